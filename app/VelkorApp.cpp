@@ -1,0 +1,21 @@
+#include "app/VelkorApp.h"
+
+#include "device/PlatformFactory.h"
+#include "frame/CompactStyle.h"
+#include "frame/VelkorFrm.h"
+
+wxIMPLEMENT_APP(VelkorFrmApp);
+
+bool VelkorFrmApp::OnInit() {
+    // The program takes no command-line arguments, so the base class's
+    // parsing is not called.
+    velkor::ApplyCompactStyle();
+    platform_ = velkor::MakePlatform();
+    auto* frame = new velkor::VelkorFrm(velkor::FrameServices{*platform_}, nullptr);
+    frame->SetBackgroundColour(wxColour(220, 230, 250, 255));
+    SetTopWindow(frame);
+    frame->Show(true);
+    return true;
+}
+
+int VelkorFrmApp::OnExit() { return 0; }

@@ -1,0 +1,194 @@
+// list, read and write: the board commands of velkor-cli.  Standard output
+// carries data only; every message goes to standard error.
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "device/BoardLink.h"
+#include "device/PlatformFactory.h"
+#include "file/ConfigFile.h"
+
+namespace velkor::cli {
+namespace {
+
+constexpr const char* kNoDevicesText = "No devices present";
+constexpr const char* kAccessRuleText =
+    "No permission to use the board's device node: install the access rule, see the README";
+
+// The platform the environment names, a link over it, and what discovery found.
+class BoardSession {
+public:
+    BoardSession() : platform_(MakePlatform()), link_(*platform_), discovery_(link_.Discover()) {}
+
+    HidPlatform& Platform() { return *platform_; }
+    BoardLink& Link() { return link_; }
+    const DiscoveryResult& Discovery() const { return discovery_; }
+
+private:
+    std::unique_ptr<HidPlatform> platform_;  // declared first: the link refers to it
+    BoardLink link_;
+    DiscoveryResult discovery_;
+};
+
+void PrintBoardLine(std::FILE* to, const std::string& serial, const std::string& path) {
+    std::fprintf(to, "%s\t%s\n", serial.c_str(), path.c_str());
+}
+
+// For messages: each board as list prints it, but named as the window names it.
+void NameBoards(const std::vector<BoardEntry>& boards) {
+    for (const BoardEntry& board : boards) PrintBoardLine(stderr, board.DisplayName(), board.path);
+}
+
+void ReportUnopened(const DiscoveryResult& discovery) {
+    if (discovery.boardsUnopened == 0) return;
+    std::fprintf(stderr, "%zu board%s could not be opened", discovery.boardsUnopened,
+                 discovery.boardsUnopened == 1 ? "" : "s");
+    if (!discovery.openError.empty()) std::fprintf(stderr, " (%s)", discovery.openError.c_str());
+    std::fprintf(stderr, "\n");
+    if (discovery.accessDenied) std::fprintf(stderr, "%s\n", kAccessRuleText);
+}
+
+// Reports no board at all; true when there is at least one listed board.
+bool ReportNoBoards(const BoardSession& session) {
+    const DiscoveryResult& discovery = session.Discovery();
+    if (discovery.boardsListed > 0) return true;
+    // A board that is there but will not open is not "no devices".
+    if (discovery.boardsUnopened == 0) std::fprintf(stderr, "%s\n", kNoDevicesText);
+    ReportUnopened(discovery);
+    return false;
+}
+
+// The list position the choice names, or nothing after saying why not.
+std::optional<std::size_t> ChooseBoard(BoardSession& session, const BoardChoice& choice) {
+    if (!ReportNoBoards(session)) return std::nullopt;
+    const std::vector<BoardEntry>& boards = session.Link().Boards();
+    const bool bySerial = choice.bySerial || !choice.serial.empty();
+    const bool byPath = !bySerial && (choice.byPath || !choice.path.empty());
+
+    std::vector<std::size_t> matches;
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        if (bySerial ? boards[i].serialNumber == choice.serial : !byPath || boards[i].path == choice.path)
+            matches.push_back(i);
+    }
+    // Without a choice, "the only board" must be the only one the system has,
+    // also counting boards that would not open.
+    const bool unambiguous = bySerial || byPath || session.Discovery().boardsUnopened == 0;
+    if (matches.size() == 1 && unambiguous) return matches.front();
+
+    if (matches.empty() && bySerial) {
+        std::fprintf(stderr, "No board has serial number %s; the boards present:\n", choice.serial.c_str());
+    } else if (matches.empty()) {
+        std::fprintf(stderr, "No board at %s; the boards present:\n", choice.path.c_str());
+    } else if (bySerial) {
+        std::fprintf(stderr, "Several boards have serial number %s; choose one with --path:\n", choice.serial.c_str());
+    } else {
+        std::fprintf(stderr, "Several boards present; choose one with --serial or --path:\n");
+    }
+    NameBoards(boards);
+    ReportUnopened(session.Discovery());
+    return std::nullopt;
+}
+
+// Makes the chosen board the one in use; false after saying why not.
+bool UseBoard(BoardSession& session, std::size_t position) {
+    BoardLink& link = session.Link();
+    // Discovery leaves the last board open already.
+    if (link.SelectedPosition() == position && link.HasOpenBoard()) return true;
+    const BoardEntry board = link.Boards()[position];
+    switch (link.Select(position)) {
+        case SelectOutcome::Selected:
+            return true;
+        case SelectOutcome::OpenFailed:
+            std::fprintf(stderr, "Board %s at %s could not be opened (%s)\n", board.DisplayName().c_str(),
+                         board.path.c_str(), link.LastError().c_str());
+            if (session.Platform().LastOpenDenied()) std::fprintf(stderr, "%s\n", kAccessRuleText);
+            return false;
+        case SelectOutcome::NotFound:
+            std::fprintf(stderr, "Board %s at %s is no longer there (%s)\n", board.DisplayName().c_str(),
+                         board.path.c_str(), link.LastError().c_str());
+            return false;
+    }
+    return false;
+}
+
+// The chosen board, open and in use; nothing after saying why not.
+bool OpenChosenBoard(BoardSession& session, const BoardChoice& choice) {
+    const std::optional<std::size_t> position = ChooseBoard(session, choice);
+    return position && UseBoard(session, *position);
+}
+
+void ReportRefusedReports(const TransferResult& result, const std::string& why) {
+    std::fprintf(stderr, "Refused reports: %s", result.FailedReportList().c_str());
+    if (!why.empty()) std::fprintf(stderr, " (%s)", why.c_str());
+    std::fprintf(stderr, "\n");
+}
+
+bool WriteToStandardOutput(const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int List() {
+    BoardSession session;
+    if (!ReportNoBoards(session)) return 1;
+    // The serial number as the board gives it, empty when it gives none, so
+    // that a script can hand it back to --serial.
+    for (const BoardEntry& board : session.Link().Boards()) PrintBoardLine(stdout, board.serialNumber, board.path);
+    if (session.Discovery().boardsUnopened > 0) {
+        ReportUnopened(session.Discovery());
+        return 1;
+    }
+    return 0;
+}
+
+int Read(const BoardChoice& choice, const std::string& outputFile) {
+    BoardSession session;
+    if (!OpenChosenBoard(session, choice)) return 1;
+
+    ConfigImage image;  // all zero: bytes 48..63 never come from a board
+    const TransferResult result = session.Link().Fetch(image);
+    if (!result.Succeeded()) {
+        std::fprintf(stderr, "Configuration upload failed\n");
+        ReportRefusedReports(result, session.Link().LastError());
+        return 1;
+    }
+    if (outputFile.empty()) {
+        const std::string document = ConfigurationDocument(image);
+        if (document.empty() || !WriteToStandardOutput(document)) {
+            std::fprintf(stderr, "Can't write to standard output\n");
+            return 1;
+        }
+    } else if (!SaveConfiguration(image, outputFile)) {
+        std::fprintf(stderr, "Can't save file %s\n", outputFile.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "Configuration upload complete\n");
+    return 0;
+}
+
+int Write(const std::string& file, const BoardChoice& choice) {
+    ConfigImage image;
+    const LoadOutcome outcome = LoadConfiguration(file, image);
+    if (outcome != LoadOutcome::Loaded) {
+        std::fprintf(stderr, "%s\n", LoadOutcomeText(outcome) + 1);  // without the status line's leading space
+        return 1;
+    }
+
+    BoardSession session;
+    if (!OpenChosenBoard(session, choice)) return 1;
+    const TransferResult result = session.Link().Send(image);
+    if (!result.Succeeded()) {
+        std::fprintf(stderr, "Configuration download failed\n");
+        ReportRefusedReports(result, session.Link().LastError());
+        return 1;
+    }
+    std::fprintf(stderr, "Configuration download complete\n");
+    return 0;
+}
+
+}  // namespace velkor::cli

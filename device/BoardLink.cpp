@@ -1,0 +1,168 @@
+#include "device/BoardLink.h"
+
+#include <algorithm>
+
+#include "device/ReportLayout.h"
+
+namespace velkor {
+namespace {
+
+constexpr bool ReportOrderMatchesLayouts() {
+    if (kReportLayouts.size() != kReportIds.size()) return false;
+    for (std::size_t i = 0; i < kReportIds.size(); ++i)
+        if (kReportLayouts[i].reportId != kReportIds[i]) return false;
+    return true;
+}
+static_assert(ReportOrderMatchesLayouts(), "the transfer order and the report layouts must agree");
+
+constexpr const char* kNoOpenBoardText = "no board is open";
+constexpr const char* kBoardGoneText = "the board is no longer attached";
+constexpr const char* kOtherBoardText = "another board now has that path";
+
+// The platform's filter is not trusted with this: only an interface with a
+// board's IDs is ever opened, and so ever receives a feature report.
+bool HasBoardIds(const HidInterfaceInfo& info) {
+    return info.vendorId == kBoardVendorId && info.productId == kBoardProductId;
+}
+
+// The board's own answer, else what the enumeration said, else nothing.
+std::string ReadSerialNumber(HidDevice& device, const HidInterfaceInfo& info) {
+    if (std::optional<std::string> serial = device.SerialNumber()) return *serial;
+    return info.serialNumber.value_or(std::string());
+}
+
+}  // namespace
+
+std::string BoardEntry::DisplayName() const {
+    return serialNumber.empty() ? std::string(kNoSerialNumberText) : serialNumber;
+}
+
+bool TransferResult::Succeeded() const {
+    return std::none_of(failed.begin(), failed.end(), [](bool f) { return f; });
+}
+
+std::string TransferResult::FailedReportList() const {
+    std::string list;
+    for (std::size_t i = 0; i < failed.size(); ++i) {
+        if (!failed[i]) continue;
+        if (!list.empty()) list += ", ";
+        list += std::to_string(kReportIds[i]);
+    }
+    return list;
+}
+
+BoardLink::BoardLink(HidPlatform& platform) : platform_(platform) {}
+
+BoardLink::~BoardLink() = default;
+
+DiscoveryResult BoardLink::Discover() {
+    device_.reset();
+    boards_.clear();
+    selected_.reset();
+
+    DiscoveryResult result;
+    for (const HidInterfaceInfo& info : platform_.Enumerate(kBoardVendorId, kBoardProductId)) {
+        if (!HasBoardIds(info)) continue;
+        std::unique_ptr<HidDevice> device = platform_.Open(info.path);
+        if (!device) {
+            ++result.boardsUnopened;
+            result.accessDenied = result.accessDenied || platform_.LastOpenDenied();
+            result.openError = platform_.LastError();
+            lastError_ = result.openError;
+            continue;
+        }
+        boards_.push_back({ReadSerialNumber(*device, info), info.path});
+        // The board found last is the one in use; the one before closes here.
+        device_ = std::move(device);
+        selected_ = boards_.size() - 1;
+        serial_ = boards_.back().serialNumber;
+    }
+    result.boardsListed = boards_.size();
+    return result;
+}
+
+SelectOutcome BoardLink::Select(std::size_t position) {
+    if (position >= boards_.size()) {
+        lastError_ = kBoardGoneText;
+        return SelectOutcome::NotFound;
+    }
+    const BoardEntry wanted = boards_[position];
+
+    // Device names are reused once a board is gone, so the path alone does
+    // not tell that it is still the board we listed.
+    std::optional<HidInterfaceInfo> present;
+    for (HidInterfaceInfo& info : platform_.Enumerate(kBoardVendorId, kBoardProductId)) {
+        if (info.path == wanted.path && HasBoardIds(info)) {
+            present = std::move(info);
+            break;
+        }
+    }
+    if (!present) {
+        lastError_ = kBoardGoneText;
+        return SelectOutcome::NotFound;
+    }
+
+    std::unique_ptr<HidDevice> device = platform_.Open(present->path);
+    if (!device) {
+        // Without an open board, the enumeration's serial number is all that
+        // can tell another board at that path.
+        if (present->serialNumber && *present->serialNumber != wanted.serialNumber) {
+            lastError_ = kOtherBoardText;
+            return SelectOutcome::NotFound;
+        }
+        lastError_ = platform_.LastError();
+        device_.reset();
+        selected_ = position;
+        serial_ = wanted.serialNumber;
+        return SelectOutcome::OpenFailed;
+    }
+    if (ReadSerialNumber(*device, *present) != wanted.serialNumber) {
+        lastError_ = kOtherBoardText;
+        return SelectOutcome::NotFound;
+    }
+    device_ = std::move(device);
+    selected_ = position;
+    serial_ = wanted.serialNumber;
+    return SelectOutcome::Selected;
+}
+
+TransferResult BoardLink::Fetch(ConfigImage& image) {
+    TransferResult result;
+    ConfigImage fetched = image;  // the image changes only when every report arrived
+    for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
+        const ReportLayout& layout = kReportLayouts[i];
+        FeatureReportBuffer buffer{};
+        buffer[0] = layout.reportId;
+        const int received = device_ ? device_->GetFeatureReport(buffer) : -1;
+        // A board whose descriptor declares shorter reports returns fewer
+        // than 50 bytes; all that matters is that the payload came.
+        if (received >= static_cast<int>(CompleteReportLength(layout))) {
+            TakePayload(layout, buffer, fetched);
+        } else {
+            result.failed[i] = true;
+            lastError_ = device_ ? device_->LastError() : kNoOpenBoardText;
+        }
+    }
+    if (result.Succeeded()) image = fetched;
+    return result;
+}
+
+TransferResult BoardLink::Send(const ConfigImage& image) {
+    TransferResult result;
+    for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
+        const ReportLayout& layout = kReportLayouts[i];
+        FeatureReportBuffer buffer{};  // bytes after the payload go out as 0
+        buffer[0] = layout.reportId;
+        PutPayload(layout, image, buffer);
+        const int accepted = device_ ? device_->SendFeatureReport(buffer) : -1;
+        if (accepted < static_cast<int>(buffer.size())) {
+            result.failed[i] = true;
+            lastError_ = device_ ? device_->LastError() : kNoOpenBoardText;
+        }
+    }
+    return result;
+}
+
+void BoardLink::Close() { device_.reset(); }
+
+}  // namespace velkor

@@ -1,0 +1,89 @@
+// The attached boards, the one in use, and the transfer of the configuration
+// image to and from it as five feature reports.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/HidPlatform.h"
+#include "model/ConfigImage.h"
+
+namespace velkor {
+
+// Shown in the board list for a board whose serial number is empty or unreadable.
+inline constexpr const char* kNoSerialNumberText = "(no serial number)";
+
+struct BoardEntry {
+    std::string serialNumber;  // as read from the board; may be empty
+    std::string path;
+    // What the board list shows: the serial number, or kNoSerialNumberText.
+    std::string DisplayName() const;
+};
+
+// The five reports in the order they travel.
+constexpr std::array<std::uint8_t, 5> kReportIds = {1, 3, 4, 5, 6};
+
+struct DiscoveryResult {
+    std::size_t boardsListed = 0;     // boards opened and put in the list
+    std::size_t boardsUnopened = 0;   // boards the system lists but that would not open
+    bool accessDenied = false;        // at least one of those failed for lack of permission
+    std::string openError;            // the system's text for the last failed open
+};
+
+enum class SelectOutcome {
+    Selected,    // the board at that position is now in use
+    OpenFailed,  // it is still there but would not open: no board is open now
+    NotFound,    // gone, or its path is no longer that board: nothing changed
+};
+
+struct TransferResult {
+    // failed[i] is true when report kReportIds[i] was refused.
+    std::array<bool, kReportIds.size()> failed{};
+    bool Succeeded() const;
+    // "1, 4" for the refused report IDs; empty when none was.
+    std::string FailedReportList() const;
+};
+
+class BoardLink {
+public:
+    explicit BoardLink(HidPlatform& platform);
+    ~BoardLink();
+    BoardLink(const BoardLink&) = delete;
+    BoardLink& operator=(const BoardLink&) = delete;
+
+    // Lists the boards afresh, in enumeration order, and opens the last one.
+    DiscoveryResult Discover();
+    // Adopts the board at a list position, if the system still lists it as that board.
+    SelectOutcome Select(std::size_t position);
+    // Fetches all five reports; the image changes only when all five arrived.
+    TransferResult Fetch(ConfigImage& image);
+    // Sends all five reports, in order, whatever the earlier ones returned.
+    TransferResult Send(const ConfigImage& image);
+    // Closes the board in use.
+    void Close();
+
+    const std::vector<BoardEntry>& Boards() const { return boards_; }
+    int MemberHit() const { return static_cast<int>(boards_.size()); }
+    // List position of the board in use (also when its open failed).
+    std::optional<std::size_t> SelectedPosition() const { return selected_; }
+    bool HasOpenBoard() const { return device_ != nullptr; }
+    // Serial number of the board last selected; kept when a later discovery
+    // finds none, so that it can still name a file.
+    const std::string& SelectedSerialNumber() const { return serial_; }
+    // The system's text for the last failed request, for diagnostics.
+    const std::string& LastError() const { return lastError_; }
+
+private:
+    HidPlatform& platform_;
+    std::vector<BoardEntry> boards_;
+    std::optional<std::size_t> selected_;
+    std::unique_ptr<HidDevice> device_;
+    std::string serial_;
+    std::string lastError_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,124 @@
+#include "device/DirectoryPlatform.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "device/BoardMemory.h"
+#include "file/ConfigFile.h"
+
+namespace velkor {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kBoardFileSuffix = ".xml";
+constexpr const char* kGoneText = "the board's file is gone";
+
+// The serial number a file name gives, or nothing when the file is no board.
+std::optional<std::string> SerialFromFileName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return std::nullopt;
+    if (name.size() <= kBoardFileSuffix.size()) return std::nullopt;
+    if (name.compare(name.size() - kBoardFileSuffix.size(), kBoardFileSuffix.size(), kBoardFileSuffix) != 0)
+        return std::nullopt;
+    return name.substr(0, name.size() - kBoardFileSuffix.size());
+}
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::u8path(path), ec);
+}
+
+class DirectoryBoard final : public HidDevice {
+public:
+    DirectoryBoard(std::string path, std::string serialNumber)
+        : path_(std::move(path)), serialNumber_(std::move(serialNumber)) {}
+
+    std::optional<std::string> SerialNumber() override {
+        if (!IsRegularFile(path_)) {
+            lastError_ = kGoneText;
+            return std::nullopt;
+        }
+        return serialNumber_;
+    }
+
+    int GetFeatureReport(FeatureReportBuffer& buffer) override {
+        ConfigImage memory;
+        if (!Load(memory)) return -1;
+        if (!AnswerGetFeature(memory, buffer)) return Refuse(buffer[0]);
+        return static_cast<int>(buffer.size());
+    }
+
+    int SendFeatureReport(const FeatureReportBuffer& buffer) override {
+        // Read first: the board keeps its firmware version and the file keeps
+        // bytes 48..63, which no report carries.
+        ConfigImage memory;
+        if (!Load(memory)) return -1;
+        if (!StoreSentFeature(buffer, memory)) return Refuse(buffer[0]);
+        if (!SaveConfiguration(memory, path_)) {
+            lastError_ = "can't write " + path_;
+            return -1;
+        }
+        return static_cast<int>(buffer.size());
+    }
+
+    std::string LastError() const override { return lastError_; }
+
+private:
+    bool Load(ConfigImage& memory) {
+        if (!IsRegularFile(path_)) {
+            lastError_ = kGoneText;
+            return false;
+        }
+        const LoadOutcome outcome = LoadConfiguration(path_, memory);
+        if (outcome != LoadOutcome::Loaded) {
+            lastError_ = path_ + ":" + LoadOutcomeText(outcome);
+            return false;
+        }
+        return true;
+    }
+
+    int Refuse(std::uint8_t reportId) {
+        lastError_ = "no report " + std::to_string(reportId);
+        return -1;
+    }
+
+    std::string path_;
+    std::string serialNumber_;
+    std::string lastError_;
+};
+
+}  // namespace
+
+DirectoryPlatform::DirectoryPlatform(std::string folder) : folder_(std::move(folder)) {}
+
+std::vector<HidInterfaceInfo> DirectoryPlatform::Enumerate(std::uint16_t vendorId, std::uint16_t productId) {
+    std::vector<HidInterfaceInfo> boards;
+    if ((vendorId != 0 && vendorId != kBoardVendorId) || (productId != 0 && productId != kBoardProductId))
+        return boards;
+
+    std::error_code ec;
+    fs::directory_iterator entries(fs::u8path(folder_), ec);
+    if (ec) return boards;  // no folder, no boards
+    std::vector<std::pair<std::string, std::string>> found;  // file name, path
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().u8string();
+        if (!SerialFromFileName(name) || !entry.is_regular_file(ec)) continue;
+        found.emplace_back(name, entry.path().u8string());
+    }
+    // std::string compares as unsigned bytes, which is the order we promise.
+    std::sort(found.begin(), found.end());
+    for (auto& [name, path] : found)
+        boards.push_back({std::move(path), kBoardVendorId, kBoardProductId, SerialFromFileName(name)});
+    return boards;
+}
+
+std::unique_ptr<HidDevice> DirectoryPlatform::Open(const std::string& path) {
+    lastError_.clear();
+    // Only a listed board file: a send rewrites the file, so nothing else may open.
+    for (HidInterfaceInfo& board : Enumerate(kBoardVendorId, kBoardProductId))
+        if (board.path == path) return std::make_unique<DirectoryBoard>(path, board.serialNumber.value_or(""));
+    lastError_ = path + ": no such board file";
+    return nullptr;
+}
+
+}  // namespace velkor

@@ -1,0 +1,34 @@
+// Boards kept as configuration files in a folder, for demonstrations and
+// end-to-end tests: every "*.xml" file directly in the folder is one board,
+// its serial number the file name without ".xml".  Every request reads the
+// file afresh and every sent report rewrites it, so removing a file unplugs
+// that board and editing it changes the board.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "device/HidPlatform.h"
+
+namespace velkor {
+
+class DirectoryPlatform final : public HidPlatform {
+public:
+    explicit DirectoryPlatform(std::string folder);
+
+    // Regular files whose names end in ".xml" (case matters), without names
+    // that start with a dot, ordered byte by byte.  A missing folder has none.
+    std::vector<HidInterfaceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
+    // Opens only a path that Enumerate lists now.
+    std::unique_ptr<HidDevice> Open(const std::string& path) override;
+    std::string LastError() const override { return lastError_; }
+    bool LastOpenDenied() const override { return false; }
+
+    const std::string& Folder() const { return folder_; }
+
+private:
+    std::string folder_;
+    std::string lastError_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,33 @@
+// Real boards, through hidapi.  The only place that knows hidapi.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/HidPlatform.h"
+
+namespace velkor {
+
+class HidapiLibrary;
+
+class HidapiPlatform final : public HidPlatform {
+public:
+    HidapiPlatform();
+    ~HidapiPlatform() override;
+    HidapiPlatform(const HidapiPlatform&) = delete;
+    HidapiPlatform& operator=(const HidapiPlatform&) = delete;
+
+    std::vector<HidInterfaceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
+    std::unique_ptr<HidDevice> Open(const std::string& path) override;
+    std::string LastError() const override { return lastError_; }
+    bool LastOpenDenied() const override { return lastOpenDenied_; }
+
+private:
+    // Shared with every open device, so the library outlives them all.
+    std::shared_ptr<HidapiLibrary> library_;
+    std::string lastError_;
+    bool lastOpenDenied_ = false;
+};
+
+}  // namespace velkor

@@ -1,0 +1,41 @@
+// The configuration file: an XML document with the root "Arrays" and the
+// nodes "Configuration", "Modifier" and "UsageID" of 64 decimal bytes each.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "model/ConfigImage.h"
+
+namespace velkor {
+
+enum class LoadOutcome {
+    Loaded,
+    CannotLoadFile,
+    NoArraysNode,
+    NoConfigurationNode,
+    NoModifierNode,
+    NoUsageIDNode,
+    ConfigurationCount,
+    ModifierCount,
+    UsageIDCount,
+};
+
+// The status text of an outcome, with its leading space
+// (" Configuration file successfully loaded", " Can't load file", ...).
+const char* LoadOutcomeText(LoadOutcome outcome);
+
+// Reads the file at path.  The image is replaced only when the whole file
+// loaded; on any failure it stays exactly as it was.
+LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image);
+// The same for a document held in memory.
+LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image);
+
+// The document text for an image: 201 lines, LF only, 2-space indentation steps.
+std::string ConfigurationDocument(const ConfigImage& image);
+
+// Writes the image to path.  The new file replaces the old one only once it
+// is complete, so a failure leaves whatever was there before.
+bool SaveConfiguration(const ConfigImage& image, const std::string& path);
+
+}  // namespace velkor

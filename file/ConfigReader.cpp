@@ -1,0 +1,113 @@
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+
+#include <cstdio>
+
+#include "file/ConfigFile.h"
+#include "model/TextToByte.h"
+
+namespace velkor {
+namespace {
+
+struct NodeSpec {
+    const char* name;
+    char letter;
+    ImageBytes ConfigImage::*array;
+    LoadOutcome missing;
+    LoadOutcome badCount;
+};
+
+constexpr NodeSpec kNodes[] = {
+    {"Configuration", 'c', &ConfigImage::Configuration, LoadOutcome::NoConfigurationNode, LoadOutcome::ConfigurationCount},
+    {"Modifier", 'm', &ConfigImage::Modifier, LoadOutcome::NoModifierNode, LoadOutcome::ModifierCount},
+    {"UsageID", 'u', &ConfigImage::UsageID, LoadOutcome::NoUsageIDNode, LoadOutcome::UsageIDCount},
+};
+
+// Whether name is the letter followed by index in decimal without leading zeros.
+bool IsElementName(const wxString& name, char letter, std::size_t index) {
+    char expected[24];
+    std::snprintf(expected, sizeof expected, "%c%zu", letter, index);
+    return name == expected;
+}
+
+// Stores the children named letter0, letter1, ... in document order; any
+// other child is passed over.  Returns how many matched (a 65th counts but is
+// not stored, so the caller's count check fails).
+std::size_t MatchElements(const wxXmlNode& node, char letter, ImageBytes& target) {
+    std::size_t count = 0;
+    for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE || !IsElementName(child->GetName(), letter, count)) continue;
+        if (count < target.size()) {
+            target[count] = TextToByte(child->GetNodeContent().utf8_string());
+        }
+        ++count;
+    }
+    return count;
+}
+
+LoadOutcome ReadDocument(const wxXmlDocument& document, ConfigImage& image) {
+    const wxXmlNode* root = document.GetRoot();
+    if (!root || root->GetName() != "Arrays") return LoadOutcome::NoArraysNode;
+
+    // Fill a copy: the live image changes only once the whole file has loaded.
+    ConfigImage loaded = image;
+    const wxXmlNode* current = root->GetChildren();
+    while (current) {
+        for (const NodeSpec& spec : kNodes) {
+            if (!current || current->GetName() != spec.name) return spec.missing;
+            if (MatchElements(*current, spec.letter, loaded.*spec.array) != kImageArraySize) return spec.badCount;
+            current = current->GetNext();
+        }
+    }
+    image = loaded;
+    return LoadOutcome::Loaded;
+}
+
+// A written file is about 3.5 KB.  wxXmlNode frees its children recursively,
+// also when a parse fails, so some 150,000 nested elements overflow an 8 MB
+// stack; a document of this size nests at most about 22,000 deep.
+constexpr wxFileOffset kLargestDocument = 64 * 1024;
+
+LoadOutcome LoadFrom(wxInputStream& stream, ConfigImage& image) {
+    if (!stream.IsOk()) return LoadOutcome::CannotLoadFile;
+    const wxFileOffset length = stream.GetLength();
+    if (length == wxInvalidOffset || length > kLargestDocument) return LoadOutcome::CannotLoadFile;
+    wxXmlDocument document;
+    if (!document.Load(stream, "UTF-8", 0) || !document.IsOk()) return LoadOutcome::CannotLoadFile;
+    return ReadDocument(document, image);
+}
+
+}  // namespace
+
+const char* LoadOutcomeText(LoadOutcome outcome) {
+    switch (outcome) {
+        case LoadOutcome::Loaded: return " Configuration file successfully loaded";
+        case LoadOutcome::CannotLoadFile: return " Can't load file";
+        case LoadOutcome::NoArraysNode: return " Can't find node 'Arrays' in file";
+        case LoadOutcome::NoConfigurationNode: return " Can't find node 'Configuration' in file";
+        case LoadOutcome::NoModifierNode: return " Can't find node 'Modifier' in file";
+        case LoadOutcome::NoUsageIDNode: return " Can't find node 'UsageID' in file";
+        case LoadOutcome::ConfigurationCount: return " Incorrect number of elements in node 'Configuration'";
+        case LoadOutcome::ModifierCount: return " Incorrect number of elements in node 'Modifier'";
+        case LoadOutcome::UsageIDCount: return " Incorrect number of elements in node 'UsageID'";
+    }
+    return " Can't load file";
+}
+
+LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image) {
+    wxLogNull quiet;  // the outcome text is the only report
+    if (!wxFileName::FileExists(wxString::FromUTF8(path))) return LoadOutcome::CannotLoadFile;
+    wxFileInputStream stream(wxString::FromUTF8(path));
+    return LoadFrom(stream, image);
+}
+
+LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image) {
+    wxLogNull quiet;
+    wxMemoryInputStream stream(data, size);
+    return LoadFrom(stream, image);
+}
+
+}  // namespace velkor

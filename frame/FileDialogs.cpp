@@ -1,0 +1,61 @@
+#include "frame/FileDialogs.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+namespace velkor {
+namespace {
+
+wxFileDialog* MakeDialog(wxWindow* parent, long style) {
+    return new wxFileDialog(parent, wxGetTranslation("Choose a file"), wxEmptyString, wxEmptyString, "*.xml", style);
+}
+
+}  // namespace
+
+ToolkitFileDialogs::~ToolkitFileDialogs() {
+    if (OpenDialog) OpenDialog->Destroy();
+    if (SaveDialog) SaveDialog->Destroy();
+}
+
+std::optional<wxString> ToolkitFileDialogs::AskSavePath(const wxString& proposedName) {
+    if (!SaveDialog) SaveDialog = MakeDialog(parent_, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    SaveDialog->SetFilename(proposedName);
+    if (SaveDialog->ShowModal() != wxID_OK) return std::nullopt;
+    const wxString chosen = SaveDialog->GetPath();
+    const wxString path = WithXmlExtension(chosen);
+    // The dialog asked about the name as typed; the file written is another one.
+    if (path != chosen && wxFileName::Exists(path)) {
+        const wxString question = wxString::Format(
+            wxGetTranslation("A file named \"%s\" already exists.\nDo you want to replace it?"),
+            wxFileName(path).GetFullName());
+        wxMessageDialog ask(parent_, question, wxGetTranslation("Confirm"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+        if (ask.ShowModal() != wxID_YES) return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<wxString> ToolkitFileDialogs::AskOpenPath() {
+    if (!OpenDialog) OpenDialog = MakeDialog(parent_, wxFD_OPEN);
+    if (OpenDialog->ShowModal() != wxID_OK) return std::nullopt;
+    return OpenDialog->GetPath();
+}
+
+wxString FileNameForSerial(const wxString& serialNumber) {
+    // Characters no common file system takes in a name, and those that would
+    // lead out of the folder the user picked.
+    static const wxString kForbidden = "/\\:*?\"<>|";
+    wxString name;
+    for (wxUniChar c : serialNumber) {
+        const bool control = c < 0x20 || c == 0x7F;
+        name += (control || kForbidden.Find(c) != wxNOT_FOUND) ? wxUniChar('_') : c;
+    }
+    if (name.StartsWith(".")) name[0] = '_';
+    return name;
+}
+
+wxString WithXmlExtension(const wxString& path) {
+    return wxFileName(path).GetExt().empty() ? path + ".xml" : path;
+}
+
+}  // namespace velkor

@@ -1,0 +1,62 @@
+// The frame's life: construction, first activation, and shut-down.
+#include "frame/VelkorFrm.h"
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "model/FirmwareVersion.h"
+
+namespace velkor {
+
+VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID id, const wxString& title,
+                     const wxPoint& position, const wxSize& size, long style)
+    : link_(services.platform), dialogs_(services.fileDialogs) {
+    Create(parent, id, title, position, size, style, "frame");
+    CreateGUIControls();
+    if (!dialogs_) {
+        ownDialogs_ = std::make_unique<ToolkitFileDialogs>(this);
+        dialogs_ = ownDialogs_.get();
+    }
+}
+
+VelkorFrm::~VelkorFrm() = default;
+
+wxString VelkorFrm::StatusText() const { return WxStatusBar1->GetStatusText(0); }
+
+void VelkorFrm::SetStatus(const char* text) { WxStatusBar1->SetStatusText(wxString::FromUTF8(text), 0); }
+
+void VelkorFrm::VelkorFrmActivate(wxActivateEvent& event) {
+    event.Skip();  // the toolkit still restores the focus inside the window
+    if (InitFlag) return;
+    HIDInit();
+    InitFlag = 1;
+    // The image is all zero before the first discovery; a found board sets
+    // the length as the board would until its own values arrive.
+    image_.Configuration.fill(0);
+    if (link_.MemberHit() > 0) {
+        image_.Configuration[ConfigByte::Length] = 5;
+        ReadFeatureReports();
+        return;
+    }
+    image_.Configuration[ConfigByte::Length] = 10;
+    image_.Configuration[ConfigByte::Space] = 5;
+    // Show the defaults that a Save or Write would use.
+    WxEdit1->SetValue(wxString::Format("%u", image_.Configuration[ConfigByte::Length]));
+    WxEdit2->SetValue(wxString::Format("%u", image_.Configuration[ConfigByte::Space]));
+    WxStaticText6->SetLabel(kNoFirmwareVersionText);
+}
+
+void VelkorFrm::OnClose(wxCloseEvent&) { ShutDown(); }
+
+void VelkorFrm::WxButton4Click(wxCommandEvent&) { ShutDown(); }
+
+void VelkorFrm::ShutDown() {
+    link_.Close();
+    dialogs_ = nullptr;
+    ownDialogs_.reset();  // the file dialogs are top-level windows of their own
+    Destroy();
+}
+
+}  // namespace velkor

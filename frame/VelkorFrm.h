@@ -1,0 +1,158 @@
+// The main window: every control at its fixed place, the event table, and the
+// handlers, which work on the configuration image and update their own controls.
+#pragma once
+
+#include <wx/frame.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "device/BoardLink.h"
+#include "frame/ControlFamilies.h"
+#include "frame/FileDialogs.h"
+#include "model/ConfigImage.h"
+
+class wxButton;
+class wxChoice;
+class wxNotebook;
+class wxPanel;
+class wxStaticText;
+class wxStatusBar;
+class wxTextCtrl;
+
+namespace velkor {
+
+// What the window needs from the outside world; tests pass simulated ones.
+struct FrameServices {
+    HidPlatform& platform;
+    FileDialogs* fileDialogs = nullptr;  // nothing: the toolkit's own dialogs
+};
+
+class VelkorFrm : public wxFrame {
+public:
+    static constexpr long kStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRAISED_BORDER;
+
+    VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID id = 1,
+              const wxString& title = "Encoder Board Configuration Tool", const wxPoint& position = wxDefaultPosition,
+              const wxSize& size = wxDefaultSize, long style = kStyle);
+    ~VelkorFrm() override;
+
+    // --- What tests and benchmarks look at ---
+    ConfigImage& Image() { return image_; }
+    const BoardLink& Link() const { return link_; }
+    int ArmedSlot() const { return KeyButton; }
+    bool Initialised() const { return InitFlag != 0; }
+    wxButton* SlotButton(int slot) const { return slotButtons_[static_cast<std::size_t>(slot - 1)]; }
+    wxChoice* ModuleFunctionChoice(int module) const { return moduleChoices_[static_cast<std::size_t>(module - 1)]; }
+    wxChoice* RatioChoice(int module) const { return ratioChoices_[static_cast<std::size_t>(module - 1)]; }
+    wxChoice* SwitchFunctionChoice(int sw) const { return switchChoices_[static_cast<std::size_t>(sw - kFirstSwitch)]; }
+    wxString StatusText() const;
+
+    // Rebuilds the whole window from the configuration image.
+    void UpdateButtons();
+
+    // --- Handlers, bound by the event table ---
+    void OnClose(wxCloseEvent& event);
+    void VelkorFrmActivate(wxActivateEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void WxButton1Click(wxCommandEvent& event);  // Write
+    void WxButton2Click(wxCommandEvent& event);  // Load
+    void WxButton3Click(wxCommandEvent& event);  // Read
+    void WxButton4Click(wxCommandEvent& event);  // Exit
+    void WxButton5Click(wxCommandEvent& event);  // Refresh
+    void WxButton6Click(wxCommandEvent& event);  // Save
+    void SelectionSelected(wxCommandEvent& event);
+    void WxButton71Click(wxCommandEvent& event);  // key set
+    void WxButton72Click(wxCommandEvent& event);  // overrun
+    void WxEdit1Updated(wxCommandEvent& event);   // length
+    void WxEdit2Updated(wxCommandEvent& event);   // space
+
+#define VELKOR_DECLARE_SLOT_HANDLER(n) void WxButton##n##Click(wxCommandEvent& event);
+    VELKOR_SLOT_BUTTONS(VELKOR_DECLARE_SLOT_HANDLER)
+#undef VELKOR_DECLARE_SLOT_HANDLER
+#define VELKOR_DECLARE_MODULE_HANDLERS(m, r)        \
+    void WxChoice##m##Selected(wxCommandEvent& event); \
+    void WxChoice##r##Selected(wxCommandEvent& event); \
+    void UpdateSelection##m();
+    VELKOR_MODULES(VELKOR_DECLARE_MODULE_HANDLERS)
+#undef VELKOR_DECLARE_MODULE_HANDLERS
+#define VELKOR_DECLARE_SWITCH_HANDLERS(n, k)        \
+    void WxChoice##n##Selected(wxCommandEvent& event); \
+    void UpdateSelection##n();
+    VELKOR_SWITCHES(VELKOR_DECLARE_SWITCH_HANDLERS)
+#undef VELKOR_DECLARE_SWITCH_HANDLERS
+
+private:
+    void CreateGUIControls();
+    void CreateEncoderPage();
+    void CreateSwitchPage();
+    void CreateParameterPage();
+    void ApplyWindowSettings();
+
+    // Device link
+    void HIDInit();
+    void ShowBoardList();
+    void ReadFeatureReports();
+    void ShutDown();
+
+    // Key slots
+    void SlotButtonClicked(int slot);
+    void UpdateArrays(std::uint8_t modifierBits, std::uint8_t virtualKey, const std::string& label);
+    std::string GetKeyInfo(int index) const;
+    void DisableButtons();
+    void EnableButtons();
+    void SetSlotUsable(int slot, bool usable);
+    bool KeyPressBelongsToCapture() const;
+
+    // Inputs
+    void ModuleFunctionPicked(int module);
+    void RatioPicked(int module);
+    void UpdateModuleRow(int module);
+    void SwitchFunctionPicked(int sw);
+    void UpdateSwitchRow(int sw);
+
+    // Parameters
+    void TimingFieldUpdated(wxTextCtrl* field, std::size_t byte);
+    void ShowKeySetLook(bool hidMacros, const char* label);
+
+    void SetStatus(const char* text);
+
+    ConfigImage image_;
+    BoardLink link_;
+    FileDialogs* dialogs_;
+    std::unique_ptr<FileDialogs> ownDialogs_;
+
+    unsigned char InitFlag = 0;
+    int KeyButton = 0;         // armed slot, 0 for none
+    long swallowedRepeatKey_ = -1;  // key whose auto-repeats follow a capture
+
+    // Controls, owned by their parents.
+    wxButton* WxButton1 = nullptr;
+    wxButton* WxButton2 = nullptr;
+    wxButton* WxButton3 = nullptr;
+    wxButton* WxButton4 = nullptr;
+    wxButton* WxButton5 = nullptr;
+    wxButton* WxButton6 = nullptr;
+    wxButton* WxButton71 = nullptr;
+    wxButton* WxButton72 = nullptr;
+    wxChoice* Selection = nullptr;
+    wxStatusBar* WxStatusBar1 = nullptr;
+    wxNotebook* Notebook = nullptr;
+    wxPanel* EncoderPage = nullptr;
+    wxPanel* SwitchPage = nullptr;
+    wxPanel* ParameterPage = nullptr;
+    wxTextCtrl* WxEdit1 = nullptr;
+    wxTextCtrl* WxEdit2 = nullptr;
+    wxStaticText* WxStaticText6 = nullptr;
+    wxStaticText* WxStaticText7 = nullptr;
+    std::array<wxButton*, kSlotCount> slotButtons_{};          // WxButton7..WxButton70
+    std::array<wxChoice*, kModuleCount> moduleChoices_{};      // WxChoice1..WxChoice8
+    std::array<wxChoice*, kModuleCount> ratioChoices_{};       // WxChoice33..WxChoice40
+    std::array<wxChoice*, kSwitchCount> switchChoices_{};      // WxChoice9..WxChoice24
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace velkor

@@ -1,0 +1,69 @@
+// Board discovery, the board list, and Read and Write.
+#include <wx/button.h>
+#include <wx/choice.h>
+
+#include "frame/VelkorFrm.h"
+
+namespace velkor {
+
+void VelkorFrm::HIDInit() {
+    const DiscoveryResult found = link_.Discover();
+    ShowBoardList();
+    const bool anyBoard = link_.MemberHit() > 0;
+    WxButton1->Enable(anyBoard);
+    WxButton3->Enable(anyBoard);
+    if (anyBoard) {
+        SetStatus(wxString::Format(link_.MemberHit() == 1 ? " %d device present" : " %d devices present", link_.MemberHit())
+                      .utf8_str());
+    } else if (found.boardsUnopened > 0) {
+        // Boards are there but the system keeps us out (on Linux: the hidraw node's permissions).
+        SetStatus(" No access to the encoder board (see README)");
+    } else {
+        SetStatus(" No devices present");
+    }
+}
+
+void VelkorFrm::ShowBoardList() {
+    Selection->Clear();
+    for (const BoardEntry& board : link_.Boards()) Selection->Append(wxString::FromUTF8(board.DisplayName()));
+    const auto selected = link_.SelectedPosition();
+    Selection->SetSelection(selected ? static_cast<int>(*selected) : wxNOT_FOUND);
+}
+
+void VelkorFrm::WxButton5Click(wxCommandEvent&) {
+    // Only the device link is renewed: the image and the rest of the window
+    // keep the configuration the user sees, so a Write sends what is shown.
+    Selection->Clear();
+    HIDInit();
+}
+
+void VelkorFrm::SelectionSelected(wxCommandEvent&) {
+    const int position = Selection->GetSelection();
+    if (position < 0) return;
+    if (link_.Select(static_cast<std::size_t>(position)) == SelectOutcome::NotFound) {
+        // The list must keep naming the board that Read and Write use.
+        const auto selected = link_.SelectedPosition();
+        Selection->SetSelection(selected ? static_cast<int>(*selected) : wxNOT_FOUND);
+        SetStatus(" Selected device not found");
+    }
+}
+
+void VelkorFrm::WxButton1Click(wxCommandEvent&) {
+    const TransferResult result = link_.Send(image_);
+    SetStatus(result.Succeeded() ? " Configuration download complete" : " Configuration download failed");
+}
+
+void VelkorFrm::WxButton3Click(wxCommandEvent&) {
+    if (link_.MemberHit() > 0)
+        ReadFeatureReports();
+    else
+        SetStatus(" No devices present");
+}
+
+void VelkorFrm::ReadFeatureReports() {
+    const TransferResult result = link_.Fetch(image_);
+    UpdateButtons();
+    SetStatus(result.Succeeded() ? " Configuration upload complete" : " Configuration upload failed");
+}
+
+}  // namespace velkor

@@ -1,0 +1,58 @@
+// The event table, and the thin named handlers of the control families,
+// which pass their member number on to one body per family.
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+#include "frame/VelkorFrm.h"
+#include "frame/VelkorIds.h"
+
+namespace velkor {
+
+#define VELKOR_SLOT_ENTRY(n) EVT_BUTTON(ids::SlotButton(n - 6), VelkorFrm::WxButton##n##Click)
+#define VELKOR_MODULE_ENTRIES(m, r)                                                    \
+    EVT_CHOICE(ids::kModuleFunctionChoice[m - 1], VelkorFrm::WxChoice##m##Selected) \
+    EVT_CHOICE(ids::kRatioChoice[m - 1], VelkorFrm::WxChoice##r##Selected)
+#define VELKOR_SWITCH_ENTRY(n, k) EVT_CHOICE(ids::kSwitchFunctionChoice[k - kFirstSwitch], VelkorFrm::WxChoice##n##Selected)
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(VelkorFrm, wxFrame)
+    EVT_CLOSE(VelkorFrm::OnClose)
+    EVT_ACTIVATE(VelkorFrm::VelkorFrmActivate)
+    // GTK never delivers key-down events to a frame that has children; the
+    // char hook sees every key press first, whichever control has the focus.
+    EVT_CHAR_HOOK(VelkorFrm::OnKeyDown)
+    EVT_KEY_UP(VelkorFrm::OnKeyUp)
+    EVT_BUTTON(ids::WxButton1, VelkorFrm::WxButton1Click)
+    EVT_BUTTON(ids::WxButton2, VelkorFrm::WxButton2Click)
+    EVT_BUTTON(ids::WxButton3, VelkorFrm::WxButton3Click)
+    EVT_BUTTON(ids::WxButton4, VelkorFrm::WxButton4Click)
+    EVT_BUTTON(ids::WxButton5, VelkorFrm::WxButton5Click)
+    EVT_BUTTON(ids::WxButton6, VelkorFrm::WxButton6Click)
+    EVT_CHOICE(ids::Selection, VelkorFrm::SelectionSelected)
+    EVT_BUTTON(ids::WxButton71, VelkorFrm::WxButton71Click)
+    EVT_BUTTON(ids::WxButton72, VelkorFrm::WxButton72Click)
+    EVT_TEXT(ids::WxEdit1, VelkorFrm::WxEdit1Updated)
+    EVT_TEXT(ids::WxEdit2, VelkorFrm::WxEdit2Updated)
+    VELKOR_SLOT_BUTTONS(VELKOR_SLOT_ENTRY)
+    VELKOR_MODULES(VELKOR_MODULE_ENTRIES)
+    VELKOR_SWITCHES(VELKOR_SWITCH_ENTRY)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+#define VELKOR_DEFINE_SLOT_HANDLER(n) \
+    void VelkorFrm::WxButton##n##Click(wxCommandEvent&) { SlotButtonClicked(n - 6); }
+VELKOR_SLOT_BUTTONS(VELKOR_DEFINE_SLOT_HANDLER)
+
+#define VELKOR_DEFINE_MODULE_HANDLERS(m, r)                                    \
+    void VelkorFrm::WxChoice##m##Selected(wxCommandEvent&) { ModuleFunctionPicked(m); } \
+    void VelkorFrm::WxChoice##r##Selected(wxCommandEvent&) { RatioPicked(m); }          \
+    void VelkorFrm::UpdateSelection##m() { UpdateModuleRow(m); }
+VELKOR_MODULES(VELKOR_DEFINE_MODULE_HANDLERS)
+
+#define VELKOR_DEFINE_SWITCH_HANDLERS(n, k)                                    \
+    void VelkorFrm::WxChoice##n##Selected(wxCommandEvent&) { SwitchFunctionPicked(k); } \
+    void VelkorFrm::UpdateSelection##n() { UpdateSwitchRow(k); }
+VELKOR_SWITCHES(VELKOR_DEFINE_SWITCH_HANDLERS)
+
+}  // namespace velkor

@@ -1,0 +1,94 @@
+# Runs velkor-cli once in a fresh work folder and checks what it did.
+# Called as: cmake -DCLI=<velkor-cli> -DCASE=<case file> -P RunCliCase.cmake
+# The case file (written by velkor_cli_test) sets:
+#   WORK, DATA     the work folder (emptied first) and the test data folder
+#   ARGS           the command line; @WORK@ and @BOARDS@ stand for those folders
+#   BOARDS         SERIAL=datafile: copied to @BOARDS@/SERIAL.xml, the simulator folder
+#   NO_FOLDER      TRUE: the simulator folder does not exist
+#   FILES          name=datafile: copied into the work folder
+#   EXIT           the exit code wanted
+#   STDOUT, STDERR regular expressions the outputs must match
+#   STDOUT_SAME    datafile that standard output must equal
+#   SAME           name=datafile: files in the work folder that must equal data files
+#   MISSING        names in the work folder that must not exist afterwards
+
+cmake_minimum_required(VERSION 3.25)
+include(${CASE})
+set(BOARDS_DIR "${WORK}/boards")
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+if(NOT NO_FOLDER)
+  file(MAKE_DIRECTORY "${BOARDS_DIR}")
+endif()
+
+function(copy_pairs pairs destination suffix)
+  foreach(pair IN LISTS pairs)
+    string(REPLACE "=" ";" parts "${pair}")
+    list(GET parts 0 name)
+    list(GET parts 1 source)
+    configure_file("${DATA}/${source}" "${destination}/${name}${suffix}" COPYONLY)
+  endforeach()
+endfunction()
+copy_pairs("${BOARDS}" "${BOARDS_DIR}" ".xml")
+copy_pairs("${FILES}" "${WORK}" "")
+
+set(command)
+foreach(arg IN LISTS ARGS)
+  string(REPLACE "@BOARDS@" "${BOARDS_DIR}" arg "${arg}")
+  string(REPLACE "@WORK@" "${WORK}" arg "${arg}")
+  list(APPEND command "${arg}")
+endforeach()
+
+set(ENV{VELKOR_SIMULATOR} "${BOARDS_DIR}")
+execute_process(COMMAND "${CLI}" ${command}
+  WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE exitCode
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+
+set(failures)
+if(NOT "${exitCode}" STREQUAL "${EXIT}")
+  list(APPEND failures "exit code ${exitCode}, wanted ${EXIT}")
+endif()
+if(DEFINED STDOUT AND NOT out MATCHES "${STDOUT}")
+  list(APPEND failures "standard output does not match: ${STDOUT}")
+endif()
+if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
+  list(APPEND failures "standard error does not match: ${STDERR}")
+endif()
+# Messages are lines of their own, never indented like the window's status texts.
+if(err MATCHES "(^|\n) ")
+  list(APPEND failures "a message starts with a space")
+endif()
+if(DEFINED STDOUT_SAME)
+  file(READ "${DATA}/${STDOUT_SAME}" wanted)
+  if(NOT out STREQUAL wanted)
+    list(APPEND failures "standard output differs from ${STDOUT_SAME}")
+  endif()
+endif()
+foreach(pair IN LISTS SAME)
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 name)
+  list(GET parts 1 source)
+  string(REPLACE "@BOARDS@" "${BOARDS_DIR}" name "${name}")
+  if(NOT EXISTS "${WORK}/${name}")
+    list(APPEND failures "${name} does not exist")
+    continue()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/${name}" "${DATA}/${source}"
+    RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND failures "${name} differs from ${source}")
+  endif()
+endforeach()
+foreach(name IN LISTS MISSING)
+  if(EXISTS "${WORK}/${name}")
+    list(APPEND failures "${name} exists")
+  endif()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "velkor-cli ${command}\n  ${text}\n--- standard output:\n${out}\n--- standard error:\n${err}")
+endif()

@@ -1,0 +1,124 @@
+# ctest cases for the file commands of velkor-cli: check, dump, show, and the
+# command line itself (usage errors, --help, --version).  Included from this
+# folder's CMakeLists.txt; needs the velkor-cli target.
+
+set(_run_file_command "${CMAKE_CURRENT_LIST_DIR}/run_file_command.cmake")
+set(_file_data "${CMAKE_CURRENT_LIST_DIR}/../file/data")
+set(_golden "${_file_data}/golden.xml")              # the known image of the file tests
+set(_wrong_root "${_file_data}/lowercase_root.xml")  # root "arrays": does not load
+set(_expected "${CMAKE_CURRENT_BINARY_DIR}/file_commands")
+set(_missing "${_expected}/missing.xml")
+file(MAKE_DIRECTORY "${_expected}")
+
+set(_loaded "Configuration file successfully loaded\n")
+set(_wrong_root_text "Can't find node 'Arrays' in file\n")
+string(REPEAT " 0" 64 _zeros)
+
+file(WRITE "${_expected}/check_loaded.txt" "${_loaded}")
+file(WRITE "${_expected}/check_wrong_root.txt" "${_wrong_root_text}")
+file(WRITE "${_expected}/check_missing.txt" "Can't load file\n")
+file(WRITE "${_expected}/dump_golden.txt" "${_loaded}"
+  "Configuration: 1 2 4 8 16 32 0 3 100 101 102 103 104 105 106 107 16 32 0 8 16 32 0 16 32 16 0 0 32 32 32 255 "
+  "0 2 3 4 5 6 7 9 10 5 0 2 170 85 15 3 240 241 242 243 244 245 246 247 248 249 250 251 252 253 254 255\n"
+  "Modifier: 0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7 "
+  "0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7 0 1 2 3 4 5 248 15\n"
+  "UsageID: 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 "
+  "36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55 56 57 58 59 60 61 62 63 88 70 0 225\n")
+# A file that does not load still dumps the untouched all-zero image.
+file(WRITE "${_expected}/dump_wrong_root.txt" "${_wrong_root_text}"
+  "Configuration:${_zeros}\nModifier:${_zeros}\nUsageID:${_zeros}\n")
+file(WRITE "${_expected}/version.txt" "velkor-cli ${PROJECT_VERSION}\n")
+
+# What show says about the known image: every function and role, values outside
+# their encodings, and no slot that the input's function leaves idle.
+file(WRITE "${_expected}/show_golden_lines.txt" [=[
+= Configuration file successfully loaded
+= Module 1: Encoder, ratio 1:1 (stored as 0)
+=   UP (slot 1): A
+=   DOWN (slot 9): I
+= Module 2: Dual Encoder, ratio 1:2
+=   second DOWN (slot 26): ctl+Z
+= Module 3: Encoder + PushBtn, ratio 1:3
+=   push (slot 19): shft+S
+= Module 4: Encoder + Switch, ratio 1:4
+=   On (slot 20): ctl+shft+T
+=   Off (slot 28): ctl+shft+2
+= Module 5: Pushbutton
+=   push (slot 5): alt+E
+=   second push (slot 21): alt+U
+= Module 6: Switch (ON + OFF)
+=   second Off (slot 30): alt+ctl+4
+= Module 7: -
+= Module 8: unknown function 3, unknown ratio 9
+=   UP (slot 8): alt+ctl+shft+H
+=   DOWN (slot 16): alt+ctl+shft+P
+= Switch 17: Pushbutton
+=   On (slot 33): 7
+= Switch 18: ON - OFF
+=   Off (slot 42): ctl+-_key
+= Switch 19: -
+= Switch 20: unknown function 8
+= Switch 25: ON - OFF
+=   On (slot 49): '@key
+= Switch 26: Pushbutton
+=   On (slot 50): ctl+^key
+= Switch 29: ON - OFF
+=   Off (slot 61): alt+Enter
+=   Off (slot 62): alt+ctl+
+=   Off (slot 63): (none)
+= Switch 32: unknown function 255
+= Length: 10 ms
+= Space: 5 ms
+= Key set: own keys
+= Overrun: on (stored as 2)
+= Firmware version: 1.5.0.3
+! (slot 7)
+! (slot 13)
+! (slot 15)
+! (slot 17)
+! (slot 23)
+! (slot 25)
+! (slot 27)
+! (slot 29)
+! (slot 31)
+! (slot 35)
+! (slot 36)
+! (slot 41)
+! (slot 43)
+! (slot 44)
+! (slot 56)
+! (slot 64)
+]=])
+
+# velkor_file_command(name exit_code [ARGS arguments...] [CHECK settings...]):
+# one ctest case; each CHECK setting is a -D for run_file_command.cmake.
+function(velkor_file_command name exit_code)
+  cmake_parse_arguments(PARSE_ARGV 2 _run "" "" "ARGS;CHECK")
+  list(JOIN _run_ARGS "|" joined)
+  set(defines "")
+  foreach(setting IN LISTS _run_CHECK)
+    list(APPEND defines "-D${setting}")
+  endforeach()
+  add_test(NAME cli.file.${name}
+    COMMAND ${CMAKE_COMMAND} "-DCLI=$<TARGET_FILE:velkor-cli>" "-DARGS=${joined}" "-DEXIT_CODE=${exit_code}"
+            ${defines} -P "${_run_file_command}")
+endfunction()
+
+velkor_file_command(check_loaded 0 ARGS check "${_golden}" CHECK "STDOUT_FILE=${_expected}/check_loaded.txt")
+velkor_file_command(check_not_loaded 1 ARGS check "${_wrong_root}" CHECK "STDOUT_FILE=${_expected}/check_wrong_root.txt")
+velkor_file_command(check_missing 1 ARGS check "${_missing}" CHECK "STDOUT_FILE=${_expected}/check_missing.txt")
+velkor_file_command(dump_loaded 0 ARGS dump "${_golden}" CHECK "STDOUT_FILE=${_expected}/dump_golden.txt")
+velkor_file_command(dump_not_loaded 1 ARGS dump "${_wrong_root}" CHECK "STDOUT_FILE=${_expected}/dump_wrong_root.txt")
+velkor_file_command(show_loaded 0 ARGS show "${_golden}" CHECK "LINES_FILE=${_expected}/show_golden_lines.txt")
+velkor_file_command(show_not_loaded 1 ARGS show "${_wrong_root}" CHECK "STDOUT_FILE=${_expected}/check_wrong_root.txt")
+
+# Usage errors show the usage on standard error and exit with 2.
+velkor_file_command(usage_no_command 2 CHECK "STDERR_CONTAINS=Usage:")
+velkor_file_command(usage_unknown_command 2 ARGS frobnicate CHECK "STDERR_CONTAINS=Usage:")
+velkor_file_command(usage_check_without_file 2 ARGS check CHECK "STDERR_CONTAINS=Usage:")
+velkor_file_command(usage_dump_two_files 2 ARGS dump "${_golden}" "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
+velkor_file_command(usage_unknown_option 2 ARGS show --colour "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
+
+velkor_file_command(help 0 ARGS --help CHECK "STDOUT_CONTAINS=check")
+velkor_file_command(help_of_show 0 ARGS show --help CHECK "STDOUT_CONTAINS=FILE")
+velkor_file_command(version 0 ARGS --version CHECK "STDOUT_FILE=${_expected}/version.txt")

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "device/BoardLink.h"
+#include "device/DirectoryPlatform.h"
+#include "file/ConfigFile.h"
+#include "PatternImage.h"
+
+namespace velkor::test {
+namespace {
+namespace fs = std::filesystem;
+
+// A fresh folder of board files per test.
+class DirectoryPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / ("velkor-device-" + std::string(info->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+
+    void AddBoard(const std::string& name, const ConfigImage& memory) {
+        ASSERT_TRUE(SaveConfiguration(memory, PathOf(name)));
+    }
+    void AddText(const std::string& name, const std::string& text) const {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    std::string ReadText(const std::string& name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    ConfigImage Load(const std::string& name) const {
+        ConfigImage image;
+        EXPECT_EQ(LoadConfiguration(PathOf(name), image), LoadOutcome::Loaded);
+        return image;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(DirectoryPlatformTest, EveryXmlFileDirectlyInTheFolderIsABoardInByteOrder) {
+    for (const char* name : {"b.xml", "B.xml", "10.xml", "9.xml", "\xC3\xA9.xml", "a.XML", ".hidden.xml",
+                             "notes.txt", "a.xml.tmp1234-0", ".xml"})
+        AddText(name, "x");
+    fs::create_directories(folder / "folder.xml");
+    fs::create_directories(folder / "sub");
+    AddText("sub/inner.xml", "x");
+
+    DirectoryPlatform platform(folder.string());
+    const std::vector<HidInterfaceInfo> boards = platform.Enumerate(kBoardVendorId, kBoardProductId);
+
+    const std::vector<std::string> expected = {"10", "9", "B", "b", "\xC3\xA9"};
+    ASSERT_EQ(boards.size(), expected.size());
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        EXPECT_EQ(boards[i].serialNumber, expected[i]);
+        EXPECT_EQ(boards[i].path, PathOf(expected[i] + ".xml"));
+        EXPECT_EQ(boards[i].vendorId, kBoardVendorId);
+        EXPECT_EQ(boards[i].productId, kBoardProductId);
+    }
+    EXPECT_EQ(platform.Enumerate(0, 0).size(), expected.size());
+    EXPECT_TRUE(platform.Enumerate(0x046D, 0).empty());
+}
+
+TEST_F(DirectoryPlatformTest, AMissingFolderHasNoBoards) {
+    DirectoryPlatform platform((folder / "nowhere").string());
+    EXPECT_TRUE(platform.Enumerate(kBoardVendorId, kBoardProductId).empty());
+}
+
+// A send rewrites a file, so nothing but a listed board file may be opened.
+TEST_F(DirectoryPlatformTest, OpensOnlyListedBoardFiles) {
+    AddBoard("A1.xml", PatternImage(1));
+    AddBoard(".hidden.xml", PatternImage(2));
+    DirectoryPlatform platform(folder.string());
+    EXPECT_NE(platform.Open(PathOf("A1.xml")), nullptr);
+    for (const std::string& path : {PathOf(".hidden.xml"), PathOf("gone.xml"), folder.string(), std::string("/etc/passwd")}) {
+        EXPECT_EQ(platform.Open(path), nullptr) << path;
+        EXPECT_FALSE(platform.LastError().empty());
+        EXPECT_FALSE(platform.LastOpenDenied());
+    }
+}
+
+TEST_F(DirectoryPlatformTest, RoundTripKeepsTheBoardsFirmwareAndTheFilesOwnBytes) {
+    ConfigImage board = PatternImage(1);  // firmware 47.48, bytes 48..63 from seed 1
+    AddBoard("A1.xml", board);
+    DirectoryPlatform platform(folder.string());
+    BoardLink link(platform);
+    ASSERT_EQ(link.Discover().boardsListed, 1u);
+    EXPECT_EQ(link.Boards()[0].serialNumber, "A1");
+
+    const ConfigImage sent = PatternImage(100);
+    EXPECT_TRUE(link.Send(sent).Succeeded());
+
+    ConfigImage expected = sent;
+    for (std::size_t i = ConfigByte::FirmwareHigh; i < kImageArraySize; ++i)
+        expected.Configuration[i] = board.Configuration[i];
+    EXPECT_EQ(Load("A1.xml"), expected);
+
+    ConfigImage fetched;
+    EXPECT_TRUE(link.Fetch(fetched).Succeeded());
+    for (std::size_t i = 0; i < ConfigByte::BoardBlockSize; ++i)
+        EXPECT_EQ(fetched.Configuration[i], expected.Configuration[i]) << "byte " << i;
+    for (std::size_t i = ConfigByte::BoardBlockSize; i < kImageArraySize; ++i)
+        EXPECT_EQ(fetched.Configuration[i], 0) << "byte " << i << " never comes from a board";
+    EXPECT_EQ(fetched.Modifier, sent.Modifier);
+    EXPECT_EQ(fetched.UsageID, sent.UsageID);
+}
+
+TEST_F(DirectoryPlatformTest, EachRequestReadsTheFileAfresh) {
+    AddBoard("A1.xml", PatternImage(1));
+    DirectoryPlatform platform(folder.string());
+    BoardLink link(platform);
+    link.Discover();
+    AddBoard("A1.xml", PatternImage(2));
+    ConfigImage fetched;
+    ASSERT_TRUE(link.Fetch(fetched).Succeeded());
+    EXPECT_EQ(fetched.UsageID, PatternImage(2).UsageID);
+}
+
+// Gone, or there but not loading: listed while it is there, every request fails,
+// and a file that does not load is left exactly as it was.
+TEST_F(DirectoryPlatformTest, ABoardWhoseFileIsGoneOrBrokenRefusesEverything) {
+    struct Case {
+        const char* name;
+        const char* brokenText;  // nullptr: the file is removed instead
+    };
+    const Case cases[] = {{"removed", nullptr}, {"not XML", "not a configuration"},
+                          {"too few elements", "<Arrays><Configuration><c0>1</c0></Configuration></Arrays>"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddBoard("A1.xml", PatternImage(1));
+        DirectoryPlatform platform(folder.string());
+        BoardLink link(platform);
+        ASSERT_EQ(link.Discover().boardsListed, 1u);
+        if (c.brokenText) AddText("A1.xml", c.brokenText);
+        else fs::remove(folder / "A1.xml");
+
+        ConfigImage image = PatternImage(100);
+        EXPECT_EQ(link.Fetch(image).FailedReportList(), "1, 3, 4, 5, 6");
+        EXPECT_EQ(image, PatternImage(100));
+        EXPECT_EQ(link.Send(image).FailedReportList(), "1, 3, 4, 5, 6");
+        EXPECT_FALSE(link.LastError().empty());
+        if (c.brokenText) {
+            EXPECT_EQ(ReadText("A1.xml"), c.brokenText);
+            EXPECT_EQ(link.Discover().boardsListed, 1u);
+        } else {
+            EXPECT_FALSE(fs::exists(folder / "A1.xml"));
+            EXPECT_EQ(link.Discover().boardsListed, 0u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velkor::test
