@@ -11,6 +11,12 @@ void AddBoardOptions(CLI::App& command, velkor::cli::BoardChoice& choice) {
     serial->excludes(path);
 }
 
+// Whether a board was named, so that `--serial ""` picks a board without one.
+void NoteBoardChoice(CLI::App& command, velkor::cli::BoardChoice& choice) {
+    choice.bySerial = command.get_option("--serial")->count() > 0;
+    choice.byPath = command.get_option("--path")->count() > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,12 +54,18 @@ int main(int argc, char** argv) {
     auto* read = app.add_subcommand("read", "Read a board's configuration into a file");
     AddBoardOptions(*read, choice);
     read->add_option("-o,--output", output, "Write to this file instead of standard output");
-    read->callback([&] { result = velkor::cli::Read(choice, output); });
+    read->callback([&] {
+        NoteBoardChoice(*read, choice);
+        result = velkor::cli::Read(choice, output);
+    });
 
     auto* write = app.add_subcommand("write", "Write a configuration file to a board");
     write->add_option("FILE", file, "Configuration file")->required();
     AddBoardOptions(*write, choice);
-    write->callback([&] { result = velkor::cli::Write(file, choice); });
+    write->callback([&] {
+        NoteBoardChoice(*write, choice);
+        result = velkor::cli::Write(file, choice);
+    });
 
     try {
         app.parse(argc, argv);
