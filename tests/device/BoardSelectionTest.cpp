@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "BoardLinkFixture.h"
@@ -35,6 +36,8 @@ struct SelectionCase {
     std::function<std::optional<SimulatedPlatform::DeviceId>(BoardSelectionTest&)> meanwhile;
     SelectOutcome outcome;
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 const SelectionCase kSelectionCases[] = {
     {"NothingChanged", [](BoardSelectionTest&) { return std::nullopt; }, SelectOutcome::Selected},

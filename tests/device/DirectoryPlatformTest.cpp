@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,14 @@ namespace velkor::test {
 namespace {
 namespace fs = std::filesystem;
 
-// A fresh folder of board files per test.
+// A fresh folder of board files per test, unique also when several builds
+// run the suite at once.
 class DirectoryPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / ("velkor-device-" + std::string(info->name()));
+        const std::string unique = std::to_string(std::random_device{}());
+        folder = fs::temp_directory_path() / ("velkor-device-" + std::string(info->name()) + "-" + unique);
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -83,6 +86,48 @@ TEST(AtomicFile, FollowsSymbolicLinks) {
         }
         EXPECT_EQ(folder.Entries(), (std::set<std::string>{"link.xml", "sub"}));
     }
+}
+
+// Makes a folder immutable for as long as it lives: no entry can be added,
+// renamed or removed there, even by root, while its files stay writable.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY)) {
+        int flags = 0;
+        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
+        flags |= FS_IMMUTABLE_FL;
+        active_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ImmutableFolder() {
+        int flags = 0;
+        if (active_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    bool Active() const { return active_; }
+
+private:
+    int fd_;
+    bool active_ = false;
+};
+
+// Where no temporary file can be placed beside it, an existing file is still
+// written, in place; a new one cannot be made.
+TEST(AtomicFile, WritesInPlaceWhenTheFolderTakesNoNewFile) {
+    TestFolder folder;
+    const std::string path = folder.Path("board.xml");
+    WriteWholeFile(path, kOld);
+    ImmutableFolder locked(folder.Root().string());
+    if (!locked.Active()) GTEST_SKIP() << "this file system cannot make a folder immutable";
+
+    EXPECT_TRUE(WriteFileAtomically(path, kNew));
+    EXPECT_EQ(ReadWholeFile(path), kNew);
+    EXPECT_FALSE(WriteFileAtomically(folder.Path("other.xml"), kNew));
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"board.xml"}));
 }
 
 // Makes every write beyond a few bytes fail as a full disk would, for as long

@@ -85,6 +85,8 @@ std::vector<FailingCase> FailingCases() {
         {"first node is Modifier", Document(Modifier() + UsageID()), LoadOutcome::NoConfigurationNode},
         {"node name in lower case", Document(Node("configuration", 'c') + Modifier() + UsageID()),
          LoadOutcome::NoConfigurationNode},
+        // Every child of the root is a node of a group, a comment too.
+        {"comment before Configuration", Document("<!-- board 1 -->" + Group()), LoadOutcome::NoConfigurationNode},
         {"fourth, differently named node", Document(Group() + "<Extra/>"), LoadOutcome::NoConfigurationNode},
         {"only Configuration", Document(Configuration()), LoadOutcome::NoModifierNode},
         {"UsageID right after Configuration", Document(Configuration() + UsageID()), LoadOutcome::NoModifierNode},
@@ -211,9 +213,10 @@ TEST(ConfigReader, DeeplyNestedDocumentsDoNotCrash) {
 }
 
 TEST(ConfigReader, LongCommentsDoNotStopAFileFromLoading) {
-    const std::string comment = "<!--" + std::string(48 * 1024, '-').replace(0, 1, " ") + " -->\n";
+    std::string group = Group(2);
+    group.insert(group.find("<c0>"), "<!-- " + std::string(48 * 1024, 'x') + " -->\n");
     ConfigImage image;
-    EXPECT_EQ(Load(Document(comment + Group(2)), image), LoadOutcome::Loaded);
+    EXPECT_EQ(Load(Document(group), image), LoadOutcome::Loaded);
     EXPECT_EQ(image, GroupImage(2));
 }
 
