@@ -82,7 +82,9 @@ expectedFiles=(
     /usr/share/man/man1/velkor-cli.1.gz
 )
 # The desktop program is in the package whenever the build had the GUI.
-if grep -q '\./usr/bin/velkor$' <<<"$packaged"; then expectedFiles+=(/usr/bin/velkor); fi
+if grep -q '\./usr/bin/velkor$' <<<"$packaged"; then
+    expectedFiles+=(/usr/bin/velkor /usr/share/man/man1/velkor.1.gz)
+fi
 for f in "${expectedFiles[@]}"; do
     [[ -f $f ]] || fail "$f is missing after install"
 done
