@@ -26,9 +26,12 @@ static bool AltGrDown(const wxKeyEvent&) { return false; }  // Windows reports i
 
 KeyPress TranslateKeyPress(const wxKeyEvent& event) {
     // The hardware keycode names the physical key whatever the layout; the
-    // toolkit's key code tells us how NumLock turned a keypad key.
+    // toolkit's key code tells us how NumLock turned a keypad key.  Layouts
+    // with a decimal comma (German, for one) give the keypad point as the
+    // separator while NumLock is on.
     const int code = event.GetKeyCode();
-    const bool numLockOn = (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9) || code == WXK_NUMPAD_DECIMAL;
+    const bool numLockOn = (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9) || code == WXK_NUMPAD_DECIMAL ||
+                           code == WXK_NUMPAD_SEPARATOR;
     const auto key = PhysicalKeyForX11Keycode(event.GetRawKeyFlags(), numLockOn);
     if (!key) return {0, code == WXK_SHIFT || code == WXK_ALT || code == WXK_CONTROL};
     return {key->virtualKey, key->isModifier};

@@ -9,6 +9,18 @@
 #include "model/FirmwareVersion.h"
 
 namespace velkor {
+namespace {
+
+// The closing window lives until the next idle time, and input typed ahead
+// of the close still reaches it; its file commands then find the dialogs
+// cancelled rather than destroyed.
+class ClosedFileDialogs final : public FileDialogs {
+public:
+    std::optional<wxString> AskSavePath(const wxString&) override { return std::nullopt; }
+    std::optional<wxString> AskOpenPath() override { return std::nullopt; }
+};
+
+}  // namespace
 
 VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID id, const wxString& title,
                      const wxPoint& position, const wxSize& size, long style)
@@ -54,7 +66,8 @@ void VelkorFrm::WxButton4Click(wxCommandEvent&) { ShutDown(); }
 
 void VelkorFrm::ShutDown() {
     link_.Close();
-    dialogs_ = nullptr;
+    static ClosedFileDialogs closedDialogs;
+    dialogs_ = &closedDialogs;
     ownDialogs_.reset();  // the file dialogs are top-level windows of their own
     Destroy();
 }

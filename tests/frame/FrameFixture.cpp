@@ -1,7 +1,16 @@
 #include "FrameFixture.h"
 
 #include <wx/app.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <algorithm>
+
+#include "frame/VelkorIds.h"
 
 namespace velkor::test {
 
@@ -76,6 +85,168 @@ wxButton* FrameTest::Button(int id) const { return wxDynamicCast(Find(id), wxBut
 
 SimulatedPlatform::DeviceId FrameTest::PlugBoard(int n, const std::string& serial, const ConfigImage& memory) {
     return platform.PlugBoard("/dev/hidraw" + std::to_string(n), serial, memory);
+}
+
+ConfigImage SampleBoardMemory(std::uint8_t seed) {
+    ConfigImage memory;
+    memory.Configuration[ModuleFunctionOffset(1)] = 2;
+    memory.Configuration[ModuleRatioOffset(1)] = 3;
+    memory.Configuration[SwitchFunctionOffset(17)] = 16;
+    memory.Configuration[ConfigByte::Length] = static_cast<std::uint8_t>(20 + seed);
+    memory.Configuration[ConfigByte::Space] = static_cast<std::uint8_t>(30 + seed);
+    memory.Configuration[ConfigByte::FirmwareHigh] = 15;
+    memory.Configuration[ConfigByte::FirmwareLow] = seed;
+    memory.Configuration[50] = 77;
+    for (std::size_t i = 0; i < kImageArraySize; ++i) {
+        memory.Modifier[i] = static_cast<std::uint8_t>((i + seed) % 8);
+        memory.UsageID[i] = static_cast<std::uint8_t>(0x04 + (i + seed) % 26);
+    }
+    return memory;
+}
+
+ConfigImage AsFetchedFrom(ConfigImage memory) {
+    std::fill(memory.Configuration.begin() + ConfigByte::BoardBlockSize, memory.Configuration.end(), std::uint8_t{0});
+    return memory;
+}
+
+std::vector<std::uint8_t> RequestedReportIds(const SimulatedPlatform& platform, SimulatedPlatform::DeviceId device,
+                                             SimulatedPlatform::RequestKind kind) {
+    std::vector<std::uint8_t> reportIds;
+    for (const SimulatedPlatform::Request& request : platform.Requests(device))
+        if (request.kind == kind) reportIds.push_back(request.reportId);
+    return reportIds;
+}
+
+wxChoice* FrameTest::Choice(int id) const { return wxDynamicCast(Find(id), wxChoice); }
+
+wxString FrameTest::ShownText(int id) const {
+    const auto* field = wxDynamicCast(Find(id), wxTextCtrl);
+    return field ? field->GetValue() : Find(id)->GetLabel();
+}
+
+std::vector<wxString> FrameTest::ListedBoards() const {
+    std::vector<wxString> listed;
+    for (const wxString& item : Choice(ids::Selection)->GetStrings()) listed.push_back(item);
+    return listed;
+}
+
+namespace {
+
+wxString ControlState(const wxWindow& window) {
+    wxString state = window.GetLabel();
+    if (const auto* field = wxDynamicCast(&window, wxTextCtrl)) state = field->GetValue();
+    if (const auto* choice = wxDynamicCast(&window, wxChoice)) {
+        state << " selection " << choice->GetSelection() << " items";
+        for (const wxString& item : choice->GetStrings()) state << " [" << item << "]";
+    }
+    state << (window.IsEnabled() ? " enabled " : " disabled ") << window.GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX);
+    return state;
+}
+
+void CollectControlStates(const wxWindow& parent, std::map<wxString, wxString>& states) {
+    for (const wxWindow* child : parent.GetChildren()) {
+        states[wxString::Format("%s/%d", child->GetName(), child->GetId())] = ControlState(*child);
+        CollectControlStates(*child, states);
+    }
+}
+
+}  // namespace
+
+std::map<wxString, wxString> FrameTest::ControlStates() const {
+    std::map<wxString, wxString> states;
+    CollectControlStates(*frame, states);
+    return states;
+}
+
+void FrameTest::DiscardFrame() {
+    if (!frame) return;
+    if (wxPendingDelete.Member(frame))
+        wxTheApp->ProcessIdle();
+    else
+        delete frame;
+    frame = nullptr;
+}
+
+namespace {
+
+std::string Quoted(const wxString& text) { return "'" + text.utf8_string() + "'"; }
+
+std::string ButtonState(const wxButton* button) {
+    return Quoted(button->GetLabel()) + (button->IsEnabled() ? " enabled " : " disabled ") +
+           button->GetBackgroundColour().GetAsString(wxC2S_CSS_SYNTAX).utf8_string();
+}
+
+std::string ChoiceState(const wxChoice* choice) {
+    return std::to_string(choice->GetSelection()) + (choice->IsEnabled() ? " enabled" : " disabled");
+}
+
+}  // namespace
+
+std::string DescribeChanges(const WindowState& expected, const WindowState& actual) {
+    std::string changes;
+    for (const auto& [control, shown] : expected) {
+        const auto now = actual.find(control);
+        const std::string nowShown = now == actual.end() ? "(missing)" : now->second;
+        if (nowShown != shown) changes += control + ": " + shown + " -> " + nowShown + "\n";
+    }
+    return changes;
+}
+
+bool FrameTest::PressKey(const SyntheticKey& key) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.SetEventObject(frame);
+    event.m_keyCode = key.keyCode;
+    event.m_rawFlags = key.x11Keycode;
+    event.m_isRepeat = key.autoRepeat;
+    event.SetShiftDown((key.modifiers & wxMOD_SHIFT) != 0);
+    event.SetControlDown((key.modifiers & wxMOD_CONTROL) != 0);
+    event.SetRawControlDown((key.modifiers & wxMOD_CONTROL) != 0);
+    event.SetAltDown((key.modifiers & wxMOD_ALT) != 0);
+    frame->ProcessWindowEvent(event);
+    return event.GetSkipped();
+}
+
+bool FrameTest::FocusOn(wxWindow* window) {
+    frame->Raise();  // without a window manager the keyboard follows the pointer otherwise
+    // A control on a hidden notebook page cannot take the focus.
+    for (wxWindow* child = window; child && child->GetParent(); child = child->GetParent())
+        if (auto* notebook = wxDynamicCast(child->GetParent(), wxNotebook)) {
+            const int page = notebook->FindPage(child);
+            if (page != wxNOT_FOUND) notebook->SetSelection(static_cast<std::size_t>(page));
+        }
+    window->SetFocus();
+    const wxStopWatch clock;
+    while (wxWindow::FindFocus() != window && clock.Time() < 2000) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    return wxWindow::FindFocus() == window;
+}
+
+WindowState FrameTest::CaptureWindowState() const {
+    WindowState state;
+    for (int slot = 1; slot <= kSlotCount; ++slot) state["slot " + std::to_string(slot)] = ButtonState(frame->SlotButton(slot));
+    for (int m = 1; m <= kModuleCount; ++m) {
+        state["module " + std::to_string(m) + " function"] = ChoiceState(frame->ModuleFunctionChoice(m));
+        state["module " + std::to_string(m) + " ratio"] = ChoiceState(frame->RatioChoice(m));
+    }
+    for (int k = kFirstSwitch; k <= kLastSwitch; ++k)
+        state["switch " + std::to_string(k) + " function"] = ChoiceState(frame->SwitchFunctionChoice(k));
+    state["length field"] = Quoted(wxDynamicCast(Find(ids::WxEdit1), wxTextCtrl)->GetValue());
+    state["space field"] = Quoted(wxDynamicCast(Find(ids::WxEdit2), wxTextCtrl)->GetValue());
+    state["key set button"] = ButtonState(Button(ids::WxButton71));
+    state["overrun button"] = Quoted(Button(ids::WxButton72)->GetLabel());
+    state["firmware version"] = Quoted(wxDynamicCast(Find(ids::WxStaticText6), wxStaticText)->GetLabel());
+    state["armed slot"] = std::to_string(frame->ArmedSlot());
+    return state;
+}
+
+SimulatedPlatform::DeviceId FrameTest::ReadBoardHolding(const ConfigImage& memory, const std::string& serial) {
+    if (boardRead_) platform.Unplug(*boardRead_);
+    boardRead_ = platform.PlugBoard("/dev/hidraw" + std::to_string(100 + boardsReadCount_++), serial, memory);
+    Click(ids::WxButton5);  // Refresh opens the last board found: this one
+    Click(ids::WxButton3);  // Read
+    return *boardRead_;
 }
 
 }  // namespace velkor::test

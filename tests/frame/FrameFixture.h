@@ -6,8 +6,10 @@
 #include <wx/choice.h>
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/SimulatedPlatform.h"
 #include "frame/VelkorFrm.h"
@@ -24,6 +26,32 @@ public:
     std::optional<wxString> AskSavePath(const wxString& proposedName) override;
     std::optional<wxString> AskOpenPath() override;
 };
+
+// A key press as wxGTK reports it under X11.
+struct SyntheticKey {
+    int keyCode;                 // the toolkit's key code: 'A', WXK_F1, WXK_SHIFT ...
+    unsigned x11Keycode;         // the hardware keycode: the evdev code + 8
+    int modifiers = wxMOD_NONE;  // wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT held
+    bool autoRepeat = false;
+};
+
+// What the window shows, control by control ("slot 3" -> "' A' enabled
+// (240,200,200)"), to tell what an action changed.
+using WindowState = std::map<std::string, std::string>;
+
+// One line for each control that shows something else in actual.
+std::string DescribeChanges(const WindowState& expected, const WindowState& actual);
+
+// A board memory that neither another seed nor the window's defaults share:
+// module 1 "Dual Encoder" at "1:3", switch 17 "Pushbutton", length 20 + seed,
+// space 30 + seed, firmware 15.seed, every slot used, and byte 50 (which never
+// travels) set.
+ConfigImage SampleBoardMemory(std::uint8_t seed);
+// The image a read of a board with this memory gives: bytes 48..63 stay 0.
+ConfigImage AsFetchedFrom(ConfigImage memory);
+// Report IDs of a device's gets or sends, in the order it received them.
+std::vector<std::uint8_t> RequestedReportIds(const SimulatedPlatform& platform, SimulatedPlatform::DeviceId device,
+                                             SimulatedPlatform::RequestKind kind);
 
 class FrameTest : public testing::Test {
 protected:
@@ -47,9 +75,36 @@ protected:
     // A board of the board IDs at /dev/hidrawN.
     SimulatedPlatform::DeviceId PlugBoard(int n, const std::string& serial, const ConfigImage& memory = {});
 
+    wxChoice* Choice(int id) const;
+    // The value of a text control, the label of any other control.
+    wxString ShownText(int id) const;
+    // The entries of the board list, top to bottom.
+    std::vector<wxString> ListedBoards() const;
+    // What every control of the window shows, keyed by "name/id": label or
+    // value, selection and items, enabled state, background colour.
+    std::map<wxString, wxString> ControlStates() const;
+    // Ends the frame as the destructor would (finishing a close, or deleting
+    // a frame that was never closed), so that a test can build another.
+    void DiscardFrame();
+
+    // Sends a key press to the frame the way the toolkit does, through the
+    // char hook; true when the frame let it go on to the focused control.
+    bool PressKey(const SyntheticKey& key);
+    // Raises the frame and gives window the focus; false when the display
+    // would not hand it over within two seconds.
+    bool FocusOn(wxWindow* window);
+    WindowState CaptureWindowState() const;
+    // The user reads a board that holds memory: it is plugged (the board of
+    // an earlier call unplugged), found with Refresh and read with Read.
+    SimulatedPlatform::DeviceId ReadBoardHolding(const ConfigImage& memory, const std::string& serial = "VKREAD");
+
     SimulatedPlatform platform;
     ScriptedFileDialogs dialogs;
     VelkorFrm* frame = nullptr;
+
+private:
+    std::optional<SimulatedPlatform::DeviceId> boardRead_;
+    int boardsReadCount_ = 0;
 };
 
 }  // namespace velkor::test

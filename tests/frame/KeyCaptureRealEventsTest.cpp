@@ -1,1 +1,154 @@
+// Key capture with real key events through the X server, the way a user's
+// keyboard reaches the window: what the toolkit reports must give the same
+// key strokes as on Windows, and the keys must not act on the focused button.
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <functional>
+#include <string>
+
 #include "FrameFixture.h"
+#include "frame/VelkorIds.h"
+
+namespace velkor::test {
+namespace {
+
+const wxColour kNotArmed(255, 255, 255);
+
+// Events travel through the X server; two seconds is plenty for one.
+constexpr long kPatienceMs = 2000;
+// A button activated by Return or space reports its click on the key's
+// release or after a short timeout; wait that long before saying it did not.
+constexpr long kSettleMs = 400;
+
+bool WaitUntil(const std::function<bool()>& arrived, long patienceMs = kPatienceMs) {
+    const wxStopWatch clock;
+    while (!arrived()) {
+        if (clock.Time() > patienceMs) return false;
+        wxYield();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+void Settle() { WaitUntil([] { return false; }, kSettleMs); }
+
+class KeyCaptureRealEventsTest : public FrameTest {
+protected:
+    void SetUp() override {
+        Start();
+        frame->Raise();  // with no window manager the keys go to the window under the pointer
+        Settle();
+    }
+
+    // A real click on the slot's button: it arms the slot and takes the focus.
+    bool ArmWithRealClick(int slot) {
+        wxButton* button = frame->SlotButton(slot);
+        simulator.MouseMove(button->GetScreenPosition() + wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+        wxYield();
+        simulator.MouseClick();
+        return WaitUntil([&] { return frame->ArmedSlot() == slot && wxWindow::FindFocus() == button; });
+    }
+
+    wxUIActionSimulator simulator;
+};
+
+struct RealKeyCase {
+    const char* what;
+    int key;        // as wxUIActionSimulator::Char takes it
+    int modifiers;  // pressed by the simulator around the key
+    std::uint8_t modifierBits;
+    std::uint8_t usage;
+    const char* label;
+};
+
+// Xvfb's keymap is a US one: '\' is the key that UK keyboards label #~.
+const RealKeyCase kRealKeys[] = {
+    {"a letter", 'a', wxMOD_NONE, 0, 0x04, " A"},
+    {"Shift and a letter", 'a', wxMOD_SHIFT, 2, 0x04, " shft+A"},
+    {"Shift and 3 (# on this layout)", '#', wxMOD_SHIFT, 2, 0x20, " shft+3"},
+    {"Ctrl, Shift and F1", WXK_F1, wxMOD_CONTROL | wxMOD_SHIFT, 3, 0x3A, " ctl+shft+F1"},
+    {"Alt and Left", WXK_LEFT, wxMOD_ALT, 4, 0x50, " alt+Left"},
+    {"Ctrl, Alt and End", WXK_END, wxMOD_CONTROL | wxMOD_ALT, 5, 0x4D, " alt+ctl+End"},
+    {"Return, which would click the button", WXK_RETURN, wxMOD_NONE, 0, 0x28, " Enter"},
+    {"space, which would click the button", ' ', wxMOD_NONE, 0, 0x2C, " Spc"},
+    {"Tab, which would move the focus", WXK_TAB, wxMOD_NONE, 0, 0x2B, " Tab"},
+    {"Shift and Tab", WXK_TAB, wxMOD_SHIFT, 2, 0x2B, " shft+Tab"},
+    {"Escape", WXK_ESCAPE, wxMOD_NONE, 0, 0x29, " Esc"},
+    {"Backspace", WXK_BACK, wxMOD_NONE, 0, 0x2A, " Bspc"},
+    {"keypad multiply", WXK_NUMPAD_MULTIPLY, wxMOD_NONE, 0, 0x55, " Num*"},
+    {"the key by Enter", '\\', wxMOD_NONE, 0, 0x32, " #~key"},
+    {"F12", WXK_F12, wxMOD_NONE, 0, 0x45, " F12"},
+};
+
+TEST_F(KeyCaptureRealEventsTest, KeyPressedOnTheArmedSlotsButtonIsCapturedAndGoesNoFurther) {
+    if (!ArmWithRealClick(1)) GTEST_SKIP() << "real pointer events do not reach the window on this display";
+    Click(frame->SlotButton(1));  // disarm; the table arms each slot itself
+    for (std::size_t i = 0; i < std::size(kRealKeys); ++i) {
+        const RealKeyCase& c = kRealKeys[i];
+        SCOPED_TRACE(c.what);
+        const int slot = 1 + static_cast<int>(i);  // all on the page in view
+        wxButton* button = frame->SlotButton(slot);
+        ASSERT_TRUE(ArmWithRealClick(slot));
+        const ConfigImage before = frame->Image();
+        ConfigImage expected = before;
+        expected.Modifier[static_cast<std::size_t>(slot - 1)] = c.modifierBits;
+        expected.UsageID[static_cast<std::size_t>(slot - 1)] = c.usage;
+
+        simulator.Char(c.key, c.modifiers);
+        if (!WaitUntil([&] { return frame->Image() != before || frame->ArmedSlot() != slot; })) {
+            if (i == 0) GTEST_SKIP() << "real key events do not reach the window on this display";
+            ADD_FAILURE() << "the key press never reached the window";
+            Click(button);
+            continue;
+        }
+        Settle();
+
+        EXPECT_TRUE(frame->Image() == expected);
+        EXPECT_EQ(button->GetLabel(), c.label);
+        EXPECT_EQ(frame->ArmedSlot(), 0) << "the key clicked the button and armed the slot again";
+        EXPECT_EQ(button->GetBackgroundColour(), kNotArmed);
+        EXPECT_EQ(wxWindow::FindFocus(), button) << "the key moved the focus";
+    }
+}
+
+TEST_F(KeyCaptureRealEventsTest, WithNoSlotArmedKeysWorkAsUsual) {
+    // A keyboard-only user arms a slot with space on its focused button.
+    wxButton* button = frame->SlotButton(10);
+    ASSERT_TRUE(FocusOn(button));
+    simulator.Char(' ');
+    if (!WaitUntil([&] { return frame->ArmedSlot() == 10; }))
+        GTEST_SKIP() << "real key events do not reach the window on this display";
+    Settle();
+    EXPECT_EQ(frame->ArmedSlot(), 10) << "the release of space must not capture or disarm";
+
+    simulator.Char('b');
+    ASSERT_TRUE(WaitUntil([&] { return frame->ArmedSlot() == 0; }));
+    EXPECT_EQ(frame->Image().UsageID[9], 0x05);
+
+    // Disarmed, Tab moves on to the next control as usual.
+    simulator.Char(WXK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() != button; })) << "Tab did not move the focus";
+    EXPECT_EQ(frame->Image().UsageID[9], 0x05);
+}
+
+TEST_F(KeyCaptureRealEventsTest, TypingIntoAFieldWhileASlotIsArmedCapturesNothing) {
+    if (!ArmWithRealClick(3)) GTEST_SKIP() << "real pointer events do not reach the window on this display";
+    auto* length = wxDynamicCast(Find(ids::WxEdit1), wxTextCtrl);
+    ASSERT_TRUE(FocusOn(length));
+    length->SetValue("");
+    const ConfigImage before = frame->Image();
+
+    simulator.Text("42");
+    if (!WaitUntil([&] { return length->GetValue() == "42"; }))
+        GTEST_SKIP() << "real key events do not reach the window on this display";
+
+    EXPECT_EQ(frame->Image().Configuration[ConfigByte::Length], 42);
+    EXPECT_TRUE(frame->Image().Modifier == before.Modifier && frame->Image().UsageID == before.UsageID);
+    EXPECT_EQ(frame->ArmedSlot(), 3);
+}
+
+}  // namespace
+}  // namespace velkor::test

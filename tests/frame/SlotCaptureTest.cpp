@@ -1,1 +1,306 @@
+// Arming a key slot, capturing a key stroke into it, and the labels and
+// colours of the slot buttons.  Key presses are synthetic char-hook events
+// carrying what wxGTK reports under X11; KeyCaptureRealEventsTest sends real ones.
+#include <wx/textctrl.h>
+
+#include <string>
+
 #include "FrameFixture.h"
+#include "frame/VelkorIds.h"
+
+namespace velkor::test {
+namespace {
+
+const wxColour kArmed(240, 200, 200);
+const wxColour kNotArmed(255, 255, 255);
+
+// X hardware keycodes: the evdev code + 8.
+constexpr unsigned kX11A = 30 + 8;
+constexpr unsigned kX11B = 48 + 8;
+constexpr unsigned kX11Tab = 15 + 8;
+constexpr unsigned kX11Enter = 28 + 8;
+constexpr unsigned kX11LeftCtrl = 29 + 8;
+constexpr unsigned kX11LeftShift = 42 + 8;
+constexpr unsigned kX11RightShift = 54 + 8;
+constexpr unsigned kX11LeftAlt = 56 + 8;
+constexpr unsigned kX11F1 = 59 + 8;
+constexpr unsigned kX11Keypad1 = 79 + 8;
+constexpr unsigned kX11KeypadPoint = 83 + 8;
+constexpr unsigned kX11KeypadEnter = 96 + 8;
+constexpr unsigned kX11RightCtrl = 97 + 8;
+constexpr unsigned kX11PrintScreen = 99 + 8;
+constexpr unsigned kX11AltGr = 100 + 8;
+constexpr unsigned kX11Right = 106 + 8;
+constexpr unsigned kX11LeftSuper = 125 + 8;
+
+constexpr int kCtrl = wxMOD_CONTROL;
+constexpr int kShift = wxMOD_SHIFT;
+constexpr int kAlt = wxMOD_ALT;
+
+class SlotCaptureTest : public FrameTest {
+protected:
+    // The user clicks the slot's button, which takes the keyboard focus.
+    void Arm(int slot) {
+        ASSERT_TRUE(FocusOn(frame->SlotButton(slot))) << "the display does not hand the focus to slot " << slot;
+        Click(frame->SlotButton(slot));
+        ASSERT_EQ(frame->ArmedSlot(), slot);
+    }
+
+    // Only the armed slot's button may look armed.
+    void ExpectOnlyArmedSlotLooksArmed() {
+        for (int slot = 1; slot <= kSlotCount; ++slot)
+            EXPECT_EQ(frame->SlotButton(slot)->GetBackgroundColour() == kArmed, slot == frame->ArmedSlot()) << "slot " << slot;
+    }
+};
+
+struct CaptureCase {
+    const char* what;
+    SyntheticKey key;
+    std::uint8_t modifierBits;
+    std::uint8_t usage;
+    const char* label;
+};
+
+const CaptureCase kCaptures[] = {
+    {"a letter", {'A', kX11A}, 0, 0x04, " A"},
+    {"Ctrl", {'A', kX11A, kCtrl}, 1, 0x04, " ctl+A"},
+    {"Shift", {'A', kX11A, kShift}, 2, 0x04, " shft+A"},
+    {"Ctrl and Shift", {WXK_F1, kX11F1, kCtrl | kShift}, 3, 0x3A, " ctl+shft+F1"},
+    {"Alt", {'A', kX11A, kAlt}, 4, 0x04, " alt+A"},
+    {"Ctrl and Alt", {WXK_TAB, kX11Tab, kCtrl | kAlt}, 5, 0x2B, " alt+ctl+Tab"},
+    {"Alt and Shift", {'A', kX11A, kAlt | kShift}, 6, 0x04, " alt+shft+A"},
+    {"all three", {WXK_RIGHT, kX11Right, kShift | kAlt | kCtrl}, 7, 0x4F, " alt+ctl+shft+Right"},
+    {"a key without usage: Super", {WXK_WINDOWS_LEFT, kX11LeftSuper, kCtrl}, 1, 0, " ctl+"},
+    // GTK may report Super as Alt; the physical key decides, so it is captured.
+    {"Super reported as Alt", {WXK_ALT, kX11LeftSuper}, 0, 0, " "},
+    {"Print Screen", {WXK_PRINT, kX11PrintScreen, kShift}, 2, 0, " shft+"},
+    {"the key at A in another layout", {'Q', kX11A}, 0, 0x04, " A"},
+    {"keypad 1 with NumLock off", {WXK_NUMPAD_END, kX11Keypad1}, 0, 0x4D, " End"},
+    {"keypad 1 with NumLock on", {WXK_NUMPAD1, kX11Keypad1}, 0, 0x59, " Num1"},
+    {"keypad point with NumLock off", {WXK_NUMPAD_DELETE, kX11KeypadPoint}, 0, 0x4C, " Del"},
+    {"keypad point with NumLock on", {WXK_NUMPAD_DECIMAL, kX11KeypadPoint}, 0, 0x63, " Num."},
+    // A layout with a decimal comma reports the same key as the separator.
+    {"keypad point with NumLock on, German layout", {WXK_NUMPAD_SEPARATOR, kX11KeypadPoint}, 0, 0x63, " Num."},
+    {"Enter", {WXK_RETURN, kX11Enter}, 0, 0x28, " Enter"},
+    {"keypad Enter", {WXK_NUMPAD_ENTER, kX11KeypadEnter}, 0, 0x28, " Enter"},
+    {"a hardware code no key has", {WXK_NONE, 255, kAlt}, 4, 0, " alt+"},
+    {"a hardware code beyond X's", {WXK_NONE, 70000}, 0, 0, " "},
+};
+
+TEST_F(SlotCaptureTest, CaptureStoresTheKeyAndModifiersAndRelabelsTheSlot) {
+    Start();
+    std::vector<std::pair<int, std::string>> captured;
+    for (std::size_t i = 0; i < std::size(kCaptures); ++i) {
+        const CaptureCase& c = kCaptures[i];
+        SCOPED_TRACE(c.what);
+        const int slot = 1 + static_cast<int>(i * 9) % kSlotCount;  // spread over both slot pages
+        Arm(slot);
+        ConfigImage expected = frame->Image();
+        expected.Modifier[static_cast<std::size_t>(slot - 1)] = c.modifierBits;
+        expected.UsageID[static_cast<std::size_t>(slot - 1)] = c.usage;
+
+        EXPECT_FALSE(PressKey(c.key)) << "a captured key must not reach the focused button";
+
+        EXPECT_TRUE(frame->Image() == expected);
+        EXPECT_EQ(frame->SlotButton(slot)->GetLabel(), c.label);
+        EXPECT_EQ(frame->SlotButton(slot)->GetBackgroundColour(), kNotArmed);
+        EXPECT_EQ(frame->ArmedSlot(), 0);
+        captured.emplace_back(slot, c.label);
+    }
+    // Shown from the stored bytes, each slot reads as it did at capture.
+    ConfigImage& image = frame->Image();
+    for (int m = 1; m <= kModuleCount; ++m) image.Configuration[ModuleFunctionOffset(m)] = 32;
+    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) image.Configuration[SwitchFunctionOffset(k)] = 32;
+    frame->UpdateButtons();
+    for (const auto& [slot, label] : captured) EXPECT_EQ(frame->SlotButton(slot)->GetLabel(), label) << "slot " << slot;
+}
+
+TEST_F(SlotCaptureTest, ModifierPressedAloneKeepsTheSlotArmed) {
+    const SyntheticKey kModifiersAlone[] = {
+        {WXK_SHIFT, kX11LeftShift},  {WXK_SHIFT, kX11RightShift, kCtrl}, {WXK_CONTROL, kX11LeftCtrl},
+        {WXK_CONTROL, kX11RightCtrl}, {WXK_ALT, kX11LeftAlt, kShift},    {WXK_NONE, kX11AltGr},
+        {WXK_ALT, kX11AltGr},
+    };
+    Start();
+    Arm(7);
+    const ConfigImage before = frame->Image();
+    const WindowState window = CaptureWindowState();
+    for (const SyntheticKey& key : kModifiersAlone) {
+        SCOPED_TRACE("hardware code " + std::to_string(key.x11Keycode));
+        EXPECT_FALSE(PressKey(key));
+        EXPECT_TRUE(frame->Image() == before);
+        EXPECT_EQ(DescribeChanges(window, CaptureWindowState()), "");
+    }
+    // The key that the held modifier goes with is captured.
+    PressKey({'A', kX11A, kShift});
+    EXPECT_EQ(frame->Image().Modifier[6], 2);
+    EXPECT_EQ(frame->Image().UsageID[6], 0x04);
+    EXPECT_EQ(frame->ArmedSlot(), 0);
+}
+
+TEST_F(SlotCaptureTest, OnlyTheArmedSlotLooksArmed) {
+    Start();
+    ExpectOnlyArmedSlotLooksArmed();  // nothing armed, nothing pale red
+
+    struct Step {
+        int clickedSlot;
+        int armedAfter;
+    };
+    // Arm 3, move to 5, back to 3, disarm 3, arm it again.
+    constexpr Step kSteps[] = {{3, 3}, {5, 5}, {3, 3}, {3, 0}, {3, 3}};
+    for (const Step& step : kSteps) {
+        Click(frame->SlotButton(step.clickedSlot));
+        SCOPED_TRACE("after a click on slot " + std::to_string(step.clickedSlot));
+        EXPECT_EQ(frame->ArmedSlot(), step.armedAfter);
+        ExpectOnlyArmedSlotLooksArmed();
+    }
+    EXPECT_EQ(frame->SlotButton(5)->GetBackgroundColour(), kNotArmed);
+}
+
+TEST_F(SlotCaptureTest, EverySlotArmsOnAClickAndDisarmsOnTheNext) {
+    Start();
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        Click(frame->SlotButton(slot));
+        EXPECT_EQ(frame->ArmedSlot(), slot);
+        EXPECT_EQ(frame->SlotButton(slot)->GetBackgroundColour(), kArmed);
+        Click(frame->SlotButton(slot));
+        EXPECT_EQ(frame->ArmedSlot(), 0);
+        EXPECT_EQ(frame->SlotButton(slot)->GetBackgroundColour(), kNotArmed);
+    }
+}
+
+TEST_F(SlotCaptureTest, KeyWithNoSlotArmedChangesNothingAndWorksAsUsual) {
+    ConfigImage memory;
+    memory.Configuration[ModuleFunctionOffset(1)] = 2;
+    memory.UsageID[0] = 0x05;
+    PlugBoard(0, "VK1", memory);
+    Start();
+    ASSERT_TRUE(FocusOn(frame->SlotButton(1)));
+    const ConfigImage before = frame->Image();
+    const WindowState window = CaptureWindowState();
+
+    for (const SyntheticKey& key : {SyntheticKey{'A', kX11A}, SyntheticKey{WXK_RETURN, kX11Enter, kCtrl}})
+        EXPECT_TRUE(PressKey(key)) << "the focused control must still get key " << key.keyCode;
+
+    EXPECT_TRUE(frame->Image() == before);
+    EXPECT_EQ(DescribeChanges(window, CaptureWindowState()), "");
+}
+
+TEST_F(SlotCaptureTest, RepeatsOfACapturedKeyAreSwallowedUntilItIsReleased) {
+    Start();
+    Arm(1);
+    PressKey({WXK_RETURN, kX11Enter});
+    ASSERT_EQ(frame->Image().UsageID[0], 0x28);
+    const ConfigImage afterCapture = frame->Image();
+    const WindowState window = CaptureWindowState();
+
+    // A held Return must neither reach the focused slot button (which would
+    // arm it again) nor capture itself.
+    for (int repeat = 0; repeat < 3; ++repeat) EXPECT_FALSE(PressKey({WXK_RETURN, kX11Enter, wxMOD_NONE, true}));
+    EXPECT_TRUE(frame->Image() == afterCapture);
+    EXPECT_EQ(DescribeChanges(window, CaptureWindowState()), "");
+
+    // Another key works as usual again, and so does Return pressed anew.
+    EXPECT_TRUE(PressKey({'B', kX11B, wxMOD_NONE, true}));
+    EXPECT_TRUE(PressKey({WXK_RETURN, kX11Enter, wxMOD_NONE, true}));
+    Arm(2);
+    EXPECT_FALSE(PressKey({WXK_RETURN, kX11Enter}));
+    EXPECT_EQ(frame->Image().UsageID[1], 0x28);
+    EXPECT_EQ(frame->ArmedSlot(), 0);
+}
+
+TEST_F(SlotCaptureTest, DisabledArmedSlotStaysArmedAndStillCaptures) {
+    enum class Disabler { KeySet, ModuleFunction };
+    for (const Disabler disabler : {Disabler::KeySet, Disabler::ModuleFunction}) {
+        SCOPED_TRACE(disabler == Disabler::KeySet ? "the HIDMacros key set chosen" : "module 1 set to \"-\"");
+        Start();
+        Arm(9);  // module 1's first DOWN slot
+
+        if (disabler == Disabler::KeySet)
+            Click(ids::WxButton71);
+        else
+            Pick(frame->ModuleFunctionChoice(1), 6);
+
+        ASSERT_FALSE(frame->SlotButton(9)->IsEnabled());
+        EXPECT_EQ(frame->ArmedSlot(), 9);
+        EXPECT_EQ(frame->SlotButton(9)->GetBackgroundColour(), kArmed);
+        EXPECT_FALSE(PressKey({'B', kX11B, kCtrl}));
+        EXPECT_EQ(frame->Image().Modifier[8], 1);
+        EXPECT_EQ(frame->Image().UsageID[8], 0x05);
+        EXPECT_EQ(frame->ArmedSlot(), 0);
+        delete frame;
+        frame = nullptr;
+    }
+}
+
+TEST_F(SlotCaptureTest, KeyForAnotherFocusedControlCapturesNothing) {
+    const int kOtherControls[] = {ids::WxEdit1, ids::kModuleFunctionChoice[0], ids::WxButton6};
+    Start();
+    for (int id : kOtherControls) {
+        wxWindow* control = Find(id);
+        SCOPED_TRACE(control->GetName().utf8_string());
+        Click(frame->SlotButton(4));
+        ASSERT_EQ(frame->ArmedSlot(), 4);
+        ASSERT_TRUE(FocusOn(control)) << "the display does not hand the focus over";
+        const ConfigImage before = frame->Image();
+        const WindowState window = CaptureWindowState();
+
+        EXPECT_TRUE(PressKey({'A', kX11A})) << "the key belongs to the focused control";
+
+        EXPECT_TRUE(frame->Image() == before);
+        EXPECT_EQ(DescribeChanges(window, CaptureWindowState()), "");
+        EXPECT_EQ(frame->ArmedSlot(), 4);
+        Click(frame->SlotButton(4));  // disarm for the next control
+    }
+    // With the focus on another slot's button the key is the armed slot's.
+    Click(frame->SlotButton(4));
+    ASSERT_TRUE(FocusOn(frame->SlotButton(60)));
+    EXPECT_FALSE(PressKey({'A', kX11A}));
+    EXPECT_EQ(frame->Image().UsageID[3], 0x04);
+    EXPECT_EQ(frame->Image().UsageID[59], 0);
+}
+
+TEST_F(SlotCaptureTest, SlotLabelShowsTheStoredModifiersAndKeyName) {
+    struct Case {
+        std::uint8_t modifier;
+        std::uint8_t usage;
+        const char* label;
+    };
+    const Case kLabels[] = {
+        {0, 0x04, " A"},
+        {1, 0x06, " ctl+C"},
+        {3, 0x3A, " ctl+shft+F1"},
+        {5, 0x2B, " alt+ctl+Tab"},
+        {7, 0x4F, " alt+ctl+shft+Right"},
+        {0, 0, " "},
+        {2, 0, " shft+"},
+        {0x0F, 0x04, " alt+ctl+shft+A"},  // bits above Alt do not show
+        {0xF8, 0x29, " Esc"},
+        {0, 0x58, " Enter"},  // keypad Enter, only from a board or a file
+        {0, 0x31, " \\key"},
+        {0, 0x35, " ^key"},
+        {0, 0x46, " "},  // Print Screen has no name
+        {4, 0xE0, " alt+"},
+        {0, 0x64, " "},
+        {6, 0xFF, " alt+shft+"},
+    };
+    ConfigImage memory;
+    for (int m = 1; m <= kModuleCount; ++m) memory.Configuration[ModuleFunctionOffset(m)] = 32;  // all 32 slots usable
+    for (std::size_t i = 0; i < std::size(kLabels); ++i) {
+        const std::size_t index = i * 2;  // every other slot, so neighbours differ
+        memory.Modifier[index] = kLabels[i].modifier;
+        memory.UsageID[index] = kLabels[i].usage;
+    }
+    PlugBoard(0, "VK1", memory);
+    Start();
+    for (std::size_t i = 0; i < std::size(kLabels); ++i) {
+        const int slot = static_cast<int>(i * 2) + 1;
+        EXPECT_EQ(frame->SlotButton(slot)->GetLabel(), kLabels[i].label) << "slot " << slot;
+    }
+    // Showing a slot never changes its bytes.
+    EXPECT_TRUE(frame->Image().Modifier == memory.Modifier && frame->Image().UsageID == memory.UsageID);
+}
+
+}  // namespace
+}  // namespace velkor::test
