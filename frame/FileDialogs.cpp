@@ -1,6 +1,7 @@
 #include "frame/FileDialogs.h"
 
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
@@ -20,9 +21,11 @@ ToolkitFileDialogs::~ToolkitFileDialogs() {
 
 std::optional<wxString> ToolkitFileDialogs::AskSavePath(const wxString& proposedName) {
     if (!SaveDialog) SaveDialog = MakeDialog(parent_, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    SaveDialog->SetDirectory(CurrentFolder());
     SaveDialog->SetFilename(proposedName);
     if (SaveDialog->ShowModal() != wxID_OK) return std::nullopt;
     const wxString chosen = SaveDialog->GetPath();
+    folder_ = wxFileName(chosen).GetPath();
     const wxString path = WithXmlExtension(chosen);
     // The dialog asked about the name as typed; the file written is another one.
     if (path != chosen && wxFileName::Exists(path)) {
@@ -37,8 +40,18 @@ std::optional<wxString> ToolkitFileDialogs::AskSavePath(const wxString& proposed
 
 std::optional<wxString> ToolkitFileDialogs::AskOpenPath() {
     if (!OpenDialog) OpenDialog = MakeDialog(parent_, wxFD_OPEN);
+    OpenDialog->SetDirectory(CurrentFolder());
     if (OpenDialog->ShowModal() != wxID_OK) return std::nullopt;
-    return OpenDialog->GetPath();
+    const wxString path = OpenDialog->GetPath();
+    folder_ = wxFileName(path).GetPath();
+    return path;
+}
+
+const wxString& ToolkitFileDialogs::CurrentFolder() {
+    // Without a folder GTK's chooser opens on its "Recent" list, where
+    // configuration files saved a moment ago may not be.
+    if (folder_.empty()) folder_ = wxGetCwd();
+    return folder_;
 }
 
 wxString FileNameForSerial(const wxString& serialNumber) {

@@ -34,7 +34,11 @@ public:
     std::optional<wxString> AskOpenPath() override;
 
 private:
+    // Both dialogs start where the last Save or Load went.
+    const wxString& CurrentFolder();
+
     wxWindow* parent_;
+    wxString folder_;
     wxFileDialog* SaveDialog = nullptr;
     wxFileDialog* OpenDialog = nullptr;
 };
