@@ -39,8 +39,22 @@ wxString VelkorFrm::StatusText() const { return WxStatusBar1->GetStatusText(0); 
 
 void VelkorFrm::SetStatus(const char* text) { WxStatusBar1->SetStatusText(wxString::FromUTF8(text), 0); }
 
+bool VelkorFrm::Show(bool show) {
+    // Windows delivers the first activation inside the first show, before
+    // anything is painted.  GTK activates the window only once it is on the
+    // screen; running the activation here keeps the Windows order, and the
+    // window appears with the board's configuration in place instead of
+    // empty and then laid out a second time.
+    if (show) FirstActivation();
+    return wxFrame::Show(show);
+}
+
 void VelkorFrm::VelkorFrmActivate(wxActivateEvent& event) {
     event.Skip();  // the toolkit still restores the focus inside the window
+    FirstActivation();
+}
+
+void VelkorFrm::FirstActivation() {
     if (InitFlag) return;
     HIDInit();
     InitFlag = 1;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "device/BoardLink.h"
@@ -52,6 +53,9 @@ public:
     // Rebuilds the whole window from the configuration image.
     void UpdateButtons();
 
+    // The first show runs the first activation before the window is drawn.
+    bool Show(bool show = true) override;
+
     // --- Handlers, bound by the event table ---
     void OnClose(wxCloseEvent& event);
     void VelkorFrmActivate(wxActivateEvent& event);
@@ -92,6 +96,7 @@ private:
     void ApplyWindowSettings();
 
     // Device link
+    void FirstActivation();
     void HIDInit();
     void ShowBoardList();
     void ReadFeatureReports();
@@ -106,12 +111,18 @@ private:
     void SetSlotUsable(int slot, bool usable);
     bool KeyPressBelongsToCapture() const;
 
-    // Inputs
+    // Inputs.  A row's refresh first decides which of its slot buttons are
+    // usable, then applies that; the whole-window refresh decides for every
+    // row and applies once (see ApplySlotUsability).
+    using SlotUsability = std::array<std::optional<bool>, kSlotCount>;  // by slot - 1; nothing: untouched
     void ModuleFunctionPicked(int module);
     void RatioPicked(int module);
     void UpdateModuleRow(int module);
+    void PlanModuleRow(int module, SlotUsability& slots);
     void SwitchFunctionPicked(int sw);
     void UpdateSwitchRow(int sw);
+    void PlanSwitchRow(int sw, SlotUsability& slots);
+    void ApplySlotUsability(const SlotUsability& slots);
 
     // Parameters
     void TimingFieldUpdated(wxTextCtrl* field, std::size_t byte);

@@ -25,9 +25,15 @@ void VelkorFrm::RatioPicked(int module) {
 }
 
 void VelkorFrm::UpdateModuleRow(int module) {
+    SlotUsability slots;
+    PlanModuleRow(module, slots);
+    ApplySlotUsability(slots);
+}
+
+void VelkorFrm::PlanModuleRow(int module, SlotUsability& slots) {
     const ModuleRowState row = ModuleRow(ModuleFunctionChoice(module)->GetSelection());
-    const auto slots = ModuleSlots(module);
-    for (std::size_t i = 0; i < slots.size(); ++i) SetSlotUsable(slots[i], row.slotUsable[i]);
+    const auto moduleSlots = ModuleSlots(module);
+    for (std::size_t i = 0; i < moduleSlots.size(); ++i) slots[moduleSlots[i] - 1] = row.slotUsable[i];
     wxChoice* ratio = RatioChoice(module);
     // The ratio byte keeps its value while the choice is not offered.
     SetSelectionIfChanged(ratio, row.ratioOffered ? RatioChoiceIndex(image_.Configuration[ModuleRatioOffset(module)]) : kNoSelection);
@@ -41,9 +47,22 @@ void VelkorFrm::SwitchFunctionPicked(int sw) {
 }
 
 void VelkorFrm::UpdateSwitchRow(int sw) {
+    SlotUsability slots;
+    PlanSwitchRow(sw, slots);
+    ApplySlotUsability(slots);
+}
+
+void VelkorFrm::PlanSwitchRow(int sw, SlotUsability& slots) {
     const SwitchRowState row = SwitchRow(SwitchFunctionChoice(sw)->GetSelection());
-    SetSlotUsable(SwitchOnSlot(sw), row.onUsable);
-    SetSlotUsable(SwitchOffSlot(sw), row.offUsable);
+    slots[SwitchOnSlot(sw) - 1] = row.onUsable;
+    slots[SwitchOffSlot(sw) - 1] = row.offUsable;
+}
+
+void VelkorFrm::ApplySlotUsability(const SlotUsability& slots) {
+    // GTK restyles every button created after a relabelled one on its page;
+    // going from the last slot to the first keeps that work to a minimum.
+    for (int slot = kSlotCount; slot >= 1; --slot)
+        if (const auto usable = slots[static_cast<std::size_t>(slot - 1)]) SetSlotUsable(slot, *usable);
 }
 
 }  // namespace velkor

@@ -68,18 +68,22 @@ void VelkorFrm::UpdateButtons() {
     // Every setter below runs only when the control shows something else:
     // GTK lays a control out again even for an unchanged label.
     const ImageBytes& block = image_.Configuration;
+    // Each function choice is set before its row is planned: a row follows
+    // its choice's selection, as it does after a pick.
+    SlotUsability slots;
     for (int m = 1; m <= kModuleCount; ++m) {
         wxChoice* choice = ModuleFunctionChoice(m);
         const int index = Encoder(block[ModuleFunctionOffset(m)]);
         if (choice->GetSelection() != index) choice->SetSelection(index);
-        UpdateModuleRow(m);
+        PlanModuleRow(m, slots);
     }
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k) {
         wxChoice* choice = SwitchFunctionChoice(k);
         const int index = Switch(block[SwitchFunctionOffset(k)]);
         if (choice->GetSelection() != index) choice->SetSelection(index);
-        UpdateSwitchRow(k);
+        PlanSwitchRow(k, slots);
     }
+    ApplySlotUsability(slots);
     // Setting a field raises its text event, which stores the same value back.
     for (const auto& [field, byte] : {std::pair{WxEdit1, ConfigByte::Length}, std::pair{WxEdit2, ConfigByte::Space}}) {
         const wxString text = wxString::Format("%u", block[byte]);
