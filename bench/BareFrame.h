@@ -1,0 +1,35 @@
+// The floor of the window benchmarks: a plain wxFrame with the same controls
+// as the main window, at the same places and sizes, with the same texts,
+// items, tooltips and colours, made with plain toolkit calls and nothing of
+// the program's own: no event table, no image, no device link.
+#pragma once
+
+#include <wx/frame.h>
+
+#include <array>
+
+#include "model/ConfigImage.h"
+
+class wxButton;
+class wxChoice;
+class wxTextCtrl;
+
+namespace velkor::bench {
+
+class BareFrame : public wxFrame {
+public:
+    BareFrame();
+
+    // The controls a refresh sets, numbered as in the main window.
+    std::array<wxButton*, kSlotCount> slotButtons{};      // slot s at s - 1
+    std::array<wxChoice*, kModuleCount> moduleChoices{};  // module m at m - 1
+    std::array<wxChoice*, kModuleCount> ratioChoices{};
+    std::array<wxChoice*, kSwitchCount> switchChoices{};  // switch k at k - 17
+    wxTextCtrl* lengthField = nullptr;
+    wxTextCtrl* spaceField = nullptr;
+};
+
+// The colour the program gives its main window before showing it.
+wxColour MainWindowColour();
+
+}  // namespace velkor::bench
