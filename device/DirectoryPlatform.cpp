@@ -97,13 +97,16 @@ std::vector<HidInterfaceInfo> DirectoryPlatform::Enumerate(std::uint16_t vendorI
         return boards;
 
     std::error_code ec;
-    fs::directory_iterator entries(fs::u8path(folder_), ec);
+    fs::directory_iterator entry(fs::u8path(folder_), ec);
     if (ec) return boards;  // no folder, no boards
     std::vector<std::pair<std::string, std::string>> found;  // file name, path
-    for (const fs::directory_entry& entry : entries) {
-        const std::string name = entry.path().filename().u8string();
-        if (!SerialFromFileName(name) || !entry.is_regular_file(ec)) continue;
-        found.emplace_back(name, entry.path().u8string());
+    // Stepped with an error code: the folder may change while we read it,
+    // and a range-for would throw then.
+    for (; !ec && entry != fs::directory_iterator(); entry.increment(ec)) {
+        const std::string name = entry->path().filename().u8string();
+        std::error_code typeError;
+        if (!SerialFromFileName(name) || !entry->is_regular_file(typeError)) continue;
+        found.emplace_back(name, entry->path().u8string());
     }
     // std::string compares as unsigned bytes, which is the order we promise.
     std::sort(found.begin(), found.end());
