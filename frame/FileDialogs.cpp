@@ -68,7 +68,8 @@ wxString FileNameForSerial(const wxString& serialNumber) {
 }
 
 wxString WithXmlExtension(const wxString& path) {
-    return wxFileName(path).GetExt().empty() ? path + ".xml" : path;
+    if (!wxFileName(path).GetExt().empty()) return path;
+    return path.EndsWith(".") ? path + "xml" : path + ".xml";
 }
 
 }  // namespace velkor
