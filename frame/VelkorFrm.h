@@ -125,7 +125,6 @@ private:
     void ApplySlotUsability(const SlotUsability& slots);
 
     // Parameters
-    void TimingFieldUpdated(wxTextCtrl* field, std::size_t byte);
     void ShowKeySetLook(bool hidMacros, const char* label);
 
     void SetStatus(const char* text);
