@@ -1,10 +1,8 @@
 // The frame's life: construction, first activation, and shut-down.
 #include "frame/VelkorFrm.h"
 
-#include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
-#include <wx/textctrl.h>
 
 #include "model/FirmwareVersion.h"
 
@@ -68,9 +66,7 @@ void VelkorFrm::FirstActivation() {
     }
     image_.Configuration[ConfigByte::Length] = 10;
     image_.Configuration[ConfigByte::Space] = 5;
-    // Show the defaults that a Save or Write would use.
-    WxEdit1->SetValue(wxString::Format("%u", image_.Configuration[ConfigByte::Length]));
-    WxEdit2->SetValue(wxString::Format("%u", image_.Configuration[ConfigByte::Space]));
+    ShowTimingFields();  // the defaults that a Save or Write would use
     WxStaticText6->SetLabel(kNoFirmwareVersionText);
 }
 

@@ -125,6 +125,7 @@ private:
     void ApplySlotUsability(const SlotUsability& slots);
 
     // Parameters
+    void ShowTimingFields();
     void ShowKeySetLook(bool hidMacros, const char* label);
 
     void SetStatus(const char* text);

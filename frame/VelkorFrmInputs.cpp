@@ -2,18 +2,11 @@
 // and which of their slot buttons are usable.
 #include <wx/choice.h>
 
+#include "frame/ChangeOnlySetters.h"
 #include "frame/VelkorFrm.h"
 #include "model/InputFunctions.h"
 
 namespace velkor {
-namespace {
-
-void SetSelectionIfChanged(wxChoice* choice, int index) {
-    if (choice->GetSelection() != index) choice->SetSelection(index);
-}
-
-}  // namespace
-
 void VelkorFrm::ModuleFunctionPicked(int module) {
     if (const auto byte = EncoderFunctionByte(ModuleFunctionChoice(module)->GetSelection()))
         image_.Configuration[ModuleFunctionOffset(module)] = *byte;

@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "frame/ChangeOnlySetters.h"
 #include "frame/VelkorFrm.h"
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
@@ -15,10 +16,6 @@ namespace {
 
 const wxColour kOwnKeysColour(255, 255, 255);
 const wxColour kHidMacrosColour(255, 255, 0);
-
-void SetLabelIfChanged(wxControl* control, const wxString& label) {
-    if (control->GetLabel() != label) control->SetLabel(label);
-}
 
 }  // namespace
 
@@ -40,6 +37,14 @@ void VelkorFrm::WxButton72Click(wxCommandEvent&) {
         overrun = 1;
         WxButton72->SetLabel(wxGetTranslation("ON"));
         SetStatus(" Overrun enabled");
+    }
+}
+
+void VelkorFrm::ShowTimingFields() {
+    // Setting a field raises its text event, which stores the same value back.
+    for (const auto& [field, byte] : {std::pair{WxEdit1, ConfigByte::Length}, std::pair{WxEdit2, ConfigByte::Space}}) {
+        const wxString text = wxString::Format("%u", image_.Configuration[byte]);
+        if (field->GetValue() != text) field->SetValue(text);
     }
 }
 
@@ -72,23 +77,15 @@ void VelkorFrm::UpdateButtons() {
     // its choice's selection, as it does after a pick.
     SlotUsability slots;
     for (int m = 1; m <= kModuleCount; ++m) {
-        wxChoice* choice = ModuleFunctionChoice(m);
-        const int index = Encoder(block[ModuleFunctionOffset(m)]);
-        if (choice->GetSelection() != index) choice->SetSelection(index);
+        SetSelectionIfChanged(ModuleFunctionChoice(m), Encoder(block[ModuleFunctionOffset(m)]));
         PlanModuleRow(m, slots);
     }
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k) {
-        wxChoice* choice = SwitchFunctionChoice(k);
-        const int index = Switch(block[SwitchFunctionOffset(k)]);
-        if (choice->GetSelection() != index) choice->SetSelection(index);
+        SetSelectionIfChanged(SwitchFunctionChoice(k), Switch(block[SwitchFunctionOffset(k)]));
         PlanSwitchRow(k, slots);
     }
     ApplySlotUsability(slots);
-    // Setting a field raises its text event, which stores the same value back.
-    for (const auto& [field, byte] : {std::pair{WxEdit1, ConfigByte::Length}, std::pair{WxEdit2, ConfigByte::Space}}) {
-        const wxString text = wxString::Format("%u", block[byte]);
-        if (field->GetValue() != text) field->SetValue(text);
-    }
+    ShowTimingFields();
     const std::uint8_t keySet = block[ConfigByte::KeySet];
     if (keySet == 0) {
         ShowKeySetLook(false, "Use HidMacros -->");

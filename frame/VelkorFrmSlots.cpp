@@ -2,6 +2,7 @@
 #include <wx/button.h>
 #include <wx/panel.h>
 
+#include "frame/ChangeOnlySetters.h"
 #include "frame/KeyEventTranslation.h"
 #include "frame/VelkorFrm.h"
 #include "model/KeyLabel.h"
@@ -16,11 +17,6 @@ const wxColour kNotArmedColour(255, 255, 255);
 std::string TranslatedKeyName(std::string_view name) {
     if (name.empty()) return {};
     return wxGetTranslation(wxString::FromUTF8(name.data(), name.size())).utf8_string();
-}
-
-void SetLabelIfChanged(wxButton* button, const wxString& label) {
-    // GTK lays the button out again on every SetLabel, changed or not.
-    if (button->GetLabel() != label) button->SetLabel(label);
 }
 
 void Paint(wxButton* button, const wxColour& colour) {
