@@ -51,6 +51,17 @@ std::string TransferResult::FailedReportList() const {
     return list;
 }
 
+std::string ReadBackResult::MismatchList() const {
+    std::string list;
+    for (const ReportMismatch& mismatch : mismatches) {
+        if (!list.empty()) list += "; ";
+        list += "report " + std::to_string(mismatch.reportId) + (mismatch.reportBytes.size() == 1 ? " byte " : " bytes ");
+        for (std::size_t i = 0; i < mismatch.reportBytes.size(); ++i)
+            list += (i ? ", " : "") + std::to_string(mismatch.reportBytes[i]);
+    }
+    return list;
+}
+
 BoardLink::BoardLink(HidPlatform& platform) : platform_(platform) {}
 
 BoardLink::~BoardLink() = default;
@@ -132,16 +143,8 @@ TransferResult BoardLink::Fetch(ConfigImage& image) {
     for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
         const ReportLayout& layout = kReportLayouts[i];
         FeatureReportBuffer buffer{};
-        buffer[0] = layout.reportId;
-        const int received = device_ ? device_->GetFeatureReport(buffer) : -1;
-        // A board whose descriptor declares shorter reports returns fewer
-        // than 50 bytes; all that matters is that the payload came.
-        if (received >= static_cast<int>(CompleteReportLength(layout))) {
-            TakePayload(layout, buffer, fetched);
-        } else {
-            result.failed[i] = true;
-            lastError_ = device_ ? device_->LastError() : kNoOpenBoardText;
-        }
+        if (GetReport(layout, buffer)) TakePayload(layout, buffer, fetched);
+        else result.failed[i] = true;
     }
     if (result.Succeeded()) image = fetched;
     return result;
@@ -161,6 +164,31 @@ TransferResult BoardLink::Send(const ConfigImage& image) {
         }
     }
     return result;
+}
+
+ReadBackResult BoardLink::Verify(const ConfigImage& image) {
+    ReadBackResult result;
+    for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
+        const ReportLayout& layout = kReportLayouts[i];
+        FeatureReportBuffer buffer{};
+        if (!GetReport(layout, buffer)) {
+            result.fetch.failed[i] = true;
+            continue;
+        }
+        std::vector<std::size_t> differing = DifferingReportBytes(layout, image, buffer);
+        if (!differing.empty()) result.mismatches.push_back({layout.reportId, std::move(differing)});
+    }
+    return result;
+}
+
+bool BoardLink::GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer) {
+    buffer[0] = layout.reportId;
+    const int received = device_ ? device_->GetFeatureReport(buffer) : -1;
+    // A board whose descriptor declares shorter reports returns fewer than
+    // 50 bytes; all that matters is that the payload came.
+    if (received >= static_cast<int>(CompleteReportLength(layout))) return true;
+    lastError_ = device_ ? device_->LastError() : kNoOpenBoardText;
+    return false;
 }
 
 void BoardLink::Close() { device_.reset(); }

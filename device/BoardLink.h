@@ -14,6 +14,8 @@
 
 namespace velkor {
 
+struct ReportLayout;
+
 // Shown in the board list for a board whose serial number is empty or unreadable.
 inline constexpr const char* kNoSerialNumberText = "(no serial number)";
 
@@ -48,6 +50,21 @@ struct TransferResult {
     std::string FailedReportList() const;
 };
 
+// One report whose bytes, read back, are not the ones the image holds.
+struct ReportMismatch {
+    std::uint8_t reportId = 0;
+    std::vector<std::size_t> reportBytes;  // 1 = the first byte after the report ID
+};
+
+// What reading the five reports back found against an image.
+struct ReadBackResult {
+    TransferResult fetch;                     // the reports the board would not return
+    std::vector<ReportMismatch> mismatches;   // in report order
+    bool Matches() const { return fetch.Succeeded() && mismatches.empty(); }
+    // "report 4 bytes 7, 9; report 6 byte 2"; empty when nothing differs.
+    std::string MismatchList() const;
+};
+
 class BoardLink {
 public:
     explicit BoardLink(HidPlatform& platform);
@@ -63,6 +80,9 @@ public:
     TransferResult Fetch(ConfigImage& image);
     // Sends all five reports, in order, whatever the earlier ones returned.
     TransferResult Send(const ConfigImage& image);
+    // Reads the five reports back and compares every byte the board stores
+    // (all but its firmware version) with image.  Changes nothing.
+    ReadBackResult Verify(const ConfigImage& image);
     // Closes the board in use.
     void Close();
 
@@ -78,6 +98,10 @@ public:
     const std::string& LastError() const { return lastError_; }
 
 private:
+    // Asks the board for one report; false, with the reason kept, unless its
+    // whole payload came.
+    bool GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer);
+
     HidPlatform& platform_;
     std::vector<BoardEntry> boards_;
     std::optional<std::size_t> selected_;

@@ -25,4 +25,12 @@ bool StoreSentFeature(const FeatureReportBuffer& buffer, ConfigImage& memory) {
     return true;
 }
 
+void KeepOldBytes(const ConfigImage& memory, const std::set<std::size_t>& reportBytes, FeatureReportBuffer& buffer) {
+    FeatureReportBuffer old{};
+    old[0] = buffer[0];
+    if (!AnswerGetFeature(memory, old)) return;
+    for (std::size_t byte : reportBytes)
+        if (byte > 0 && byte < buffer.size()) buffer[byte] = old[byte];
+}
+
 }  // namespace velkor

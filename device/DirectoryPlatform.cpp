@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <system_error>
 
 #include "device/BoardMemory.h"
@@ -13,6 +16,9 @@ namespace {
 
 constexpr std::string_view kBoardFileSuffix = ".xml";
 constexpr const char* kGoneText = "the board's file is gone";
+constexpr const char* kStickySuffix = ".sticky";
+constexpr const char* kNoReadBackSuffix = ".noreadback";
+constexpr const char* kRefusedText = "the board refuses to be read back";
 
 // The serial number a file name gives, or nothing when the file is no board.
 std::optional<std::string> SerialFromFileName(const std::string& name) {
@@ -26,6 +32,22 @@ std::optional<std::string> SerialFromFileName(const std::string& name) {
 bool IsRegularFile(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(fs::u8path(path), ec);
+}
+
+// The board file's path with another suffix in place of ".xml".
+std::string SidePath(const std::string& boardPath, const char* suffix) {
+    return boardPath.substr(0, boardPath.size() - kBoardFileSuffix.size()) + suffix;
+}
+
+// The report bytes a ".sticky" file names, by report ID; none without the file.
+std::map<std::uint8_t, std::set<std::size_t>> StickyBytes(const std::string& boardPath) {
+    std::map<std::uint8_t, std::set<std::size_t>> sticky;
+    std::ifstream in(fs::u8path(SidePath(boardPath, kStickySuffix)));
+    unsigned report = 0;
+    std::size_t byte = 0;
+    while (in >> report >> byte)
+        if (report <= 0xFF) sticky[static_cast<std::uint8_t>(report)].insert(byte);
+    return sticky;
 }
 
 class DirectoryBoard final : public HidDevice {
@@ -42,6 +64,10 @@ public:
     }
 
     int GetFeatureReport(FeatureReportBuffer& buffer) override {
+        if (hasTakenSend_ && IsRegularFile(SidePath(path_, kNoReadBackSuffix))) {
+            lastError_ = kRefusedText;
+            return -1;
+        }
         ConfigImage memory;
         if (!Load(memory)) return -1;
         if (!AnswerGetFeature(memory, buffer)) return Refuse(buffer[0]);
@@ -53,11 +79,16 @@ public:
         // bytes 48..63, which no report carries.
         ConfigImage memory;
         if (!Load(memory)) return -1;
-        if (!StoreSentFeature(buffer, memory)) return Refuse(buffer[0]);
+        FeatureReportBuffer stored = buffer;
+        const auto sticky = StickyBytes(path_);
+        const auto kept = sticky.find(buffer[0]);
+        if (kept != sticky.end()) KeepOldBytes(memory, kept->second, stored);
+        if (!StoreSentFeature(stored, memory)) return Refuse(buffer[0]);
         if (!SaveConfiguration(memory, path_)) {
             lastError_ = "can't write " + path_;
             return -1;
         }
+        hasTakenSend_ = true;
         return static_cast<int>(buffer.size());
     }
 
@@ -85,6 +116,7 @@ private:
     std::string path_;
     std::string serialNumber_;
     std::string lastError_;
+    bool hasTakenSend_ = false;
 };
 
 }  // namespace

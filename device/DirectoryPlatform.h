@@ -3,6 +3,13 @@
 // its serial number the file name without ".xml".  Every request reads the
 // file afresh and every sent report rewrites it, so removing a file unplugs
 // that board and editing it changes the board.
+//
+// Two more files beside a board's "SERIAL.xml" make it misbehave, for tests
+// of what the tool does with an unreliable board:
+//   SERIAL.sticky       lines "REPORT BYTE": sends are acknowledged, but each
+//                       such report byte (1 = the first after the report ID)
+//                       keeps its old value
+//   SERIAL.noreadback   once the board has taken a send, every get is refused
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "device/HidPlatform.h"
 #include "model/ConfigImage.h"
@@ -44,5 +45,11 @@ constexpr std::size_t CompleteReportLength(const ReportLayout& layout) { return 
 void PutPayload(const ReportLayout& layout, const ConfigImage& image, FeatureReportBuffer& buffer);
 // Copies buffer bytes 1 onward into the report's image bytes.
 void TakePayload(const ReportLayout& layout, const FeatureReportBuffer& buffer, ConfigImage& image);
+
+// The report bytes (1 = the first payload byte) in which a report read back
+// from the board differs from what image says the board should store.  The
+// firmware version is the board's own and never differs.
+std::vector<std::size_t> DifferingReportBytes(const ReportLayout& layout, const ConfigImage& image,
+                                              const FeatureReportBuffer& buffer);
 
 }  // namespace velkor

@@ -1,6 +1,7 @@
 #include "device/SimulatedPlatform.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "device/BoardMemory.h"
@@ -23,6 +24,9 @@ struct DeviceState {
     SimulatedPlatform::OpenFailure openFailure = SimulatedPlatform::OpenFailure::None;
     std::set<std::uint8_t> refusedGets;
     std::set<std::uint8_t> refusedSends;
+    std::map<std::uint8_t, std::set<std::size_t>> keptBytes;  // report ID: report bytes
+    bool refusesReadBack = false;
+    bool hasTakenSend = false;
     std::optional<std::size_t> featureRequestsLeft;  // unplugs when this reaches 0
     int getReplyLength = static_cast<int>(kFeatureReportSize);
     std::size_t openHandles = 0;
@@ -65,7 +69,8 @@ public:
     int GetFeatureReport(FeatureReportBuffer& buffer) override {
         DeviceState& device = Device();
         const std::uint8_t reportId = buffer[0];
-        const bool refused = device.refusedGets.count(reportId) > 0;
+        const bool refused =
+            device.refusedGets.count(reportId) > 0 || (device.refusesReadBack && device.hasTakenSend);
         const bool answered = device.plugged && !refused && AnswerGetFeature(device.setup.memory, buffer);
         device.log.push_back({RequestKind::GetFeature, reportId, {}, answered});
         if (!answered) return Fail(device);
@@ -79,9 +84,13 @@ public:
     int SendFeatureReport(const FeatureReportBuffer& buffer) override {
         DeviceState& device = Device();
         const bool refused = device.refusedSends.count(buffer[0]) > 0;
-        const bool answered = device.plugged && !refused && StoreSentFeature(buffer, device.setup.memory);
+        FeatureReportBuffer stored = buffer;
+        const auto kept = device.keptBytes.find(buffer[0]);
+        if (kept != device.keptBytes.end()) KeepOldBytes(device.setup.memory, kept->second, stored);
+        const bool answered = device.plugged && !refused && StoreSentFeature(stored, device.setup.memory);
         device.log.push_back({RequestKind::SendFeature, buffer[0], buffer, answered});
         if (!answered) return Fail(device);
+        device.hasTakenSend = true;
         CountAnswer(device);
         return static_cast<int>(buffer.size());
     }
@@ -153,6 +162,12 @@ void SimulatedPlatform::RefuseSend(DeviceId device, std::uint8_t reportId) {
 void SimulatedPlatform::FailOpen(DeviceId device, OpenFailure failure) {
     state_->devices.at(device).openFailure = failure;
 }
+
+void SimulatedPlatform::KeepOldByte(DeviceId device, std::uint8_t reportId, std::size_t reportByte) {
+    state_->devices.at(device).keptBytes[reportId].insert(reportByte);
+}
+
+void SimulatedPlatform::RefuseReadBack(DeviceId device) { state_->devices.at(device).refusesReadBack = true; }
 
 void SimulatedPlatform::SetGetReplyLength(DeviceId device, int length) {
     state_->devices.at(device).getReplyLength = length;

@@ -62,6 +62,11 @@ public:
     void RefuseGet(DeviceId device, std::uint8_t reportId);
     void RefuseSend(DeviceId device, std::uint8_t reportId);
     void FailOpen(DeviceId device, OpenFailure failure);
+    // The board acknowledges sends of reportId but keeps the old value of
+    // this report byte (1 = the first byte after the report ID).
+    void KeepOldByte(DeviceId device, std::uint8_t reportId, std::size_t reportByte);
+    // Once the board has taken a send, it refuses every get.
+    void RefuseReadBack(DeviceId device);
     // How many bytes a get returns (report ID included); 50 unless set, as a
     // board whose descriptor declares shorter reports would answer.
     void SetGetReplyLength(DeviceId device, int length);

@@ -161,5 +161,28 @@ TEST_F(DirectoryPlatformTest, ABoardWhoseFileIsGoneOrBrokenRefusesEverything) {
     }
 }
 
+// The two side files that make a board misbehave: neither is a board itself.
+TEST_F(DirectoryPlatformTest, StickyAndNoReadBackFilesMakeTheBoardMisbehave) {
+    AddBoard("A1.xml", PatternImage(1));
+    AddText("A1.sticky", "4 7\n4 9\n");
+    DirectoryPlatform platform(folder.string());
+    BoardLink link(platform);
+    ASSERT_EQ(link.Discover().boardsListed, 1u);
+    const ConfigImage image = PatternImage(100);
+
+    ASSERT_TRUE(link.Send(image).Succeeded());
+    EXPECT_EQ(link.Verify(image).MismatchList(), "report 4 bytes 7, 9");
+    EXPECT_EQ(Load("A1.xml").Modifier[32 + 6], PatternImage(1).Modifier[32 + 6]);  // report 4 byte 7
+
+    AddText("A1.noreadback", "");
+    ConfigImage fetched;
+    EXPECT_FALSE(link.Fetch(fetched).Succeeded());  // this handle has taken a send
+    BoardLink fresh(platform);
+    fresh.Discover();
+    ASSERT_TRUE(fresh.Fetch(fetched).Succeeded());  // a fresh one answers until it is sent to
+    ASSERT_TRUE(fresh.Send(image).Succeeded());
+    EXPECT_EQ(fresh.Verify(image).fetch.FailedReportList(), "1, 3, 4, 5, 6");
+}
+
 }  // namespace
 }  // namespace velkor::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoardLinkFixture.h"
@@ -164,6 +165,67 @@ TEST_F(ReportTransferTest, WithoutAnOpenBoardNothingTravels) {
     EXPECT_EQ(image, PatternImage(100));
     EXPECT_EQ(link.Send(image).FailedReportList(), "1, 3, 4, 5, 6");
     EXPECT_EQ(platform.FeatureRequestCount(board), 0u);
+}
+
+// Read-back after a send: what a verified write relies on.
+TEST_F(ReportTransferTest, VerifyComparesEveryStoredByteButTheFirmwareVersion) {
+    const ConfigImage image = PatternImage(100);  // its firmware bytes differ from the board's 21.3
+    ASSERT_TRUE(link.Send(image).Succeeded());
+
+    const ReadBackResult result = link.Verify(image);
+
+    EXPECT_TRUE(result.Matches());
+    EXPECT_EQ(result.MismatchList(), "");
+    EXPECT_EQ(ReportIdsOf(RequestKind::GetFeature), kAllFive);
+    EXPECT_EQ(RequestsOf(RequestKind::SendFeature).size(), 5u);  // verifying sends nothing
+}
+
+TEST_F(ReportTransferTest, VerifyNamesTheReportsAndBytesThatTheBoardKeptOld) {
+    struct Case {
+        std::vector<std::pair<std::uint8_t, std::size_t>> kept;  // report ID, report byte
+        const char* list;
+    };
+    const Case cases[] = {
+        {{{4, 7}, {4, 9}}, "report 4 bytes 7, 9"},
+        {{{1, 41}}, "report 1 byte 41"},  // the key-stroke length
+        {{{1, 1}, {6, 32}}, "report 1 byte 1; report 6 byte 32"},
+        {{{1, 47}, {1, 48}}, ""},  // the firmware version: the board's own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        SimulatedPlatform sticky;
+        const DeviceId id = sticky.PlugBoard("/sim/sticky", std::string("SN9"), PatternImage(1));
+        for (const auto& [report, byte] : c.kept) sticky.KeepOldByte(id, report, byte);
+        BoardLink stickyLink(sticky);
+        stickyLink.Discover();
+        const ConfigImage image = PatternImage(100);
+
+        ASSERT_TRUE(stickyLink.Send(image).Succeeded());  // the board says it took everything
+        const ReadBackResult result = stickyLink.Verify(image);
+
+        EXPECT_TRUE(result.fetch.Succeeded());
+        EXPECT_EQ(result.Matches(), std::string(c.list).empty());
+        EXPECT_EQ(result.MismatchList(), c.list);
+    }
+}
+
+TEST_F(ReportTransferTest, ABoardThatRefusesTheReadBackFailsTheVerification) {
+    platform.RefuseReadBack(board);
+    ConfigImage before;
+    ASSERT_TRUE(link.Fetch(before).Succeeded());  // before any send it still answers
+    const ConfigImage image = PatternImage(100);
+    ASSERT_TRUE(link.Send(image).Succeeded());
+
+    const ReadBackResult result = link.Verify(image);
+
+    EXPECT_FALSE(result.Matches());
+    EXPECT_EQ(result.fetch.FailedReportList(), "1, 3, 4, 5, 6");
+    EXPECT_TRUE(result.mismatches.empty());
+}
+
+TEST_F(ReportTransferTest, VerifyWithoutAnOpenBoardDoesNotMatch) {
+    link.Close();
+    EXPECT_EQ(link.Verify(PatternImage(1)).fetch.FailedReportList(), "1, 3, 4, 5, 6");
 }
 
 }  // namespace
