@@ -54,19 +54,6 @@ const wxString& ToolkitFileDialogs::CurrentFolder() {
     return folder_;
 }
 
-wxString FileNameForSerial(const wxString& serialNumber) {
-    // Characters no common file system takes in a name, and those that would
-    // lead out of the folder the user picked.
-    static const wxString kForbidden = "/\\:*?\"<>|";
-    wxString name;
-    for (wxUniChar c : serialNumber) {
-        const bool control = c < 0x20 || c == 0x7F;
-        name += (control || kForbidden.Find(c) != wxNOT_FOUND) ? wxUniChar('_') : c;
-    }
-    if (name.StartsWith(".")) name[0] = '_';
-    return name;
-}
-
 wxString WithXmlExtension(const wxString& path) {
     if (!wxFileName(path).GetExt().empty()) return path;
     return path.EndsWith(".") ? path + "xml" : path + ".xml";

@@ -43,10 +43,6 @@ private:
     wxFileDialog* OpenDialog = nullptr;
 };
 
-// A serial number as a file name: characters a file name cannot hold, or that
-// would change the folder, become '_'.
-wxString FileNameForSerial(const wxString& serialNumber);
-
 // path with ".xml" appended when its file name has no extension.
 wxString WithXmlExtension(const wxString& path);
 

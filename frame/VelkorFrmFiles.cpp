@@ -1,11 +1,12 @@
 // Save and Load: the image to and from a configuration file.
 #include "file/ConfigFile.h"
+#include "file/SerialFileName.h"
 #include "frame/VelkorFrm.h"
 
 namespace velkor {
 
 void VelkorFrm::WxButton6Click(wxCommandEvent&) {
-    const auto path = dialogs_->AskSavePath(FileNameForSerial(wxString::FromUTF8(link_.SelectedSerialNumber())));
+    const auto path = dialogs_->AskSavePath(wxString::FromUTF8(FileNameForSerial(link_.SelectedSerialNumber())));
     if (!path) {
         SetStatus(" Save File Aborted");
         return;

@@ -190,17 +190,11 @@ TEST_F(SaveLoadTest, SaveProposesTheSelectedBoardsSerialNumberAsAFileName) {
     EXPECT_EQ(ProposedName(), "VK0003C4");
 }
 
-TEST_F(SaveLoadTest, FileNameForSerialAndWithXmlExtension) {
+TEST_F(SaveLoadTest, WithXmlExtension) {
     struct Case {
         const char* in;
         const char* out;
     };
-    const Case kSerials[] = {
-        {"VK0001A7", "VK0001A7"}, {"", ""}, {"/", "_"}, {".", "_"}, {"..", "_."}, {"a.b", "a.b"},
-        {"\x01\x1f", "__"}, {"\xc3\x84rger", "\xc3\x84rger"},  // a letter beyond ASCII is fine in a name
-    };
-    for (const Case& c : kSerials)
-        EXPECT_EQ(FileNameForSerial(wxString::FromUTF8(c.in)).utf8_string(), c.out) << "serial '" << c.in << "'";
     const Case kPaths[] = {
         {"/tmp/board", "/tmp/board.xml"},
         {"/tmp/board.xml", "/tmp/board.xml"},

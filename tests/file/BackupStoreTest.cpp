@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "TestFolder.h"
+#include "file/BackupStore.h"
+#include "file/ConfigFile.h"
+
+namespace velkor {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::time_t kSomeTime = 1797240605;  // 2026-12-14 09:30:05 UTC
+
+ConfigImage ImageNumber(std::uint8_t n) {
+    ConfigImage image;
+    image.Configuration.fill(n);
+    image.Modifier[0] = n;
+    image.UsageID[63] = n;
+    return image;
+}
+
+class BackupStoreTest : public ::testing::Test {
+protected:
+    TestFolder folder;
+    BackupStore store{folder.Path("backups")};
+};
+
+TEST_F(BackupStoreTest, KeepsALoadableFileNamedByTheUtcTimeInTheBoardsFolder) {
+    const KeepResult kept = store.Keep("VK/01", ImageNumber(7), kSomeTime);
+
+    ASSERT_TRUE(kept.Kept()) << kept.error;
+    EXPECT_EQ(kept.path, folder.Path("backups/VK_01/2026-12-14T09-30-05Z.xml"));
+    ConfigImage loaded;
+    EXPECT_EQ(LoadConfiguration(kept.path, loaded), LoadOutcome::Loaded);
+    EXPECT_EQ(loaded, ImageNumber(7));  // all 64 configuration bytes, not only the board's 48
+    const auto backups = store.List("VK/01");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].time, "2026-12-14T09:30:05Z");
+}
+
+TEST_F(BackupStoreTest, TwoWritesInOneSecondKeepBothAndTheSameImageIsKeptOnce) {
+    const std::string first = store.Keep("A1", ImageNumber(1), kSomeTime).path;
+    const std::string second = store.Keep("A1", ImageNumber(2), kSomeTime).path;
+    const std::string again = store.Keep("A1", ImageNumber(2), kSomeTime + 60).path;
+
+    EXPECT_EQ(fs::path(second).filename(), "2026-12-14T09-30-05Z-2.xml");
+    EXPECT_EQ(again, second);  // nothing new: the newest backup holds it already
+    const auto backups = store.List("A1");
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].path, second);  // newest first
+    EXPECT_EQ(backups[1].path, first);
+}
+
+TEST_F(BackupStoreTest, KeepsTheNewestFiftyAndNeverTouchesOtherFiles) {
+    const fs::path board = store.BoardFolder("A1");
+    fs::create_directories(board);
+    for (int day = 1; day <= 55; ++day) {  // 2026-01-01 to 2026-02-24
+        char name[40];
+        std::snprintf(name, sizeof name, "2026-%02d-%02dT08-00-00Z.xml", day <= 31 ? 1 : 2, day <= 31 ? day : day - 31);
+        ASSERT_TRUE(SaveConfiguration(ImageNumber(static_cast<std::uint8_t>(day)), (board / name).string()));
+    }
+    WriteWholeFile((board / "my-own.xml").string(), "mine");
+    WriteWholeFile((board / "2026-01-01T08-00-00Z.txt").string(), "mine");
+
+    ASSERT_TRUE(store.Keep("A1", ImageNumber(99), kSomeTime).Kept());
+
+    const auto backups = store.List("A1");
+    ASSERT_EQ(backups.size(), BackupStore::kKeptPerBoard);
+    EXPECT_EQ(backups.front().time, "2026-12-14T09:30:05Z");
+    EXPECT_EQ(backups.back().time, "2026-01-07T08:00:00Z");  // days 1 to 6 pruned
+    EXPECT_TRUE(fs::exists(board / "my-own.xml"));
+    EXPECT_TRUE(fs::exists(board / "2026-01-01T08-00-00Z.txt"));
+    EXPECT_FALSE(fs::exists(board / "2026-01-06T08-00-00Z.xml"));
+}
+
+TEST_F(BackupStoreTest, AFolderThatCannotBeMadeKeepsNothingAndSaysWhy) {
+    WriteWholeFile(folder.Path("file"), "a file where a folder should be");
+    const BackupStore blocked(folder.Path("file/backups"));
+
+    const KeepResult kept = blocked.Keep("A1", ImageNumber(1), kSomeTime);
+
+    EXPECT_FALSE(kept.Kept());
+    EXPECT_NE(kept.error.find("file/backups"), std::string::npos) << kept.error;
+    EXPECT_TRUE(blocked.ListAll().empty());
+}
+
+TEST_F(BackupStoreTest, ListAllHasEveryBoardNewestFirst) {
+    store.Keep("A1", ImageNumber(1), kSomeTime);
+    store.Keep("B2", ImageNumber(2), kSomeTime + 1);
+    store.Keep("A1", ImageNumber(3), kSomeTime + 2);
+
+    const auto all = store.ListAll();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_NE(all[0].path.find("/A1/"), std::string::npos);
+    EXPECT_NE(all[1].path.find("/B2/"), std::string::npos);
+    EXPECT_EQ(all[2].time, "2026-12-14T09:30:05Z");
+    EXPECT_TRUE(BackupStore(folder.Path("nowhere")).ListAll().empty());
+}
+
+TEST(BackupFolderTest, XdgStateHomeWhenAbsoluteElseTheHomeFolder) {
+    const char* savedState = std::getenv("XDG_STATE_HOME");
+    const std::string saved = savedState ? savedState : "";
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    const std::string fallback = std::string(home) + "/.local/state/velkor/backups";
+    struct Case {
+        const char* state;  // nullptr: unset
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/var/tmp/st", "/var/tmp/st/velkor/backups"}, {nullptr, fallback}, {"", fallback}, {"relative/st", fallback}};
+    for (const Case& c : cases) {
+        if (c.state) ::setenv("XDG_STATE_HOME", c.state, 1);
+        else ::unsetenv("XDG_STATE_HOME");
+        EXPECT_EQ(BackupStore::DefaultFolder(), c.folder) << (c.state ? c.state : "(unset)");
+    }
+    if (savedState) ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_STATE_HOME");
+}
+
+}  // namespace
+}  // namespace velkor
