@@ -2,6 +2,7 @@
 // carries data only; every message goes to standard error.
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,12 +11,18 @@
 #include "cli/Commands.h"
 #include "device/BoardLink.h"
 #include "device/PlatformFactory.h"
+#include "file/BackupStore.h"
 #include "file/ConfigFile.h"
 
 namespace velkor::cli {
 namespace {
 
 constexpr const char* kNoDevicesText = "No devices present";
+constexpr const char* kUploadFailedText = "Configuration upload failed";
+constexpr const char* kDownloadCompleteText = "Configuration download complete";
+constexpr const char* kDownloadUnverifiedText = "Configuration download complete (not verified)";
+constexpr const char* kDownloadFailedText = "Configuration download failed";
+constexpr const char* kBackupFailedText = "Backup failed: nothing written";
 constexpr const char* kAccessRuleText =
     "No permission to use the board's device node: install the access rule, see the README";
 
@@ -121,10 +128,66 @@ bool OpenChosenBoard(BoardSession& session, const BoardChoice& choice) {
     return position && UseBoard(session, *position);
 }
 
+// "Refused reports: 1, 4 (Broken pipe)"
+std::string RefusedText(const char* prefix, const TransferResult& result, const std::string& why) {
+    std::string text = prefix + result.FailedReportList();
+    if (!why.empty()) text += " (" + why + ")";
+    return text;
+}
+
 void ReportRefusedReports(const TransferResult& result, const std::string& why) {
-    std::fprintf(stderr, "Refused reports: %s", result.FailedReportList().c_str());
-    if (!why.empty()) std::fprintf(stderr, " (%s)", why.c_str());
-    std::fprintf(stderr, "\n");
+    std::fprintf(stderr, "%s\n", RefusedText("Refused reports: ", result, why).c_str());
+}
+
+// What writing one board came to: a result line, and why when it failed.
+struct BoardWrite {
+    bool ok = false;
+    std::string backupPath;  // where the board's previous configuration went
+    std::string result;
+    std::string detail;
+};
+
+// Backs up what the board in use holds, sends image, and reads it back.
+// Nothing is sent when the backup wanted could not be made.
+BoardWrite WriteBoard(BoardLink& link, const BoardEntry& board, const ConfigImage& image, const WriteOptions& options) {
+    BoardWrite write;
+    write.result = kBackupFailedText;
+    if (options.backup) {
+        ConfigImage previous;
+        const TransferResult fetched = link.Fetch(previous);
+        if (!fetched.Succeeded()) {
+            write.detail = RefusedText("Backup read refused: reports ", fetched, link.LastError());
+            return write;
+        }
+        const KeepResult kept = BackupStore(BackupStore::DefaultFolder()).Keep(board.DisplayName(), previous, std::time(nullptr));
+        if (!kept.Kept()) {
+            write.detail = "Can't store the backup: " + kept.error;
+            return write;
+        }
+        write.backupPath = kept.path;
+    }
+
+    write.result = kDownloadFailedText;
+    const TransferResult sent = link.Send(image);
+    if (!sent.Succeeded()) {
+        write.detail = RefusedText("Refused reports: ", sent, link.LastError());
+        return write;
+    }
+    if (!options.verify) {
+        write.ok = true;
+        write.result = kDownloadUnverifiedText;
+        return write;
+    }
+    const ReadBackResult check = link.Verify(image);
+    if (!check.fetch.Succeeded()) {
+        write.detail = RefusedText("Read-back refused: reports ", check.fetch, link.LastError());
+    } else if (!check.mismatches.empty()) {
+        write.detail = "Mismatch: " + check.MismatchList();
+    } else {
+        write.ok = true;
+        write.result = kDownloadCompleteText;
+    }
+    return write;
 }
 
 bool WriteToStandardOutput(const std::string& text) {
@@ -153,7 +216,7 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
     ConfigImage image;  // all zero: bytes 48..63 never come from a board
     const TransferResult result = session.Link().Fetch(image);
     if (!result.Succeeded()) {
-        std::fprintf(stderr, "Configuration upload failed\n");
+        std::fprintf(stderr, "%s\n", kUploadFailedText);
         ReportRefusedReports(result, session.Link().LastError());
         return 1;
     }
@@ -171,7 +234,7 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
     return 0;
 }
 
-int Write(const std::string& file, const BoardChoice& choice) {
+int Write(const std::string& file, const BoardChoice& choice, const WriteOptions& options) {
     ConfigImage image;
     const LoadOutcome outcome = LoadConfiguration(file, image);
     if (outcome != LoadOutcome::Loaded) {
@@ -180,15 +243,67 @@ int Write(const std::string& file, const BoardChoice& choice) {
     }
 
     BoardSession session;
-    if (!OpenChosenBoard(session, choice)) return 1;
-    const TransferResult result = session.Link().Send(image);
-    if (!result.Succeeded()) {
-        std::fprintf(stderr, "Configuration download failed\n");
-        ReportRefusedReports(result, session.Link().LastError());
+    BoardLink& link = session.Link();
+    if (!options.all) {
+        const std::optional<std::size_t> position = ChooseBoard(session, choice);
+        if (!position || !UseBoard(session, *position)) return 1;
+        const BoardWrite write = WriteBoard(link, link.Boards()[*position], image, options);
+        if (!write.backupPath.empty()) std::fprintf(stderr, "Backup: %s\n", write.backupPath.c_str());
+        std::fprintf(stderr, "%s\n", write.result.c_str());
+        if (!write.detail.empty()) std::fprintf(stderr, "%s\n", write.detail.c_str());
+        return write.ok ? 0 : 1;
+    }
+
+    // Every board: one line each, and a board that fails stops none of the others.
+    if (!ReportNoBoards(session)) return 1;
+    bool allWritten = session.Discovery().boardsUnopened == 0;
+    for (std::size_t position = 0; position < link.Boards().size(); ++position) {
+        const BoardEntry board = link.Boards()[position];
+        if (!UseBoard(session, position)) {
+            allWritten = false;
+            continue;
+        }
+        const BoardWrite write = WriteBoard(link, board, image, options);
+        std::fprintf(stderr, "%s: %s", board.DisplayName().c_str(), write.result.c_str());
+        if (!write.detail.empty()) std::fprintf(stderr, " (%s)", write.detail.c_str());
+        std::fprintf(stderr, "\n");
+        allWritten = allWritten && write.ok;
+    }
+    ReportUnopened(session.Discovery());
+    return allWritten ? 0 : 1;
+}
+
+int Verify(const std::string& file, const BoardChoice& choice) {
+    ConfigImage image;
+    const LoadOutcome outcome = LoadConfiguration(file, image);
+    if (outcome != LoadOutcome::Loaded) {
+        std::fprintf(stderr, "%s\n", LoadOutcomeText(outcome) + 1);
+        return 2;
+    }
+    BoardSession session;
+    if (!OpenChosenBoard(session, choice)) return 2;
+    const ReadBackResult check = session.Link().Verify(image);
+    if (!check.fetch.Succeeded()) {
+        std::fprintf(stderr, "%s\n", kUploadFailedText);
+        ReportRefusedReports(check.fetch, session.Link().LastError());
+        return 2;
+    }
+    if (!check.mismatches.empty()) {
+        std::printf("Mismatch: %s\n", check.MismatchList().c_str());
         return 1;
     }
-    std::fprintf(stderr, "Configuration download complete\n");
+    std::fprintf(stderr, "The board holds %s\n", file.c_str());
     return 0;
+}
+
+bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image) {
+    BoardSession session;
+    if (!OpenChosenBoard(session, choice)) return false;
+    const TransferResult result = session.Link().Fetch(image);
+    if (result.Succeeded()) return true;
+    std::fprintf(stderr, "%s\n", kUploadFailedText);
+    ReportRefusedReports(result, session.Link().LastError());
+    return false;
 }
 
 }  // namespace velkor::cli

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "model/ConfigImage.h"
+
 namespace velkor::cli {
 
 // Which board a command means: by serial number, by path, or the only one.
@@ -19,8 +21,23 @@ int Check(const std::string& file);
 int Dump(const std::string& file);
 int Show(const std::string& file);
 
+// How write treats each board: back up what it holds first, check the
+// result by reading it back, and write one board or every board.
+struct WriteOptions {
+    bool backup = true;
+    bool verify = true;
+    bool all = false;
+};
+
 int List();
 int Read(const BoardChoice& choice, const std::string& outputFile);  // "" = standard output
-int Write(const std::string& file, const BoardChoice& choice);
+int Write(const std::string& file, const BoardChoice& choice, const WriteOptions& options);
+// Exit codes of the two comparisons: 0 the same, 1 different, 2 no answer.
+int Verify(const std::string& file, const BoardChoice& choice);
+int Diff(const std::string& first, const std::string& second);
+int Backups(const std::string& serial, bool bySerial);
+
+// The configuration of the chosen board; false after saying why not.
+bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image);
 
 }  // namespace velkor::cli

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/Description.h"
 #include "file/ConfigFile.h"
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
-#include "model/KeyLabel.h"
 
 namespace velkor::cli {
 namespace {
@@ -26,40 +26,28 @@ void PrintBytes(const char* name, const ImageBytes& bytes) {
 // What each slot of a module does under each function; nullptr: unused.
 struct ModuleRoles {
     std::uint8_t functionByte;
-    const char* name;
     const char* roles[4];  // slots m, m + 8, m + 16, m + 24
 };
 
 constexpr ModuleRoles kModuleRoles[] = {
-    {1, "Encoder", {"UP", "DOWN", nullptr, nullptr}},
-    {2, "Dual Encoder", {"UP", "DOWN", "second UP", "second DOWN"}},
-    {4, "Encoder + PushBtn", {"UP", "DOWN", "push", nullptr}},
-    {8, "Encoder + Switch", {"UP", "DOWN", "On", "Off"}},
-    {16, "Pushbutton", {"push", nullptr, "second push", nullptr}},
-    {32, "Switch (ON + OFF)", {"On", "Off", "second On", "second Off"}},
-    {0, "-", {nullptr, nullptr, nullptr, nullptr}},
+    {1, {"UP", "DOWN", nullptr, nullptr}},
+    {2, {"UP", "DOWN", "second UP", "second DOWN"}},
+    {4, {"UP", "DOWN", "push", nullptr}},
+    {8, {"UP", "DOWN", "On", "Off"}},
+    {16, {"push", nullptr, "second push", nullptr}},
+    {32, {"On", "Off", "second On", "second Off"}},
+    {0, {nullptr, nullptr, nullptr, nullptr}},
 };
-
-std::string SlotText(const ConfigImage& image, int slot) {
-    const std::string label = SlotLabel(image, slot - 1).substr(1);
-    return label.empty() ? "(none)" : label;
-}
 
 void ShowModule(const ConfigImage& image, int module) {
     const std::uint8_t function = image.Configuration[ModuleFunctionOffset(module)];
     const ModuleRoles* roles = &kModuleRoles[0];  // the window shows an unknown function like "Encoder"
-    std::string functionText = "unknown function " + std::to_string(function);
     for (const ModuleRoles& r : kModuleRoles)
-        if (r.functionByte == function) {
-            roles = &r;
-            functionText = r.name;
-        }
-    std::printf("Module %d: %s", module, functionText.c_str());
+        if (r.functionByte == function) roles = &r;
+    std::printf("Module %d: %s", module, ModuleFunctionText(function).c_str());
     if (ModuleRow(Encoder(function)).ratioOffered) {
         const std::uint8_t ratio = image.Configuration[ModuleRatioOffset(module)];
-        if (ratio == 0) std::printf(", ratio 1:1 (stored as 0)");
-        else if (ratio <= kRatioChoiceCount) std::printf(", ratio 1:%u", ratio);
-        else std::printf(", unknown ratio %u", ratio);
+        std::printf(", %s%s", ratio <= kRatioChoiceCount ? "ratio " : "", RatioText(ratio).c_str());
     }
     std::printf("\n");
     const auto slots = ModuleSlots(module);
@@ -70,11 +58,8 @@ void ShowModule(const ConfigImage& image, int module) {
 
 void ShowSwitch(const ConfigImage& image, int sw) {
     const std::uint8_t function = image.Configuration[SwitchFunctionOffset(sw)];
-    const char* names[] = {"Pushbutton", "ON - OFF", "-"};
-    const int index = Switch(function);
-    const std::string functionText = index >= 0 ? names[index] : "unknown function " + std::to_string(function);
-    std::printf("Switch %d: %s\n", sw, functionText.c_str());
-    const SwitchRowState row = SwitchRow(index);
+    std::printf("Switch %d: %s\n", sw, SwitchFunctionText(function).c_str());
+    const SwitchRowState row = SwitchRow(Switch(function));
     if (row.onUsable) std::printf("  On (slot %d): %s\n", SwitchOnSlot(sw), SlotText(image, SwitchOnSlot(sw)).c_str());
     if (row.offUsable) std::printf("  Off (slot %d): %s\n", SwitchOffSlot(sw), SlotText(image, SwitchOffSlot(sw)).c_str());
 }
@@ -103,13 +88,8 @@ int Show(const std::string& file) {
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k) ShowSwitch(image, k);
     std::printf("Length: %u ms\n", block[ConfigByte::Length]);
     std::printf("Space: %u ms\n", block[ConfigByte::Space]);
-    const std::uint8_t keySet = block[ConfigByte::KeySet];
-    if (keySet == 0) std::printf("Key set: own keys\n");
-    else if (keySet == 1) std::printf("Key set: HIDMacros\n");
-    else std::printf("Key set: HIDMacros (stored as %u)\n", keySet);
-    const std::uint8_t overrun = block[ConfigByte::Overrun];
-    if (overrun <= 1) std::printf("Overrun: %s\n", overrun ? "on" : "off");
-    else std::printf("Overrun: on (stored as %u)\n", overrun);
+    std::printf("Key set: %s\n", KeySetText(block[ConfigByte::KeySet]).c_str());
+    std::printf("Overrun: %s\n", OverrunText(block[ConfigByte::Overrun]).c_str());
     std::printf("Firmware version: %s\n",
                 FirmwareVersionText(block[ConfigByte::FirmwareHigh], block[ConfigByte::FirmwareLow]).c_str());
     return 0;

@@ -59,13 +59,41 @@ int main(int argc, char** argv) {
         result = velkor::cli::Read(choice, output);
     });
 
-    auto* write = app.add_subcommand("write", "Write a configuration file to a board");
+    velkor::cli::WriteOptions writeOptions;
+    auto* write = app.add_subcommand("write", "Write a configuration file to a board, backed up first and read back");
     write->add_option("FILE", file, "Configuration file")->required();
     AddBoardOptions(*write, choice);
+    auto* all = write->add_flag("--all", writeOptions.all, "Write to every attached board, one result line each");
+    all->excludes("--serial")->excludes("--path");
+    bool noVerify = false;
+    bool noBackup = false;
+    write->add_flag("--no-verify", noVerify, "Don't read the configuration back to check it");
+    write->add_flag("--no-backup", noBackup, "Don't back up the board's configuration first");
     write->callback([&] {
         NoteBoardChoice(*write, choice);
-        result = velkor::cli::Write(file, choice);
+        writeOptions.verify = !noVerify;
+        writeOptions.backup = !noBackup;
+        result = velkor::cli::Write(file, choice, writeOptions);
     });
+
+    auto* verify = app.add_subcommand("verify", "Tell whether a board holds a configuration file");
+    verify->add_option("FILE", file, "Configuration file")->required();
+    AddBoardOptions(*verify, choice);
+    verify->callback([&] {
+        NoteBoardChoice(*verify, choice);
+        result = velkor::cli::Verify(file, choice);
+    });
+
+    std::string second;
+    auto* diff = app.add_subcommand("diff", "Show how two configurations differ (files, or board:SERIAL, or board:)");
+    diff->add_option("A", file, "Configuration file, board:SERIAL, or board: for the only board")->required();
+    diff->add_option("B", second, "Configuration file, board:SERIAL, or board: for the only board")->required();
+    diff->callback([&] { result = velkor::cli::Diff(file, second); });
+
+    std::string backupSerial;
+    auto* backups = app.add_subcommand("backups", "List the configurations kept before each write, newest first");
+    auto* backupSerialOption = backups->add_option("--serial", backupSerial, "Only this board's backups");
+    backups->callback([&] { result = velkor::cli::Backups(backupSerial, backupSerialOption->count() > 0); });
 
     try {
         app.parse(argc, argv);

@@ -11,6 +11,8 @@
 #   STDOUT_SAME    datafile that standard output must equal
 #   SAME           name=datafile: files in the work folder that must equal data files
 #   MISSING        names in the work folder that must not exist afterwards
+#   STATE          XDG_STATE_HOME, relative to the work folder; "state" unless set
+#   BACKUP_SAME    SERIAL=datafile: the board's newest backup must equal the data file
 
 cmake_minimum_required(VERSION 3.25)
 include(${CASE})
@@ -41,6 +43,10 @@ foreach(arg IN LISTS ARGS)
 endforeach()
 
 set(ENV{VELKOR_SIMULATOR} "${BOARDS_DIR}")
+if(NOT STATE)
+  set(STATE state)
+endif()
+set(ENV{XDG_STATE_HOME} "${WORK}/${STATE}")
 execute_process(COMMAND "${CLI}" ${command}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE exitCode
@@ -80,6 +86,23 @@ foreach(pair IN LISTS SAME)
     RESULT_VARIABLE differs)
   if(differs)
     list(APPEND failures "${name} differs from ${source}")
+  endif()
+endforeach()
+foreach(pair IN LISTS BACKUP_SAME)
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 serial)
+  list(GET parts 1 source)
+  file(GLOB backups "${WORK}/${STATE}/velkor/backups/${serial}/*.xml")
+  list(SORT backups)
+  list(LENGTH backups count)
+  if(count EQUAL 0)
+    list(APPEND failures "no backup of ${serial}")
+    continue()
+  endif()
+  list(GET backups -1 newest)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${newest}" "${DATA}/${source}" RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND failures "the backup ${newest} differs from ${source}")
   endif()
 endforeach()
 foreach(name IN LISTS MISSING)

@@ -117,6 +117,8 @@ velkor_file_command(usage_no_command 2 CHECK "STDERR_CONTAINS=Usage:")
 velkor_file_command(usage_unknown_command 2 ARGS frobnicate CHECK "STDERR_CONTAINS=Usage:")
 velkor_file_command(usage_check_without_file 2 ARGS check CHECK "STDERR_CONTAINS=Usage:")
 velkor_file_command(usage_dump_two_files 2 ARGS dump "${_golden}" "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
+velkor_file_command(usage_diff_one_operand 2 ARGS diff "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
+velkor_file_command(usage_write_all_and_serial 2 ARGS write --all --serial A1 "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
 velkor_file_command(usage_unknown_option 2 ARGS show --colour "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
 
 velkor_file_command(help 0 ARGS --help CHECK "STDOUT_CONTAINS=check")

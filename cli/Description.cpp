@@ -1,0 +1,103 @@
+#include "cli/Description.h"
+
+#include <array>
+
+#include "model/FirmwareVersion.h"
+#include "model/InputFunctions.h"
+#include "model/KeyLabel.h"
+
+namespace velkor::cli {
+namespace {
+
+constexpr const char* kModuleFunctionNames[] = {"Encoder", "Dual Encoder", "Encoder + PushBtn", "Encoder + Switch",
+                                                "Pushbutton", "Switch (ON + OFF)", "-"};
+constexpr const char* kSwitchFunctionNames[] = {"Pushbutton", "ON - OFF", "-"};
+// The window's headings of a module's four slot columns.
+constexpr const char* kModuleSlotNames[] = {"UP/On", "DOWN/Off", "second UP/On", "second DOWN/Off"};
+
+std::string Unknown(std::uint8_t functionByte) { return "unknown function " + std::to_string(functionByte); }
+
+// Encoder() maps a byte outside the table to "Encoder"; a person wants to know.
+bool IsListedModuleFunction(std::uint8_t b) { return b == 0 || b == 1 || b == 2 || b == 4 || b == 8 || b == 16 || b == 32; }
+
+std::string SlotBytes(const ConfigImage& image, int slot) {
+    return "modifier " + std::to_string(image.Modifier[slot - 1]) + ", usage " +
+           std::to_string(image.UsageID[slot - 1]);
+}
+
+}  // namespace
+
+std::string ModuleFunctionText(std::uint8_t functionByte) {
+    return IsListedModuleFunction(functionByte) ? kModuleFunctionNames[Encoder(functionByte)] : Unknown(functionByte);
+}
+
+std::string SwitchFunctionText(std::uint8_t functionByte) {
+    const int index = Switch(functionByte);
+    return index >= 0 ? kSwitchFunctionNames[index] : Unknown(functionByte);
+}
+
+std::string RatioText(std::uint8_t ratio) {
+    if (ratio == 0) return "1:1 (stored as 0)";
+    if (ratio <= kRatioChoiceCount) return "1:" + std::to_string(ratio);
+    return "unknown ratio " + std::to_string(ratio);
+}
+
+std::string SlotText(const ConfigImage& image, int slot) {
+    const std::string label = SlotLabel(image, slot - 1).substr(1);
+    return label.empty() ? "(none)" : label;
+}
+
+std::string KeySetText(std::uint8_t keySet) {
+    if (keySet == 0) return "own keys";
+    if (keySet == 1) return "HIDMacros";
+    return "HIDMacros (stored as " + std::to_string(keySet) + ")";
+}
+
+std::string OverrunText(std::uint8_t overrun) {
+    if (overrun <= 1) return overrun ? "on" : "off";
+    return "on (stored as " + std::to_string(overrun) + ")";
+}
+
+std::vector<DescribedItem> DescribeItems(const ConfigImage& image, bool boardBytesOnly) {
+    const ImageBytes& block = image.Configuration;
+    std::array<bool, kImageArraySize> described{};
+    std::vector<DescribedItem> items;
+    auto byteItem = [&](std::string name, std::string text, std::size_t byte) {
+        described[byte] = true;
+        items.push_back({std::move(name), std::move(text), std::to_string(block[byte])});
+    };
+
+    for (int m = 1; m <= kModuleCount; ++m) {
+        const std::string module = "Module " + std::to_string(m);
+        byteItem(module, ModuleFunctionText(block[ModuleFunctionOffset(m)]), ModuleFunctionOffset(m));
+        byteItem(module + " ratio", RatioText(block[ModuleRatioOffset(m)]), ModuleRatioOffset(m));
+        const auto slots = ModuleSlots(m);
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            items.push_back({module + " " + kModuleSlotNames[i], SlotText(image, slots[i]), SlotBytes(image, slots[i])});
+    }
+    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) {
+        const std::string name = "Switch " + std::to_string(k);
+        byteItem(name, SwitchFunctionText(block[SwitchFunctionOffset(k)]), SwitchFunctionOffset(k));
+        items.push_back({name + " On", SlotText(image, SwitchOnSlot(k)), SlotBytes(image, SwitchOnSlot(k))});
+        items.push_back({name + " Off", SlotText(image, SwitchOffSlot(k)), SlotBytes(image, SwitchOffSlot(k))});
+    }
+    byteItem("Length", std::to_string(block[ConfigByte::Length]) + " ms", ConfigByte::Length);
+    byteItem("Space", std::to_string(block[ConfigByte::Space]) + " ms", ConfigByte::Space);
+    byteItem("Key set", KeySetText(block[ConfigByte::KeySet]), ConfigByte::KeySet);
+    byteItem("Overrun", OverrunText(block[ConfigByte::Overrun]), ConfigByte::Overrun);
+    described[ConfigByte::FirmwareLow] = true;
+    items.push_back({"Firmware version",
+                     FirmwareVersionText(block[ConfigByte::FirmwareHigh], block[ConfigByte::FirmwareLow]),
+                     std::to_string(block[ConfigByte::FirmwareHigh]) + " " +
+                         std::to_string(block[ConfigByte::FirmwareLow])});
+    described[ConfigByte::FirmwareHigh] = true;
+
+    // What no control shows still counts: a byte is a byte.
+    const std::size_t end = boardBytesOnly ? ConfigByte::BoardBlockSize : kImageArraySize;
+    for (std::size_t i = 0; i < end; ++i)
+        if (!described[i])
+            items.push_back({"Configuration byte " + std::to_string(i), std::to_string(block[i]), std::to_string(block[i])});
+    return items;
+}
+
+}  // namespace velkor::cli
