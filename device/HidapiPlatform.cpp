@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "device/HidapiTextLocale.h"
 #include "device/WideText.h"
 
 #ifdef __linux__
@@ -84,6 +85,7 @@ public:
     HidapiDevice& operator=(const HidapiDevice&) = delete;
 
     std::optional<std::string> SerialNumber() override {
+        const HidapiTextLocale utf8;
         std::array<wchar_t, kSerialBufferLength> text{};
         if (hid_get_serial_number_string(handle_, text.data(), text.size()) != 0) return std::nullopt;
         text.back() = L'\0';
@@ -99,7 +101,10 @@ public:
         return hid_send_feature_report(handle_, buffer.data(), buffer.size());
     }
 
-    std::string LastError() const override { return ErrorText(handle_); }
+    std::string LastError() const override {
+        const HidapiTextLocale utf8;
+        return ErrorText(handle_);
+    }
 
 private:
     hid_device* handle_;
@@ -113,6 +118,7 @@ struct EnumerationDeleter {
 }  // namespace
 
 HidapiPlatform::HidapiPlatform() : library_(HidapiLibrary::Acquire()) {
+    const HidapiTextLocale utf8;
     if (!library_->Started()) lastError_ = ErrorText(nullptr);
 }
 
@@ -121,6 +127,7 @@ HidapiPlatform::~HidapiPlatform() = default;
 std::vector<HidInterfaceInfo> HidapiPlatform::Enumerate(std::uint16_t vendorId, std::uint16_t productId) {
     std::vector<HidInterfaceInfo> interfaces;
     if (!library_->Started()) return interfaces;
+    const HidapiTextLocale utf8;
     const std::unique_ptr<hid_device_info, EnumerationDeleter> list(hid_enumerate(vendorId, productId));
     for (const hid_device_info* entry = list.get(); entry; entry = entry->next) {
         HidInterfaceInfo info;
@@ -140,6 +147,7 @@ std::unique_ptr<HidDevice> HidapiPlatform::Open(const std::string& path) {
         lastError_ = "hidapi could not start";
         return nullptr;
     }
+    const HidapiTextLocale utf8;
     hid_device* handle = hid_open_path(path.c_str());
     if (!handle) {
         lastError_ = ErrorText(nullptr);
