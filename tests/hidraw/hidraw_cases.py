@@ -1,0 +1,410 @@
+#!/usr/bin/python3
+"""velkor-cli and the window against emulated boards on the real HID stack.
+
+    hidraw_cases.py --names
+    hidraw_cases.py CASE --cli PATH --window PATH --shim PATH --data DIR --work DIR
+
+Each case plugs its own devices into a fresh test bed, runs its steps (a
+velkor-cli run, an unplug, a run of the window) and then checks what the
+devices saw.  Exit 0: passed, 1: failed, 77: umockdev is not installed.
+Needs Debian's python3 (for gi) and umockdev; re-runs itself under
+umockdev-wrapper.
+"""
+
+import argparse
+import errno
+import os
+import re
+import shutil
+import stat
+import subprocess
+import sys
+import xml.etree.ElementTree as ElementTree
+from dataclasses import dataclass, field
+
+SKIP = 77
+PRELOAD = "libumockdev-preload.so.0"
+ACCESS_HINT = "No permission to use the board's device node"
+STEP_TIMEOUT = 60  # seconds; a hang is a failure, not a stuck CI run
+
+
+# --- the steps of a case ---
+
+@dataclass
+class Cli:
+    args: list
+    exit: int
+    stdout: str = None        # the exact standard output, {0}, {1} ... the nodes of devices 0, 1 ...
+    stderr: tuple = ()        # patterns standard error must contain
+    not_stderr: tuple = ()    # patterns it must not contain
+    as_nobody: bool = False   # as an unprivileged user, so that a node's permissions count
+
+
+@dataclass
+class Unplug:
+    device: int
+
+
+@dataclass
+class Window:
+    lines: list               # the driver's output lines, in order (patterns)
+    save: str = "saved.xml"
+    load: str = "config-x.xml"  # from the data folder
+
+
+@dataclass
+class Case:
+    devices: list             # makers of emulated_boards.Device, in plug order
+    steps: list
+    checks: list = field(default_factory=list)
+    locale: str = "C"
+    window: bool = False      # needs a display
+
+
+# --- what the devices and files must show afterwards ---
+
+def memory_of(path):
+    """The 192 bytes of a configuration file, in board-memory order."""
+    root = ElementTree.parse(path).getroot()
+    values = []
+    for group in ("Configuration", "Modifier", "UsageID"):
+        values += [int(node.text) for node in root.find(group)]
+    return bytes(values)
+
+
+def as_read_from(memory):
+    """What a read gives: Configuration bytes 48-63 never travel and stay 0."""
+    return memory[:48] + bytes(16) + memory[64:]
+
+
+def reports_in_order(device, kind):
+    def check(ctx):
+        seen = [(r.report_id, r.length) for r in ctx.bus.feature_requests(ctx.devices[device], kind)]
+        expected = [(report_id, 50) for report_id in (1, 3, 4, 5, 6)]
+        return [] if seen == expected else ["device %d: %ss %s, expected %s" % (device, kind, seen, expected)]
+    return check
+
+
+def no_requests(*kinds, devices=None):
+    def check(ctx):
+        chosen = ctx.devices if devices is None else [ctx.devices[d] for d in devices]
+        seen = [r for d in chosen for r in ctx.bus.feature_requests(d) if r.kind in kinds]
+        return ["unexpected requests: %s" % seen] if seen else []
+    return check
+
+
+def only_feature_reports_of_50_bytes(ctx):
+    wrong = [r for r in ctx.bus.requests if r.kind not in ("get", "set") or r.length != 50]
+    return ["requests other than 50-byte feature reports: %s" % wrong] if wrong else []
+
+
+def never_opened(device):
+    def check(ctx):
+        opens = ctx.devices[device].opens
+        return ["device %d was opened %d times" % (device, opens)] if opens else []
+    return check
+
+
+def file_holds_board(path, device):
+    def check(ctx):
+        full = os.path.join(ctx.work, path)
+        if not os.path.exists(full):
+            return ["%s was not written" % path]
+        expected = as_read_from(ctx.initial[device])
+        return [] if memory_of(full) == expected else ["%s differs from device %d's memory" % (path, device)]
+    return check
+
+
+def board_holds_file(device, path, except_reports=()):
+    """Each report's bytes come from the file, or for a refused report stay."""
+    def check(ctx):
+        from emulated_boards import REPORT_PAYLOADS
+        expected = bytearray(ctx.initial[device])
+        written = memory_of(os.path.join(ctx.data, path))
+        for report_id, (first, count) in REPORT_PAYLOADS.items():
+            if report_id not in except_reports:
+                expected[first:first + count] = written[first:first + count]
+        actual = bytes(ctx.devices[device].memory)
+        return [] if actual == bytes(expected) else ["device %d does not hold %s" % (device, path)]
+    return check
+
+
+def board_unchanged(device):
+    def check(ctx):
+        same = bytes(ctx.devices[device].memory) == ctx.initial[device]
+        return [] if same else ["device %d's memory changed" % device]
+    return check
+
+
+def file_missing(path):
+    def check(ctx):
+        return ["%s was written" % path] if os.path.exists(os.path.join(ctx.work, path)) else []
+    return check
+
+
+# --- the devices ---
+
+def board(serial, number, **options):
+    def make():
+        from emulated_boards import MEMORY_SIZE, Device
+        memory = bytearray((number * 59 + i * 7 + 3) % 256 for i in range(MEMORY_SIZE))
+        return Device(number, 0x04D8, 0xFE7A, serial, memory, **options)
+    return make
+
+
+def other_device(vendor, product, number):
+    def make():
+        from emulated_boards import Device
+        return Device(number, vendor, product, "OTHER%d" % number, name="Other HID device")
+    return make
+
+
+# --- the cases ---
+
+SERIAL_63 = "VK" + "0123456789" * 6 + "A"
+# 126 characters whose 63rd UTF-8 byte falls inside "é": hidraw keeps the
+# first 62 and the next character that still fits.
+SERIAL_126 = "S" * 62 + "é" + "T" + "0123456789" * 6 + "U" * 2
+SERIAL_126_SHOWN = "S" * 62 + "T"
+NON_ASCII = ("Sérial-1", "编码器-\U0001D11E7")
+CONFIG_X = "config-x.xml"
+
+
+def serial_case(serial, shown=None):
+    """A board with this serial number is listed with it and read by it."""
+    shown = serial if shown is None else shown
+    return Case([board(serial, 0)],
+                [Cli(["list"], 0, stdout=shown + "\t{0}\n"),
+                 Cli(["read", "--serial", shown, "-o", "out.xml"], 0)],
+                [file_holds_board("out.xml", 0), reports_in_order(0, "get")])
+
+
+def non_ascii_case(locale):
+    return Case([board(NON_ASCII[0], 0), board(NON_ASCII[1], 1)],
+                [Cli(["list"], 0, stdout="%s\t{0}\n%s\t{1}\n" % NON_ASCII),
+                 Cli(["read", "--serial", NON_ASCII[1], "-o", "out.xml"], 0),
+                 Cli(["write", "@DATA@/" + CONFIG_X, "--serial", NON_ASCII[0]], 0)],
+                [file_holds_board("out.xml", 1), board_holds_file(0, CONFIG_X), no_requests("set", devices=[1])],
+                locale=locale)
+
+
+CASES = {
+    "list": Case([board("VK0001A7", 0)], [Cli(["list"], 0, stdout="VK0001A7\t{0}\n", stderr=())],
+                 [no_requests("get", "set")]),
+    "read": Case([board("VK0001A7", 0)], [Cli(["read", "-o", "out.xml"], 0, stderr=("upload complete",))],
+                 [reports_in_order(0, "get"), no_requests("set"), only_feature_reports_of_50_bytes,
+                  file_holds_board("out.xml", 0)]),
+    "write": Case([board("VK0001A7", 0)], [Cli(["write", "@DATA@/" + CONFIG_X], 0, stderr=("download complete",))],
+                  [reports_in_order(0, "set"), only_feature_reports_of_50_bytes, board_holds_file(0, CONFIG_X)]),
+    "read.refused_report": Case(
+        [board("VK0001A7", 0, refused={4: errno.EIO})],
+        [Cli(["read", "-o", "out.xml"], 1, stderr=("Configuration upload failed", "4", "Input/output error"))],
+        [reports_in_order(0, "get"), file_missing("out.xml")]),
+    "write.refused_report": Case(
+        [board("VK0001A7", 0, refused={4: errno.EIO})],
+        # Without the backup, which would read the refused report first and stop there.
+        [Cli(["write", "@DATA@/" + CONFIG_X, "--no-backup"], 1,
+             stderr=("Configuration download failed", "4", "Input/output error"))],
+        [reports_in_order(0, "set"), board_holds_file(0, CONFIG_X, except_reports=(4,))]),
+    "open.denied": Case(
+        [board("VK0001A7", 0, deny_open=True)],
+        [Cli(["list"], 1, stderr=("{0}", "Permission denied", ACCESS_HINT), as_nobody=True),
+         Cli(["read", "-o", "out.xml"], 1, stderr=("{0}", "Permission denied", ACCESS_HINT), as_nobody=True)],
+        [no_requests("get", "set")]),
+    "serial.empty": serial_case(""),
+    "serial.16": serial_case("VK0001A7B2C3D4E5"),
+    "serial.63": serial_case(SERIAL_63),
+    "serial.126": serial_case(SERIAL_126, SERIAL_126_SHOWN),
+    "serial.non_ascii.C": non_ascii_case("C"),
+    "serial.non_ascii.POSIX": non_ascii_case("POSIX"),
+    "serial.non_ascii.C.UTF-8": non_ascii_case("C.UTF-8"),
+    "boards.two_and_others": Case(
+        [board("A1", 0), other_device(0x046D, 0xC52B, 1), other_device(0x04D8, 0x0001, 2), board("B2", 3)],
+        [Cli(["list"], 0, stdout="A1\t{0}\nB2\t{3}\n"),
+         Cli(["read", "--serial", "A1", "-o", "a.xml"], 0),
+         Cli(["read", "--path", "{3}", "-o", "b.xml"], 0),
+         Cli(["write", "@DATA@/" + CONFIG_X, "--serial", "B2"], 0)],
+        [file_holds_board("a.xml", 0), file_holds_board("b.xml", 3), board_holds_file(3, CONFIG_X),
+         board_unchanged(0), never_opened(1), never_opened(2)]),
+    "unplug.between_list_and_read": Case(
+        [board("A1", 0), board("B2", 1)],
+        [Cli(["list"], 0, stdout="A1\t{0}\nB2\t{1}\n"),
+         Unplug(0),
+         Cli(["read", "--serial", "A1", "-o", "out.xml"], 1, stderr=("No board has serial number A1", "B2\t{1}"))],
+        [file_missing("out.xml"), no_requests("get", "set")]),
+    "unplug.after_discovery": Case(
+        [board("A1", 0, unplug_at_request=1)],
+        [Cli(["read", "-o", "out.xml"], 1, stderr=("Configuration upload failed", "No such device"))],
+        [file_missing("out.xml")]),
+    "window": Case(
+        [board(NON_ASCII[0], 0)],
+        [Window([r"start:  Configuration upload complete$", "listed: " + NON_ASCII[0] + "$",
+                 "proposed: " + NON_ASCII[0] + "$", r"save:  Configuration file saved$",
+                 r"load:  Configuration file successfully loaded$", r"write:  Configuration download complete$",
+                 r"read:  Configuration upload complete$"])],
+        [file_holds_board("saved.xml", 0), board_holds_file(0, CONFIG_X), only_feature_reports_of_50_bytes],
+        window=True),
+}
+
+
+# --- running a case ---
+
+class Context:
+    def __init__(self, bus, devices, options):
+        self.bus = bus
+        self.devices = devices
+        self.initial = [bytes(d.memory) for d in devices]
+        self.work = options.work
+        self.data = options.data
+        self.options = options
+
+    def expand(self, text):
+        text = text.replace("@DATA@", self.data)
+        return text.format(*(d.node for d in self.devices))
+
+
+def child_environment(ctx, locale, shim):
+    """The caller's environment with only the case's locale, the test bed
+    and a home of its own, so that nothing outside the case leaks in."""
+    env = {k: v for k, v in os.environ.items() if not (k.startswith("LC_") or k in ("LANG", "LANGUAGE"))}
+    env.update(LC_ALL=locale, UMOCKDEV_DIR=ctx.bus.root, LD_PRELOAD=PRELOAD + ":" + shim,
+               HOME=ctx.home, XDG_STATE_HOME=os.path.join(ctx.home, "state"),
+               XDG_CONFIG_HOME=os.path.join(ctx.home, "config"), XDG_RUNTIME_DIR=ctx.home)
+    env.pop("VELKOR_SIMULATOR", None)
+    return env
+
+
+def prepare_nobody(ctx):
+    """Copies of the programs and a test bed that an unprivileged user can
+    reach.  The preload connects a node's ioctl socket even after a refused
+    open (and ends the program when it cannot), so the sockets stay open to
+    all; the refused node keeps mode 000."""
+    shared = os.path.join(ctx.bus.root, "shared")
+    os.makedirs(shared, exist_ok=True)
+    cli = shutil.copy(ctx.options.cli, shared)
+    shim = shutil.copy(ctx.options.shim, shared)
+    for folder, _, files in os.walk(ctx.bus.root):
+        os.chmod(folder, 0o777 if folder == ctx.home else 0o755)
+        for name in files:
+            path = os.path.join(folder, name)
+            mode = os.lstat(path).st_mode
+            if stat.S_ISSOCK(mode):
+                os.chmod(path, 0o777)
+            elif stat.S_ISREG(mode):
+                os.chmod(path, 0o755)
+    for device in ctx.devices:
+        if device.deny_open:
+            os.chmod(ctx.bus.node_file(device), 0)
+    return cli, shim
+
+
+def run_cli(ctx, step, locale):
+    cli, shim, user, cwd = ctx.options.cli, ctx.options.shim, None, ctx.work
+    if step.as_nobody:
+        cli, shim = prepare_nobody(ctx)
+        cwd = ctx.home
+        if os.geteuid() == 0:
+            user = "nobody"  # root opens any node: refusal needs a user it applies to
+    args = [ctx.expand(a).encode("utf-8") for a in step.args]
+    result = subprocess.run([cli.encode()] + args, cwd=cwd, env=child_environment(ctx, locale, shim),
+                            capture_output=True, timeout=STEP_TIMEOUT, user=user,
+                            group="nogroup" if user else None, extra_groups=[] if user else None)
+    stdout, stderr = result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace")
+    what = "velkor-cli %s" % " ".join(a.decode("utf-8", "replace") for a in args)
+    print("$ %s -> %d\n%s%s" % (what, result.returncode, stdout, stderr))
+    failures = []
+    if result.returncode != step.exit:
+        failures.append("%s: exit %d, expected %d" % (what, result.returncode, step.exit))
+    if step.stdout is not None and stdout != ctx.expand(step.stdout):
+        failures.append("%s: standard output %r, expected %r" % (what, stdout, ctx.expand(step.stdout)))
+    for pattern in step.stderr:
+        if not re.search(re.escape(ctx.expand(pattern)), stderr):
+            failures.append("%s: standard error lacks %r" % (what, ctx.expand(pattern)))
+    for pattern in step.not_stderr:
+        if re.search(re.escape(ctx.expand(pattern)), stderr):
+            failures.append("%s: standard error has %r" % (what, ctx.expand(pattern)))
+    return failures
+
+
+def run_window(ctx, step, locale):
+    env = child_environment(ctx, locale, ctx.options.shim)
+    env.update(GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
+    save = os.path.join(ctx.work, step.save)
+    result = subprocess.run([ctx.options.window, save, os.path.join(ctx.data, step.load)], cwd=ctx.work, env=env,
+                            capture_output=True, timeout=STEP_TIMEOUT)
+    lines = result.stdout.decode("utf-8", "replace").splitlines()
+    print("$ window -> %d\n%s\n%s" % (result.returncode, "\n".join(lines), result.stderr.decode("utf-8", "replace")))
+    failures = [] if result.returncode == 0 else ["window driver exited with %d" % result.returncode]
+    if len(lines) != len(step.lines) or not all(re.match(p, line) for p, line in zip(step.lines, lines)):
+        failures.append("window printed %r, expected %r" % (lines, step.lines))
+    return failures
+
+
+def run_case(name, options):
+    from emulated_boards import EmulatedBus
+    case = CASES[name]
+    bus = EmulatedBus()
+    devices = [bus.plug(make()) for make in case.devices]
+    ctx = Context(bus, devices, options)
+    ctx.home = os.path.join(bus.root, "home")
+    os.makedirs(ctx.home, exist_ok=True)
+    failures = []
+    for step in case.steps:
+        if isinstance(step, Cli):
+            failures += run_cli(ctx, step, case.locale)
+        elif isinstance(step, Unplug):
+            bus.unplug(devices[step.device])
+        else:
+            failures += run_window(ctx, step, case.locale)
+    for check in case.checks:
+        failures += check(ctx)
+    for failure in failures:
+        print("FAILED: " + failure)
+    return 1 if failures else 0
+
+
+def emulation_missing():
+    """Why umockdev's emulation cannot run here; None when it can."""
+    try:
+        import gi
+        gi.require_version("UMockdev", "1.0")
+        from gi.repository import UMockdev  # noqa: F401
+    except (ImportError, ValueError) as e:
+        return "python3-gi with gir1.2-umockdev-1.0 is missing (%s)" % e
+    if not shutil.which("umockdev-wrapper"):
+        return "umockdev-wrapper is missing (package umockdev)"
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", nargs="?")
+    parser.add_argument("--names", action="store_true")
+    for option in ("cli", "window", "shim", "data", "work"):
+        parser.add_argument("--" + option)
+    options = parser.parse_args()
+    if options.names:
+        print(";".join(CASES))
+        return 0
+    missing = emulation_missing()
+    if missing:
+        print("SKIPPED: emulated boards need umockdev: %s; scripts/setup-machine installs it" % missing)
+        return SKIP
+    if CASES[options.case].window:
+        if not options.window:
+            print("SKIPPED: the window is not built (VELKOR_BUILD_GUI=OFF)")
+            return SKIP
+        if "VELKOR_XVFB" not in os.environ:
+            # The X server starts outside the test bed; only the window runs in it.
+            os.environ["VELKOR_XVFB"] = "1"
+            os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable] + sys.argv)
+    if PRELOAD not in os.environ.get("LD_PRELOAD", ""):
+        os.execvp("umockdev-wrapper", ["umockdev-wrapper", sys.executable] + sys.argv)
+    shutil.rmtree(options.work, ignore_errors=True)
+    os.makedirs(options.work)
+    return run_case(options.case, options)
+
+
+if __name__ == "__main__":
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    sys.exit(main())
