@@ -54,8 +54,8 @@ void ReportUnopened(const DiscoveryResult& discovery) {
     if (discovery.boardsUnopened == 0) return;
     std::fprintf(stderr, "%zu board%s could not be opened", discovery.boardsUnopened,
                  discovery.boardsUnopened == 1 ? "" : "s");
-    if (!discovery.openError.empty()) std::fprintf(stderr, " (%s)", discovery.openError.c_str());
-    std::fprintf(stderr, "\n");
+    // The node and the system's reason tell a missing access rule from a busy board.
+    std::fprintf(stderr, " (%s: %s)\n", discovery.openFailedPath.c_str(), discovery.openError.c_str());
     if (discovery.accessDenied) std::fprintf(stderr, "%s\n", kAccessRuleText);
 }
 

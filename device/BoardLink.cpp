@@ -79,6 +79,7 @@ DiscoveryResult BoardLink::Discover() {
             ++result.boardsUnopened;
             result.accessDenied = result.accessDenied || platform_.LastOpenDenied();
             result.openError = platform_.LastError();
+            result.openFailedPath = info.path;
             lastError_ = result.openError;
             continue;
         }

@@ -34,6 +34,7 @@ struct DiscoveryResult {
     std::size_t boardsUnopened = 0;   // boards the system lists but that would not open
     bool accessDenied = false;        // at least one of those failed for lack of permission
     std::string openError;            // the system's text for the last failed open
+    std::string openFailedPath;       // and the path it failed on
 };
 
 enum class SelectOutcome {
@@ -96,6 +97,8 @@ public:
     const std::string& SelectedSerialNumber() const { return serial_; }
     // The system's text for the last failed request, for diagnostics.
     const std::string& LastError() const { return lastError_; }
+    // Whether the last board that would not open refused for lack of permission.
+    bool LastOpenDenied() const { return platform_.LastOpenDenied(); }
 
 private:
     // Asks the board for one report; false, with the reason kept, unless its

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 
 #include "device/HidapiTextLocale.h"
@@ -60,19 +61,20 @@ std::string ErrorText(hid_device* device) {
     return text ? WideToUtf8(text) : std::string();
 }
 
-// hid_open_path keeps only a text, not errno, so ask the node ourselves
-// whether the refusal was for lack of permission.
-bool RefusedForPermission(const std::string& path) {
+// hid_open_path keeps only a text, not errno, so ask the node ourselves why
+// it refuses: lack of permission (a missing access rule) must be told from a
+// busy or vanished device.  0 when it opens now, or where nodes are no files.
+int OpenRefusal(const std::string& path) {
 #ifdef __linux__
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
-        return false;
+        return 0;
     }
-    return errno == EACCES || errno == EPERM;
+    return errno;
 #else
     (void)path;
-    return false;
+    return 0;
 #endif
 }
 
@@ -150,8 +152,10 @@ std::unique_ptr<HidDevice> HidapiPlatform::Open(const std::string& path) {
     const HidapiTextLocale utf8;
     hid_device* handle = hid_open_path(path.c_str());
     if (!handle) {
-        lastError_ = ErrorText(nullptr);
-        lastOpenDenied_ = RefusedForPermission(path);
+        // The system's own reason where it can be had; hidapi's text names the path again.
+        const int refusal = OpenRefusal(path);
+        lastError_ = refusal ? std::strerror(refusal) : ErrorText(nullptr);
+        lastOpenDenied_ = refusal == EACCES || refusal == EPERM;
         return nullptr;
     }
     return std::make_unique<HidapiDevice>(handle, library_);

@@ -218,10 +218,10 @@ std::unique_ptr<HidDevice> SimulatedPlatform::Open(const std::string& path) {
         device.log.push_back({RequestKind::Open, 0, {}, opens});
         if (opens) return std::make_unique<SimulatedHandle>(state_, id);
         lastOpenDenied_ = device.openFailure == OpenFailure::Denied;
-        lastError_ = path + ": " + (lastOpenDenied_ ? kDeniedText : kOpenFailedText);
+        lastError_ = lastOpenDenied_ ? kDeniedText : kOpenFailedText;
         return nullptr;
     }
-    lastError_ = path + ": " + kGoneText;
+    lastError_ = kGoneText;
     return nullptr;
 }
 

@@ -5,6 +5,15 @@
 #include "frame/VelkorFrm.h"
 
 namespace velkor {
+namespace {
+
+// One line that tells a missing access rule from a busy or vanished board:
+// the node and the system's reason, and where to read about the rule.
+std::string OpenFailureText(const std::string& path, const std::string& reason, bool denied) {
+    return " Can't open " + path + ": " + reason + (denied ? " (see README)" : "");
+}
+
+}  // namespace
 
 void VelkorFrm::HIDInit() {
     const DiscoveryResult found = link_.Discover();
@@ -16,8 +25,8 @@ void VelkorFrm::HIDInit() {
         SetStatus(wxString::Format(link_.MemberHit() == 1 ? " %d device present" : " %d devices present", link_.MemberHit())
                       .utf8_str());
     } else if (found.boardsUnopened > 0) {
-        // Boards are there but the system keeps us out (on Linux: the hidraw node's permissions).
-        SetStatus(" No access to the encoder board (see README)");
+        // Boards are there but would not open (on Linux, mostly the hidraw node's permissions).
+        SetStatus(OpenFailureText(found.openFailedPath, found.openError, found.accessDenied).c_str());
     } else {
         SetStatus(" No devices present");
     }
@@ -40,11 +49,21 @@ void VelkorFrm::WxButton5Click(wxCommandEvent&) {
 void VelkorFrm::SelectionSelected(wxCommandEvent&) {
     const int position = Selection->GetSelection();
     if (position < 0) return;
-    if (link_.Select(static_cast<std::size_t>(position)) == SelectOutcome::NotFound) {
-        // The list must keep naming the board that Read and Write use.
-        const auto selected = link_.SelectedPosition();
-        Selection->SetSelection(selected ? static_cast<int>(*selected) : wxNOT_FOUND);
-        SetStatus(" Selected device not found");
+    const auto& boards = link_.Boards();
+    const std::string path = static_cast<std::size_t>(position) < boards.size() ? boards[static_cast<std::size_t>(position)].path : "";
+    switch (link_.Select(static_cast<std::size_t>(position))) {
+        case SelectOutcome::Selected:
+            break;
+        case SelectOutcome::OpenFailed:
+            SetStatus(OpenFailureText(path, link_.LastError(), link_.LastOpenDenied()).c_str());
+            break;
+        case SelectOutcome::NotFound: {
+            // The list must keep naming the board that Read and Write use.
+            const auto selected = link_.SelectedPosition();
+            Selection->SetSelection(selected ? static_cast<int>(*selected) : wxNOT_FOUND);
+            SetStatus(" Selected device not found");
+            break;
+        }
     }
 }
 

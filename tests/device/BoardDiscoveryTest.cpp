@@ -78,13 +78,14 @@ TEST_F(BoardLinkFixture, CountsBoardsThatWouldNotOpenAndWhy) {
         std::size_t listed;
         std::size_t unopened;
         bool accessDenied;
+        const char* lastFailedPath;
     };
     using F = SimulatedPlatform::OpenFailure;
     const Case cases[] = {
-        {"all open", {F::None, F::None}, 2, 0, false},
-        {"one denied", {F::None, F::Denied, F::None}, 2, 1, true},
-        {"one failing otherwise", {F::Other, F::None}, 1, 1, false},
-        {"denied and failing otherwise", {F::Denied, F::Other}, 0, 2, true},
+        {"all open", {F::None, F::None}, 2, 0, false, ""},
+        {"one denied", {F::None, F::Denied, F::None}, 2, 1, true, "/sim/board1"},
+        {"one failing otherwise", {F::Other, F::None}, 1, 1, false, "/sim/board0"},
+        {"denied and failing otherwise", {F::Denied, F::Other}, 0, 2, true, "/sim/board1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +101,7 @@ TEST_F(BoardLinkFixture, CountsBoardsThatWouldNotOpenAndWhy) {
         EXPECT_EQ(result.boardsUnopened, c.unopened);
         EXPECT_EQ(result.accessDenied, c.accessDenied);
         EXPECT_EQ(result.openError.empty(), c.unopened == 0);
+        EXPECT_EQ(result.openFailedPath, c.lastFailedPath);
         EXPECT_EQ(link.Boards().size(), c.listed);
         EXPECT_EQ(link.HasOpenBoard(), c.listed > 0);
         for (DeviceId board : boards) platform.Unplug(board);

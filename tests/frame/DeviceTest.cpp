@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                         PlugDeniedBoard(p, 1, "B2");
                         p.Unplug(0);
                     },
-                    {}, " No access to the encoder board (see README)", std::nullopt},
+                    {}, " Can't open /dev/hidraw1: Permission denied (see README)", std::nullopt},
         RefreshCase{"BoardWithoutAccessBetweenOthers", PlugA1,
                     [](SimulatedPlatform& p) {
                         PlugDeniedBoard(p, 1, "B2");
@@ -276,14 +276,14 @@ INSTANTIATE_TEST_SUITE_P(
                       }}),
     [](const testing::TestParamInfo<LostBoardCase>& row) { return std::string(row.param.name); });
 
-// A board that is still listed but will not open is adopted without a handle.
+// A board that is still listed but will not open is adopted without a
+// handle, and the status line says where and why.
 TEST_F(DeviceTest, PickedBoardThatWillNotOpenLeavesNoBoardInUse) {
     StartWithThreeBoards();
-    const wxString status = Status();
     platform.FailOpen(boards[0], SimulatedPlatform::OpenFailure::Other);
 
     Pick(Choice(ids::Selection), 0);
-    EXPECT_EQ(Status(), status);
+    EXPECT_EQ(Status(), " Can't open /dev/hidraw0: Input/output error");
     EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 0);
     EXPECT_EQ(platform.OpenHandleCount(boards[2]), 0u);
 

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FirstActivationWithoutBoard,
     testing::Values(NoBoardCase{"NoDevice", PlugNothing, 0, " No devices present"},
                     NoBoardCase{"OnlyOtherDevices", PlugOtherDevices, 2, " No devices present"},
-                    NoBoardCase{"BoardsWithoutAccess", PlugBoardsWithoutAccess, 2, " No access to the encoder board (see README)"}),
+                    NoBoardCase{"BoardsWithoutAccess", PlugBoardsWithoutAccess, 2, " Can't open /dev/hidraw1: Permission denied (see README)"}),
     [](const testing::TestParamInfo<NoBoardCase>& row) { return std::string(row.param.name); });
 
 // --- Later activations ---
