@@ -12,10 +12,13 @@ import os
 import struct
 from dataclasses import dataclass, field
 
-import gi
-
-gi.require_version("UMockdev", "1.0")
-from gi.repository import UMockdev  # noqa: E402
+def _umockdev():
+    """umockdev's library, imported only when a test bed is made, so that
+    the case list can be read where umockdev is not installed."""
+    import gi
+    gi.require_version("UMockdev", "1.0")
+    from gi.repository import UMockdev
+    return UMockdev
 
 BOARD_VENDOR = 0x04D8
 BOARD_PRODUCT = 0xFE7A
@@ -106,7 +109,8 @@ class EmulatedBus:
     """A test bed holding HID devices, with a log of every request they got."""
 
     def __init__(self):
-        self.testbed = UMockdev.Testbed.new()
+        self._umockdev = _umockdev()
+        self.testbed = self._umockdev.Testbed.new()
         self.root = self.testbed.get_root_dir()
         self.devices = []
         self.requests = []
@@ -142,7 +146,7 @@ class EmulatedBus:
             pass
         if device.deny_open:
             os.chmod(self.node_file(device), 0)
-        handler = UMockdev.IoctlBase()
+        handler = self._umockdev.IoctlBase()
         handler.connect("handle-ioctl", lambda _h, client: self._answer(device, client))
         handler.connect("client-connected", lambda _h, _client: self._opened(device))
         tb.attach_ioctl(device.node, handler)

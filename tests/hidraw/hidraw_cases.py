@@ -22,6 +22,10 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass, field
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from emulated_boards import (BOARD_PRODUCT, BOARD_VENDOR, MEMORY_SIZE, REPORT_PAYLOADS, Device,  # noqa: E402
+                             EmulatedBus)
+
 SKIP = 77
 PRELOAD = "libumockdev-preload.so.0"
 ACCESS_HINT = "No permission to use the board's device node"
@@ -34,9 +38,8 @@ STEP_TIMEOUT = 60  # seconds; a hang is a failure, not a stuck CI run
 class Cli:
     args: list
     exit: int
-    stdout: str = None        # the exact standard output, {0}, {1} ... the nodes of devices 0, 1 ...
-    stderr: tuple = ()        # patterns standard error must contain
-    not_stderr: tuple = ()    # patterns it must not contain
+    stdout: str = None        # the exact standard output; {0}, {1} ...: the nodes of devices 0, 1 ...
+    stderr: tuple = ()        # texts standard error must contain (with {0} ... and @DATA@ as above)
     as_nobody: bool = False   # as an unprivileged user, so that a node's permissions count
 
 
@@ -47,7 +50,7 @@ class Unplug:
 
 @dataclass
 class Window:
-    lines: list               # the driver's output lines, in order (patterns)
+    lines: list               # patterns for the driver's output lines, in order
     save: str = "saved.xml"
     load: str = "config-x.xml"  # from the data folder
 
@@ -58,7 +61,9 @@ class Case:
     steps: list
     checks: list = field(default_factory=list)
     locale: str = "C"
-    window: bool = False      # needs a display
+
+    def needs_display(self):
+        return any(isinstance(step, Window) for step in self.steps)
 
 
 # --- what the devices and files must show afterwards ---
@@ -118,7 +123,6 @@ def file_holds_board(path, device):
 def board_holds_file(device, path, except_reports=()):
     """Each report's bytes come from the file, or for a refused report stay."""
     def check(ctx):
-        from emulated_boards import REPORT_PAYLOADS
         expected = bytearray(ctx.initial[device])
         written = memory_of(os.path.join(ctx.data, path))
         for report_id, (first, count) in REPORT_PAYLOADS.items():
@@ -146,15 +150,13 @@ def file_missing(path):
 
 def board(serial, number, **options):
     def make():
-        from emulated_boards import MEMORY_SIZE, Device
         memory = bytearray((number * 59 + i * 7 + 3) % 256 for i in range(MEMORY_SIZE))
-        return Device(number, 0x04D8, 0xFE7A, serial, memory, **options)
+        return Device(number, BOARD_VENDOR, BOARD_PRODUCT, serial, memory, **options)
     return make
 
 
 def other_device(vendor, product, number):
     def make():
-        from emulated_boards import Device
         return Device(number, vendor, product, "OTHER%d" % number, name="Other HID device")
     return make
 
@@ -189,7 +191,7 @@ def non_ascii_case(locale):
 
 
 CASES = {
-    "list": Case([board("VK0001A7", 0)], [Cli(["list"], 0, stdout="VK0001A7\t{0}\n", stderr=())],
+    "list": Case([board("VK0001A7", 0)], [Cli(["list"], 0, stdout="VK0001A7\t{0}\n")],
                  [no_requests("get", "set")]),
     "read": Case([board("VK0001A7", 0)], [Cli(["read", "-o", "out.xml"], 0, stderr=("upload complete",))],
                  [reports_in_order(0, "get"), no_requests("set"), only_feature_reports_of_50_bytes,
@@ -198,13 +200,13 @@ CASES = {
                   [reports_in_order(0, "set"), only_feature_reports_of_50_bytes, board_holds_file(0, CONFIG_X)]),
     "read.refused_report": Case(
         [board("VK0001A7", 0, refused={4: errno.EIO})],
-        [Cli(["read", "-o", "out.xml"], 1, stderr=("Configuration upload failed", "4", "Input/output error"))],
+        [Cli(["read", "-o", "out.xml"], 1, stderr=("Configuration upload failed", "4 (ioctl (GFEATURE): Input/output error)"))],
         [reports_in_order(0, "get"), file_missing("out.xml")]),
     "write.refused_report": Case(
         [board("VK0001A7", 0, refused={4: errno.EIO})],
         # Without the backup, which would read the refused report first and stop there.
         [Cli(["write", "@DATA@/" + CONFIG_X, "--no-backup"], 1,
-             stderr=("Configuration download failed", "4", "Input/output error"))],
+             stderr=("Configuration download failed", "4 (ioctl (SFEATURE): Input/output error)"))],
         [reports_in_order(0, "set"), board_holds_file(0, CONFIG_X, except_reports=(4,))]),
     "open.denied": Case(
         [board("VK0001A7", 0, deny_open=True)],
@@ -242,8 +244,7 @@ CASES = {
                  "proposed: " + NON_ASCII[0] + "$", r"save:  Configuration file saved$",
                  r"load:  Configuration file successfully loaded$", r"write:  Configuration download complete$",
                  r"read:  Configuration upload complete$"])],
-        [file_holds_board("saved.xml", 0), board_holds_file(0, CONFIG_X), only_feature_reports_of_50_bytes],
-        window=True),
+        [file_holds_board("saved.xml", 0), board_holds_file(0, CONFIG_X), only_feature_reports_of_50_bytes]),
 }
 
 
@@ -311,18 +312,15 @@ def run_cli(ctx, step, locale):
                             group="nogroup" if user else None, extra_groups=[] if user else None)
     stdout, stderr = result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace")
     what = "velkor-cli %s" % " ".join(a.decode("utf-8", "replace") for a in args)
-    print("$ %s -> %d\n%s%s" % (what, result.returncode, stdout, stderr))
+    print("$ %s -> %d\n%s%s" % (what, result.returncode, stdout, stderr), end="")
     failures = []
     if result.returncode != step.exit:
         failures.append("%s: exit %d, expected %d" % (what, result.returncode, step.exit))
     if step.stdout is not None and stdout != ctx.expand(step.stdout):
         failures.append("%s: standard output %r, expected %r" % (what, stdout, ctx.expand(step.stdout)))
-    for pattern in step.stderr:
-        if not re.search(re.escape(ctx.expand(pattern)), stderr):
-            failures.append("%s: standard error lacks %r" % (what, ctx.expand(pattern)))
-    for pattern in step.not_stderr:
-        if re.search(re.escape(ctx.expand(pattern)), stderr):
-            failures.append("%s: standard error has %r" % (what, ctx.expand(pattern)))
+    for text in map(ctx.expand, step.stderr):
+        if text not in stderr:
+            failures.append("%s: standard error lacks %r" % (what, text))
     return failures
 
 
@@ -341,7 +339,6 @@ def run_window(ctx, step, locale):
 
 
 def run_case(name, options):
-    from emulated_boards import EmulatedBus
     case = CASES[name]
     bus = EmulatedBus()
     devices = [bus.plug(make()) for make in case.devices]
@@ -390,7 +387,7 @@ def main():
     if missing:
         print("SKIPPED: emulated boards need umockdev: %s; scripts/setup-machine installs it" % missing)
         return SKIP
-    if CASES[options.case].window:
+    if CASES[options.case].needs_display():
         if not options.window:
             print("SKIPPED: the window is not built (VELKOR_BUILD_GUI=OFF)")
             return SKIP
@@ -406,5 +403,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     sys.exit(main())
