@@ -22,6 +22,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass, field
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from emulated_boards import (BOARD_PRODUCT, BOARD_VENDOR, MEMORY_SIZE, REPORT_PAYLOADS, Device,  # noqa: E402
                              EmulatedBus)
