@@ -54,6 +54,7 @@ class Window:
     lines: list               # patterns for the driver's output lines, in order
     save: str = "saved.xml"
     load: str = "config-x.xml"  # from the data folder
+    as_nobody: bool = False
 
 
 @dataclass
@@ -246,6 +247,13 @@ CASES = {
                  r"load:  Configuration file successfully loaded$", r"write:  Configuration download complete$",
                  r"read:  Configuration upload complete$"])],
         [file_holds_board("saved.xml", 0), board_holds_file(0, CONFIG_X), only_feature_reports_of_50_bytes]),
+    # The status line names the node and the system's reason; nothing else
+    # reaches the board.
+    "window.open_denied": Case(
+        [board("VK0001A7", 0, deny_open=True)],
+        [Window([r"start:  Can't open {0}: Permission denied \(see README\)$",
+                 "proposed: $", "save: ", "load: ", "write: ", r"read:  No devices present$"], as_nobody=True)],
+        [no_requests("get", "set")]),
 }
 
 
@@ -276,14 +284,14 @@ def child_environment(ctx, locale, shim):
     return env
 
 
-def prepare_nobody(ctx):
-    """Copies of the programs and a test bed that an unprivileged user can
-    reach.  The preload connects a node's ioctl socket even after a refused
-    open (and ends the program when it cannot), so the sockets stay open to
-    all; the refused node keeps mode 000."""
+def prepare_nobody(ctx, program):
+    """Copies of the program and the shim, and a test bed, that an
+    unprivileged user can reach.  The preload connects a node's ioctl socket
+    even after a refused open (and ends the program when it cannot), so the
+    sockets stay open to all; a refused node keeps mode 000."""
     shared = os.path.join(ctx.bus.root, "shared")
     os.makedirs(shared, exist_ok=True)
-    cli = shutil.copy(ctx.options.cli, shared)
+    program = shutil.copy(program, shared)
     shim = shutil.copy(ctx.options.shim, shared)
     for folder, _, files in os.walk(ctx.bus.root):
         os.chmod(folder, 0o777 if folder == ctx.home else 0o755)
@@ -297,22 +305,29 @@ def prepare_nobody(ctx):
     for device in ctx.devices:
         if device.deny_open:
             os.chmod(ctx.bus.node_file(device), 0)
-    return cli, shim
+    return program, shim
+
+
+def run(ctx, step, locale, program, args, extra_env=None):
+    """Runs program in the test bed; as nobody when the step asks (as root:
+    root opens any node, so a refusal needs a user it applies to)."""
+    shim, cwd, user = ctx.options.shim, ctx.work, None
+    if step.as_nobody:
+        program, shim = prepare_nobody(ctx, program)
+        cwd = ctx.home
+        user = "nobody" if os.geteuid() == 0 else None
+    env = child_environment(ctx, locale, shim)
+    env.update(extra_env or {})
+    return subprocess.run([program.encode()] + [a.encode("utf-8") for a in args], cwd=cwd, env=env,
+                          capture_output=True, timeout=STEP_TIMEOUT, user=user,
+                          group="nogroup" if user else None, extra_groups=[] if user else None)
 
 
 def run_cli(ctx, step, locale):
-    cli, shim, user, cwd = ctx.options.cli, ctx.options.shim, None, ctx.work
-    if step.as_nobody:
-        cli, shim = prepare_nobody(ctx)
-        cwd = ctx.home
-        if os.geteuid() == 0:
-            user = "nobody"  # root opens any node: refusal needs a user it applies to
-    args = [ctx.expand(a).encode("utf-8") for a in step.args]
-    result = subprocess.run([cli.encode()] + args, cwd=cwd, env=child_environment(ctx, locale, shim),
-                            capture_output=True, timeout=STEP_TIMEOUT, user=user,
-                            group="nogroup" if user else None, extra_groups=[] if user else None)
+    args = [ctx.expand(a) for a in step.args]
+    result = run(ctx, step, locale, ctx.options.cli, args)
     stdout, stderr = result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace")
-    what = "velkor-cli %s" % " ".join(a.decode("utf-8", "replace") for a in args)
+    what = "velkor-cli " + " ".join(args)
     print("$ %s -> %d\n%s%s" % (what, result.returncode, stdout, stderr), end="")
     failures = []
     if result.returncode != step.exit:
@@ -326,16 +341,16 @@ def run_cli(ctx, step, locale):
 
 
 def run_window(ctx, step, locale):
-    env = child_environment(ctx, locale, ctx.options.shim)
-    env.update(GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
-    save = os.path.join(ctx.work, step.save)
-    result = subprocess.run([ctx.options.window, save, os.path.join(ctx.data, step.load)], cwd=ctx.work, env=env,
-                            capture_output=True, timeout=STEP_TIMEOUT)
+    folder = ctx.home if step.as_nobody else ctx.work
+    result = run(ctx, step, locale, ctx.options.window,
+                 [os.path.join(folder, step.save), os.path.join(ctx.data, step.load)],
+                 dict(GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1"))
     lines = result.stdout.decode("utf-8", "replace").splitlines()
     print("$ window -> %d\n%s\n%s" % (result.returncode, "\n".join(lines), result.stderr.decode("utf-8", "replace")))
     failures = [] if result.returncode == 0 else ["window driver exited with %d" % result.returncode]
-    if len(lines) != len(step.lines) or not all(re.match(p, line) for p, line in zip(step.lines, lines)):
-        failures.append("window printed %r, expected %r" % (lines, step.lines))
+    expected = [ctx.expand(p) for p in step.lines]
+    if len(lines) != len(expected) or not all(re.match(p, line) for p, line in zip(expected, lines)):
+        failures.append("window printed %r, expected %r" % (lines, expected))
     return failures
 
 
@@ -395,7 +410,8 @@ def main():
         if "VELKOR_XVFB" not in os.environ:
             # The X server starts outside the test bed; only the window runs in it.
             os.environ["VELKOR_XVFB"] = "1"
-            os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable] + sys.argv)
+            # -ac: a window run as nobody may use the display too.
+            os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-ac -screen 0 1024x768x24", sys.executable] + sys.argv)
     if PRELOAD not in os.environ.get("LD_PRELOAD", ""):
         os.execvp("umockdev-wrapper", ["umockdev-wrapper", sys.executable] + sys.argv)
     shutil.rmtree(options.work, ignore_errors=True)
