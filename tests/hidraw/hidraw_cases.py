@@ -355,8 +355,15 @@ def run_window(ctx, step, locale):
 
 
 def run_case(name, options):
-    case = CASES[name]
     bus = EmulatedBus()
+    try:
+        return run_case_on(CASES[name], bus, options)
+    finally:
+        # The test bed would stay behind in /tmp: the process ends before it is collected.
+        shutil.rmtree(bus.root, ignore_errors=True)
+
+
+def run_case_on(case, bus, options):
     devices = [bus.plug(make()) for make in case.devices]
     ctx = Context(bus, devices, options)
     ctx.home = os.path.join(bus.root, "home")
