@@ -9,10 +9,13 @@
 #   EXIT           the exit code wanted
 #   STDOUT, STDERR regular expressions the outputs must match
 #   STDOUT_SAME    datafile that standard output must equal
+#   LINES          datafile of checks on standard output, one a line:
+#                  "= text": some line is exactly text; "! text": no line contains text
 #   SAME           name=datafile: files in the work folder that must equal data files
 #   MISSING        names in the work folder that must not exist afterwards
 #   STATE          XDG_STATE_HOME, relative to the work folder; "state" unless set
 #   BACKUP_SAME    SERIAL=datafile: the board's newest backup must equal the data file
+# A datafile is a name in DATA or an absolute path.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CASE})
@@ -24,12 +27,21 @@ if(NOT NO_FOLDER)
   file(MAKE_DIRECTORY "${BOARDS_DIR}")
 endif()
 
+function(data_path name out)
+  if(IS_ABSOLUTE "${name}")
+    set(${out} "${name}" PARENT_SCOPE)
+  else()
+    set(${out} "${DATA}/${name}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(copy_pairs pairs destination suffix)
   foreach(pair IN LISTS pairs)
     string(REPLACE "=" ";" parts "${pair}")
     list(GET parts 0 name)
     list(GET parts 1 source)
-    configure_file("${DATA}/${source}" "${destination}/${name}${suffix}" COPYONLY)
+    data_path("${source}" source)
+    configure_file("${source}" "${destination}/${name}${suffix}" COPYONLY)
   endforeach()
 endfunction()
 copy_pairs("${BOARDS}" "${BOARDS_DIR}" ".xml")
@@ -63,15 +75,39 @@ endif()
 if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
   list(APPEND failures "standard error does not match: ${STDERR}")
 endif()
-# Messages are lines of their own, never indented like the window's status texts.
-if(err MATCHES "(^|\n) ")
+# Messages are lines of their own, never indented like the window's status
+# texts; the usage shown after a usage error (exit code 2) is indented text.
+if(NOT EXIT STREQUAL "2" AND err MATCHES "(^|\n) ")
   list(APPEND failures "a message starts with a space")
 endif()
 if(DEFINED STDOUT_SAME)
-  file(READ "${DATA}/${STDOUT_SAME}" wanted)
+  data_path("${STDOUT_SAME}" source)
+  file(READ "${source}" wanted)
   if(NOT out STREQUAL wanted)
     list(APPEND failures "standard output differs from ${STDOUT_SAME}")
   endif()
+endif()
+if(LINES)
+  # Whole lines are found by their line feeds on both sides.
+  data_path("${LINES}" source)
+  file(STRINGS "${source}" checks)
+  foreach(check IN LISTS checks)
+    string(SUBSTRING "${check}" 0 2 kind)
+    string(SUBSTRING "${check}" 2 -1 text)
+    if(kind STREQUAL "= ")
+      string(FIND "\n${out}" "\n${text}\n" at)
+      if(at EQUAL -1)
+        list(APPEND failures "no line \"${text}\"")
+      endif()
+    elseif(kind STREQUAL "! ")
+      string(FIND "${out}" "${text}" at)
+      if(NOT at EQUAL -1)
+        list(APPEND failures "unexpected \"${text}\"")
+      endif()
+    else()
+      list(APPEND failures "bad check line \"${check}\" in ${LINES}")
+    endif()
+  endforeach()
 endif()
 foreach(pair IN LISTS SAME)
   string(REPLACE "=" ";" parts "${pair}")
@@ -82,7 +118,8 @@ foreach(pair IN LISTS SAME)
     list(APPEND failures "${name} does not exist")
     continue()
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/${name}" "${DATA}/${source}"
+  data_path("${source}" source)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/${name}" "${source}"
     RESULT_VARIABLE differs)
   if(differs)
     list(APPEND failures "${name} differs from ${source}")

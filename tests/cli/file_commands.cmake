@@ -1,13 +1,10 @@
 # ctest cases for the file commands of velkor-cli: check, dump, show, and the
 # command line itself (usage errors, --help, --version).  Included from this
-# folder's CMakeLists.txt; needs the velkor-cli target.
+# folder's CMakeLists.txt, after velkor_cli_test.
 
-set(_run_file_command "${CMAKE_CURRENT_LIST_DIR}/run_file_command.cmake")
-set(_file_data "${CMAKE_CURRENT_LIST_DIR}/../file/data")
-set(_golden "${_file_data}/golden.xml")              # the known image of the file tests
-set(_wrong_root "${_file_data}/lowercase_root.xml")  # root "arrays": does not load
+set(_golden "golden.xml=${VELKOR_TEST_SUPPORT_DATA}/golden.xml")              # the known image of the file tests
+set(_wrong_root "wrong.xml=${VELKOR_TEST_SUPPORT_DATA}/lowercase_root.xml")  # root "arrays": does not load
 set(_expected "${CMAKE_CURRENT_BINARY_DIR}/file_commands")
-set(_missing "${_expected}/missing.xml")
 file(MAKE_DIRECTORY "${_expected}")
 
 set(_loaded "Configuration file successfully loaded\n")
@@ -90,37 +87,26 @@ file(WRITE "${_expected}/show_golden_lines.txt" [=[
 ! (slot 64)
 ]=])
 
-# velkor_file_command(name exit_code [ARGS arguments...] [CHECK settings...]):
-# one ctest case; each CHECK setting is a -D for run_file_command.cmake.
-function(velkor_file_command name exit_code)
-  cmake_parse_arguments(PARSE_ARGV 2 _run "" "" "ARGS;CHECK")
-  list(JOIN _run_ARGS "|" joined)
-  set(defines "")
-  foreach(setting IN LISTS _run_CHECK)
-    list(APPEND defines "-D${setting}")
-  endforeach()
-  add_test(NAME cli.file.${name}
-    COMMAND ${CMAKE_COMMAND} "-DCLI=$<TARGET_FILE:velkor-cli>" "-DARGS=${joined}" "-DEXIT_CODE=${exit_code}"
-            ${defines} -P "${_run_file_command}")
-endfunction()
-
-velkor_file_command(check_loaded 0 ARGS check "${_golden}" CHECK "STDOUT_FILE=${_expected}/check_loaded.txt")
-velkor_file_command(check_not_loaded 1 ARGS check "${_wrong_root}" CHECK "STDOUT_FILE=${_expected}/check_wrong_root.txt")
-velkor_file_command(check_missing 1 ARGS check "${_missing}" CHECK "STDOUT_FILE=${_expected}/check_missing.txt")
-velkor_file_command(dump_loaded 0 ARGS dump "${_golden}" CHECK "STDOUT_FILE=${_expected}/dump_golden.txt")
-velkor_file_command(dump_not_loaded 1 ARGS dump "${_wrong_root}" CHECK "STDOUT_FILE=${_expected}/dump_wrong_root.txt")
-velkor_file_command(show_loaded 0 ARGS show "${_golden}" CHECK "LINES_FILE=${_expected}/show_golden_lines.txt")
-velkor_file_command(show_not_loaded 1 ARGS show "${_wrong_root}" CHECK "STDOUT_FILE=${_expected}/check_wrong_root.txt")
+velkor_cli_test(file.check_loaded ARGS check golden.xml FILES ${_golden} EXIT 0 STDOUT_SAME ${_expected}/check_loaded.txt)
+velkor_cli_test(file.check_not_loaded ARGS check wrong.xml FILES ${_wrong_root} EXIT 1
+  STDOUT_SAME ${_expected}/check_wrong_root.txt)
+velkor_cli_test(file.check_missing ARGS check missing.xml EXIT 1 STDOUT_SAME ${_expected}/check_missing.txt)
+velkor_cli_test(file.dump_loaded ARGS dump golden.xml FILES ${_golden} EXIT 0 STDOUT_SAME ${_expected}/dump_golden.txt)
+velkor_cli_test(file.dump_not_loaded ARGS dump wrong.xml FILES ${_wrong_root} EXIT 1
+  STDOUT_SAME ${_expected}/dump_wrong_root.txt)
+velkor_cli_test(file.show_loaded ARGS show golden.xml FILES ${_golden} EXIT 0 LINES ${_expected}/show_golden_lines.txt)
+velkor_cli_test(file.show_not_loaded ARGS show wrong.xml FILES ${_wrong_root} EXIT 1
+  STDOUT_SAME ${_expected}/check_wrong_root.txt)
 
 # Usage errors show the usage on standard error and exit with 2.
-velkor_file_command(usage_no_command 2 CHECK "STDERR_CONTAINS=Usage:")
-velkor_file_command(usage_unknown_command 2 ARGS frobnicate CHECK "STDERR_CONTAINS=Usage:")
-velkor_file_command(usage_check_without_file 2 ARGS check CHECK "STDERR_CONTAINS=Usage:")
-velkor_file_command(usage_dump_two_files 2 ARGS dump "${_golden}" "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
-velkor_file_command(usage_diff_one_operand 2 ARGS diff "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
-velkor_file_command(usage_write_all_and_serial 2 ARGS write --all --serial A1 "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
-velkor_file_command(usage_unknown_option 2 ARGS show --colour "${_golden}" CHECK "STDERR_CONTAINS=Usage:")
+velkor_cli_test(file.usage_no_command EXIT 2 STDERR "Usage:")
+velkor_cli_test(file.usage_unknown_command ARGS frobnicate EXIT 2 STDERR "Usage:")
+velkor_cli_test(file.usage_check_without_file ARGS check EXIT 2 STDERR "Usage:")
+velkor_cli_test(file.usage_dump_two_files ARGS dump golden.xml golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
+velkor_cli_test(file.usage_diff_one_operand ARGS diff golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
+velkor_cli_test(file.usage_write_all_and_serial ARGS write --all --serial A1 golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
+velkor_cli_test(file.usage_unknown_option ARGS show --colour golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
 
-velkor_file_command(help 0 ARGS --help CHECK "STDOUT_CONTAINS=check")
-velkor_file_command(help_of_show 0 ARGS show --help CHECK "STDOUT_CONTAINS=FILE")
-velkor_file_command(version 0 ARGS --version CHECK "STDOUT_FILE=${_expected}/version.txt")
+velkor_cli_test(file.help ARGS --help EXIT 0 STDOUT "check")
+velkor_cli_test(file.help_of_show ARGS show --help EXIT 0 STDOUT "FILE")
+velkor_cli_test(file.version ARGS --version EXIT 0 STDOUT_SAME ${_expected}/version.txt)

@@ -10,7 +10,7 @@
 namespace velkor {
 namespace {
 
-// The image that data/golden.xml holds: every function and ratio encoding,
+// The image that the shared golden.xml holds: every function and ratio encoding,
 // values outside them, reserved bytes, bytes 48..63, modifier bits 3..7 and
 // usages with and without names.
 ConfigImage KnownImage() {

@@ -316,63 +316,59 @@ TEST_F(DeviceTest, ReadReplacesTheBoardBytesAndShowsThem) {
     EXPECT_EQ(frame->ModuleFunctionChoice(2)->GetSelection(), 6);  // the board's byte 0: "-"
 }
 
+enum class Transfer { Read, Write };
+
 struct RefusalCase {
-    const char* name;
+    std::string name;
+    Transfer transfer;
     std::optional<std::uint8_t> refusedReport;  // nothing: the board is unplugged
 };
 void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 
-class BoardRead : public DeviceTest, public testing::WithParamInterface<RefusalCase> {};
+std::vector<RefusalCase> RefusalCases() {
+    std::vector<RefusalCase> cases;
+    for (const auto& [transfer, word] : {std::pair{Transfer::Read, "Read"}, std::pair{Transfer::Write, "Write"}}) {
+        for (const std::uint8_t report : std::initializer_list<std::uint8_t>{1, 3, 4, 5, 6})
+            cases.push_back({std::string(word) + "Report" + std::to_string(report), transfer, report});
+        cases.push_back({std::string(word) + "Unplugged", transfer, std::nullopt});
+    }
+    return cases;
+}
 
-// The image stays as it was and the window shows it; all five are still asked for.
-TEST_P(BoardRead, RefusedReportLeavesTheImage) {
+class RefusedTransfer : public DeviceTest, public testing::WithParamInterface<RefusalCase> {};
+
+// The transfer fails; the image and the window stay as they were.  A read
+// asks for all five reports (and the first activation's five before it); a
+// write still sends all five.
+TEST_P(RefusedTransfer, FailsAndLeavesTheImage) {
+    const RefusalCase& row = GetParam();
+    const bool read = row.transfer == Transfer::Read;
     const DeviceId board = PlugBoard(0, "A1", SampleBoardMemory(1));
     Start();
     EditTheWindow();
     const ConfigImage image = frame->Image();
     const auto states = ControlStates();
-    if (GetParam().refusedReport)
-        platform.RefuseGet(board, *GetParam().refusedReport);
-    else
+    if (!row.refusedReport)
         platform.Unplug(board);
+    else if (read)
+        platform.RefuseGet(board, *row.refusedReport);
+    else
+        platform.RefuseSend(board, *row.refusedReport);
 
-    Click(ids::WxButton3);
+    Click(read ? ids::WxButton3 : ids::WxButton1);
 
-    EXPECT_EQ(Status(), " Configuration upload failed");
+    EXPECT_EQ(Status(), read ? " Configuration upload failed" : " Configuration download failed");
     EXPECT_EQ(frame->Image(), image);
     EXPECT_EQ(ControlStates(), states);
-    EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::GetFeature),
-              (std::vector<std::uint8_t>{1, 3, 4, 5, 6, 1, 3, 4, 5, 6}));
-}
-
-class BoardWrite : public DeviceTest, public testing::WithParamInterface<RefusalCase> {};
-
-// All five are still sent; the image and the window do not change.
-TEST_P(BoardWrite, RefusedReportFailsTheWrite) {
-    const DeviceId board = PlugBoard(0, "A1", SampleBoardMemory(1));
-    Start();
-    EditTheWindow();
-    const ConfigImage image = frame->Image();
-    const auto states = ControlStates();
-    if (GetParam().refusedReport)
-        platform.RefuseSend(board, *GetParam().refusedReport);
+    if (read)
+        EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::GetFeature),
+                  (std::vector<std::uint8_t>{1, 3, 4, 5, 6, 1, 3, 4, 5, 6}));
     else
-        platform.Unplug(board);
-
-    Click(ids::WxButton1);
-
-    EXPECT_EQ(Status(), " Configuration download failed");
-    EXPECT_EQ(frame->Image(), image);
-    EXPECT_EQ(ControlStates(), states);
-    EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::SendFeature), kAllReports);
+        EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::SendFeature), kAllReports);
 }
 
-const auto kRefusals = testing::Values(RefusalCase{"Report1", 1}, RefusalCase{"Report3", 3}, RefusalCase{"Report4", 4},
-                                       RefusalCase{"Report5", 5}, RefusalCase{"Report6", 6},
-                                       RefusalCase{"Unplugged", std::nullopt});
-const auto kRefusalName = [](const testing::TestParamInfo<RefusalCase>& row) { return std::string(row.param.name); };
-INSTANTIATE_TEST_SUITE_P(Refusals, BoardRead, kRefusals, kRefusalName);
-INSTANTIATE_TEST_SUITE_P(Refusals, BoardWrite, kRefusals, kRefusalName);
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedTransfer, testing::ValuesIn(RefusalCases()),
+                         [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
 
 TEST_F(DeviceTest, ReadWithoutBoardAsksNothing) {
     PlugDeniedBoard(platform, 0, "A1");

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../file/TestFolder.h"
+#include "TestFolder.h"
 #include "FrameFixture.h"
 #include "file/ConfigFile.h"
 #include "frame/FileDialogs.h"

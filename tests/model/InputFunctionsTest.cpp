@@ -91,11 +91,23 @@ TEST(InputFunctions, RatioBytesAndTheirChoices) {
 }
 
 // Where each input keeps its function byte and which key slots it owns.
+struct ModuleMember {
+    int module;
+    std::size_t functionByte;
+    std::size_t ratioByte;
+    std::array<int, 4> slots;
+};
+
+constexpr ModuleMember kModuleMembers[] = {
+    {1, 0, 32, {1, 9, 17, 25}},  {2, 1, 33, {2, 10, 18, 26}}, {3, 2, 34, {3, 11, 19, 27}}, {4, 3, 35, {4, 12, 20, 28}},
+    {5, 4, 36, {5, 13, 21, 29}}, {6, 5, 37, {6, 14, 22, 30}}, {7, 6, 38, {7, 15, 23, 31}}, {8, 7, 39, {8, 16, 24, 32}},
+};
+
 TEST(InputFunctions, ModuleBytesAndSlots) {
-    for (int m = 1; m <= kModuleCount; ++m) {
-        EXPECT_EQ(ModuleFunctionOffset(m), static_cast<std::size_t>(m - 1));
-        EXPECT_EQ(ModuleRatioOffset(m), static_cast<std::size_t>(31 + m));
-        EXPECT_EQ(ModuleSlots(m), (std::array<int, 4>{m, m + 8, m + 16, m + 24}));
+    for (const ModuleMember& m : kModuleMembers) {
+        EXPECT_EQ(ModuleFunctionOffset(m.module), m.functionByte) << "module " << m.module;
+        EXPECT_EQ(ModuleRatioOffset(m.module), m.ratioByte) << "module " << m.module;
+        EXPECT_EQ(ModuleSlots(m.module), m.slots) << "module " << m.module;
     }
 }
 
