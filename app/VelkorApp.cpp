@@ -3,6 +3,7 @@
 #include "device/PlatformFactory.h"
 #include "frame/CompactStyle.h"
 #include "frame/VelkorFrm.h"
+#include "frame/WindowColours.h"
 
 wxIMPLEMENT_APP(VelkorFrmApp);
 
@@ -12,7 +13,7 @@ bool VelkorFrmApp::OnInit() {
     velkor::ApplyCompactStyle();
     platform_ = velkor::MakePlatform();
     auto* frame = new velkor::VelkorFrm(velkor::FrameServices{*platform_}, nullptr);
-    frame->SetBackgroundColour(wxColour(220, 230, 250, 255));
+    frame->SetBackgroundColour(velkor::ColourOf(velkor::layout::kWindowColour));
     SetTopWindow(frame);
     frame->Show(true);
     return true;

@@ -1,7 +1,7 @@
 // The floor of the window benchmarks: a plain wxFrame with the same controls
-// as the main window, at the same places and sizes, with the same texts,
-// items, tooltips and colours, made with plain toolkit calls and nothing of
-// the program's own: no event table, no image, no device link.
+// as the main window, read from the same layout table (places, sizes, texts,
+// items, tooltips and colours), made with plain toolkit calls and nothing of
+// the program's behaviour: no event table, no image, no device link.
 #pragma once
 
 #include <wx/frame.h>

@@ -9,16 +9,10 @@
 namespace velkor::cli {
 namespace {
 
-constexpr const char* kModuleFunctionNames[] = {"Encoder", "Dual Encoder", "Encoder + PushBtn", "Encoder + Switch",
-                                                "Pushbutton", "Switch (ON + OFF)", "-"};
-constexpr const char* kSwitchFunctionNames[] = {"Pushbutton", "ON - OFF", "-"};
 // The window's headings of a module's four slot columns.
 constexpr const char* kModuleSlotNames[] = {"UP/On", "DOWN/Off", "second UP/On", "second DOWN/Off"};
 
 std::string Unknown(std::uint8_t functionByte) { return "unknown function " + std::to_string(functionByte); }
-
-// Encoder() maps a byte outside the table to "Encoder"; a person wants to know.
-bool IsListedModuleFunction(std::uint8_t b) { return b == 0 || b == 1 || b == 2 || b == 4 || b == 8 || b == 16 || b == 32; }
 
 std::string SlotBytes(const ConfigImage& image, int slot) {
     return "modifier " + std::to_string(image.Modifier[slot - 1]) + ", usage " +
@@ -28,12 +22,13 @@ std::string SlotBytes(const ConfigImage& image, int slot) {
 }  // namespace
 
 std::string ModuleFunctionText(std::uint8_t functionByte) {
-    return IsListedModuleFunction(functionByte) ? kModuleFunctionNames[Encoder(functionByte)] : Unknown(functionByte);
+    const int index = Encoder(functionByte);
+    return index >= 0 ? kEncoderFunctionNames[static_cast<std::size_t>(index)] : Unknown(functionByte);
 }
 
 std::string SwitchFunctionText(std::uint8_t functionByte) {
     const int index = Switch(functionByte);
-    return index >= 0 ? kSwitchFunctionNames[index] : Unknown(functionByte);
+    return index >= 0 ? kSwitchFunctionNames[static_cast<std::size_t>(index)] : Unknown(functionByte);
 }
 
 std::string RatioText(std::uint8_t ratio) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -23,37 +24,31 @@ void PrintBytes(const char* name, const ImageBytes& bytes) {
     std::printf("\n");
 }
 
-// What each slot of a module does under each function; nullptr: unused.
-struct ModuleRoles {
-    std::uint8_t functionByte;
-    const char* roles[4];  // slots m, m + 8, m + 16, m + 24
-};
-
-constexpr ModuleRoles kModuleRoles[] = {
-    {1, {"UP", "DOWN", nullptr, nullptr}},
-    {2, {"UP", "DOWN", "second UP", "second DOWN"}},
-    {4, {"UP", "DOWN", "push", nullptr}},
-    {8, {"UP", "DOWN", "On", "Off"}},
-    {16, {"push", nullptr, "second push", nullptr}},
-    {32, {"On", "Off", "second On", "second Off"}},
-    {0, {nullptr, nullptr, nullptr, nullptr}},
+// What each slot of a module does under each function, in the order of the
+// function choice's items; nullptr: unused.  Slots m, m + 8, m + 16, m + 24.
+using SlotRoles = std::array<const char*, 4>;
+constexpr SlotRoles kModuleSlotRoles[kEncoderChoiceCount] = {
+    {"UP", "DOWN", nullptr, nullptr},          {"UP", "DOWN", "second UP", "second DOWN"},
+    {"UP", "DOWN", "push", nullptr},           {"UP", "DOWN", "On", "Off"},
+    {"push", nullptr, "second push", nullptr}, {"On", "Off", "second On", "second Off"},
+    {nullptr, nullptr, nullptr, nullptr},
 };
 
 void ShowModule(const ConfigImage& image, int module) {
     const std::uint8_t function = image.Configuration[ModuleFunctionOffset(module)];
-    const ModuleRoles* roles = &kModuleRoles[0];  // the window shows an unknown function like "Encoder"
-    for (const ModuleRoles& r : kModuleRoles)
-        if (r.functionByte == function) roles = &r;
+    const int index = Encoder(function);
+    // The window shows an unknown function like "Encoder".
+    const SlotRoles& roles = kModuleSlotRoles[index >= 0 ? index : 0];
     std::printf("Module %d: %s", module, ModuleFunctionText(function).c_str());
-    if (ModuleRow(Encoder(function)).ratioOffered) {
+    if (ModuleRow(index).ratioOffered) {
         const std::uint8_t ratio = image.Configuration[ModuleRatioOffset(module)];
         std::printf(", %s%s", ratio <= kRatioChoiceCount ? "ratio " : "", RatioText(ratio).c_str());
     }
     std::printf("\n");
     const auto slots = ModuleSlots(module);
     for (std::size_t i = 0; i < slots.size(); ++i)
-        if (roles->roles[i] && function != 0)
-            std::printf("  %s (slot %d): %s\n", roles->roles[i], slots[i], SlotText(image, slots[i]).c_str());
+        if (roles[i])
+            std::printf("  %s (slot %d): %s\n", roles[i], slots[i], SlotText(image, slots[i]).c_str());
 }
 
 void ShowSwitch(const ConfigImage& image, int sw) {

@@ -2,6 +2,7 @@
 #include <wx/init.h>
 
 #include "cli/Commands.h"
+#include "model/ProgramVersion.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     }
 
     CLI::App app{"velkor-cli: read, write, check and show encoder-board configurations"};
-    app.set_version_flag("--version", std::string("velkor-cli ") + VELKOR_VERSION);
+    app.set_version_flag("--version", std::string("velkor-cli ") + velkor::kProgramVersion);
     app.failure_message(CLI::FailureMessage::help);  // a usage error shows the usage, not just a hint
     app.require_subcommand(1);
 

@@ -7,14 +7,6 @@
 namespace velkor {
 namespace {
 
-constexpr bool ReportOrderMatchesLayouts() {
-    if (kReportLayouts.size() != kReportIds.size()) return false;
-    for (std::size_t i = 0; i < kReportIds.size(); ++i)
-        if (kReportLayouts[i].reportId != kReportIds[i]) return false;
-    return true;
-}
-static_assert(ReportOrderMatchesLayouts(), "the transfer order and the report layouts must agree");
-
 constexpr const char* kNoOpenBoardText = "no board is open";
 constexpr const char* kBoardGoneText = "the board is no longer attached";
 constexpr const char* kOtherBoardText = "another board now has that path";
@@ -46,7 +38,7 @@ std::string TransferResult::FailedReportList() const {
     for (std::size_t i = 0; i < failed.size(); ++i) {
         if (!failed[i]) continue;
         if (!list.empty()) list += ", ";
-        list += std::to_string(kReportIds[i]);
+        list += std::to_string(kReportLayouts[i].reportId);
     }
     return list;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/HidPlatform.h"
+#include "device/ReportLayout.h"
 #include "model/ConfigImage.h"
 
 namespace velkor {
@@ -26,8 +27,6 @@ struct BoardEntry {
     std::string DisplayName() const;
 };
 
-// The five reports in the order they travel.
-constexpr std::array<std::uint8_t, 5> kReportIds = {1, 3, 4, 5, 6};
 
 struct DiscoveryResult {
     std::size_t boardsListed = 0;     // boards opened and put in the list
@@ -44,8 +43,8 @@ enum class SelectOutcome {
 };
 
 struct TransferResult {
-    // failed[i] is true when report kReportIds[i] was refused.
-    std::array<bool, kReportIds.size()> failed{};
+    // failed[i] is true when report kReportLayouts[i] was refused.
+    std::array<bool, kReportCount> failed{};
     bool Succeeded() const;
     // "1, 4" for the refused report IDs; empty when none was.
     std::string FailedReportList() const;

@@ -31,7 +31,6 @@ public:
     std::string LastError() const override { return lastError_; }
     bool LastOpenDenied() const override { return false; }
 
-    const std::string& Folder() const { return folder_; }
 
 private:
     std::string folder_;

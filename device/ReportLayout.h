@@ -21,8 +21,9 @@ struct ReportLayout {
 
 constexpr std::size_t kHalfArray = kImageArraySize / 2;
 
-// In the order the reports travel.
-inline constexpr std::array<ReportLayout, 5> kReportLayouts = {{
+// The five reports, in the order they travel: the one list of report IDs.
+inline constexpr std::size_t kReportCount = 5;
+inline constexpr std::array<ReportLayout, kReportCount> kReportLayouts = {{
     {1, &ConfigImage::Configuration, 0, ConfigByte::BoardBlockSize},
     {3, &ConfigImage::Modifier, 0, kHalfArray},
     {4, &ConfigImage::Modifier, kHalfArray, kHalfArray},

@@ -123,8 +123,6 @@ SimulatedPlatform::SimulatedPlatform() : state_(std::make_shared<State>()) {}
 SimulatedPlatform::~SimulatedPlatform() = default;
 
 SimulatedPlatform::DeviceId SimulatedPlatform::Plug(DeviceSetup setup) {
-    setup.memory.Configuration[ConfigByte::FirmwareHigh] = setup.firmwareHigh;
-    setup.memory.Configuration[ConfigByte::FirmwareLow] = setup.firmwareLow;
     DeviceState device;
     device.setup = std::move(setup);
     state_->devices.push_back(std::move(device));
@@ -138,8 +136,6 @@ SimulatedPlatform::DeviceId SimulatedPlatform::PlugBoard(const std::string& path
     setup.path = path;
     setup.serialNumber = std::move(serialNumber);
     setup.memory = memory;
-    setup.firmwareHigh = memory.Configuration[ConfigByte::FirmwareHigh];
-    setup.firmwareLow = memory.Configuration[ConfigByte::FirmwareLow];
     return Plug(std::move(setup));
 }
 
@@ -179,7 +175,6 @@ const ConfigImage& SimulatedPlatform::Memory(DeviceId device) const {
     return state_->devices.at(device).setup.memory;
 }
 
-bool SimulatedPlatform::IsPlugged(DeviceId device) const { return state_->devices.at(device).plugged; }
 
 std::size_t SimulatedPlatform::OpenHandleCount(DeviceId device) const {
     return state_->devices.at(device).openHandles;

@@ -26,11 +26,9 @@ public:
         std::uint16_t productId = kBoardProductId;
         std::optional<std::string> serialNumber;  // nothing: the device cannot tell
         // What a board holds: Configuration bytes 0..47 and both slot arrays
-        // travel; bytes 48..63 are never asked for.
+        // travel; bytes 48..63 are never asked for.  Its firmware version is
+        // Configuration bytes 46 and 47, which sending does not change.
         ConfigImage memory;
-        // Kept in Configuration bytes 46 and 47; sending does not change them.
-        std::uint8_t firmwareHigh = 0;
-        std::uint8_t firmwareLow = 0;
     };
 
     enum class OpenFailure { None, Denied, Other };
@@ -74,7 +72,6 @@ public:
     void ListEveryInterface(bool everyInterface);
 
     const ConfigImage& Memory(DeviceId device) const;
-    bool IsPlugged(DeviceId device) const;
     std::size_t OpenHandleCount(DeviceId device) const;
     // Every request the device received, in order.
     std::vector<Request> Requests(DeviceId device) const;

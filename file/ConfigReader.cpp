@@ -9,24 +9,11 @@
 #include <system_error>
 
 #include "file/ConfigFile.h"
+#include "file/DocumentFormat.h"
 #include "model/TextToByte.h"
 
 namespace velkor {
 namespace {
-
-struct NodeSpec {
-    const char* name;
-    char letter;
-    ImageBytes ConfigImage::*array;
-    LoadOutcome missing;
-    LoadOutcome badCount;
-};
-
-constexpr NodeSpec kNodes[] = {
-    {"Configuration", 'c', &ConfigImage::Configuration, LoadOutcome::NoConfigurationNode, LoadOutcome::ConfigurationCount},
-    {"Modifier", 'm', &ConfigImage::Modifier, LoadOutcome::NoModifierNode, LoadOutcome::ModifierCount},
-    {"UsageID", 'u', &ConfigImage::UsageID, LoadOutcome::NoUsageIDNode, LoadOutcome::UsageIDCount},
-};
 
 // Whether name is the letter followed by index in decimal without leading
 // zeros.  Compared character by character: formatting the expected name and
@@ -60,15 +47,15 @@ std::size_t MatchElements(const wxXmlNode& node, char letter, ImageBytes& target
 
 LoadOutcome ReadDocument(const wxXmlDocument& document, ConfigImage& image) {
     const wxXmlNode* root = document.GetRoot();
-    if (!root || root->GetName() != "Arrays") return LoadOutcome::NoArraysNode;
+    if (!root || root->GetName() != kRootNodeName) return LoadOutcome::NoArraysNode;
 
     // Fill a copy: the live image changes only once the whole file has loaded.
     ConfigImage loaded = image;
     const wxXmlNode* current = root->GetChildren();
     while (current) {
-        for (const NodeSpec& spec : kNodes) {
-            if (!current || current->GetName() != spec.name) return spec.missing;
-            if (MatchElements(*current, spec.letter, loaded.*spec.array) != kImageArraySize) return spec.badCount;
+        for (const NodeFormat& node : kDocumentNodes) {
+            if (!current || current->GetName() != node.name) return node.missing;
+            if (MatchElements(*current, node.letter, loaded.*node.array) != kImageArraySize) return node.badCount;
             current = current->GetNext();
         }
     }

@@ -4,16 +4,16 @@
 
 #include "file/AtomicFile.h"
 #include "file/ConfigFile.h"
+#include "file/DocumentFormat.h"
 
 namespace velkor {
 namespace {
 
-// The three nodes of the document and the letter of their elements.
-void AppendArray(wxXmlNode* root, const char* nodeName, char letter, const ImageBytes& bytes) {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, nodeName);
+void AppendArray(wxXmlNode* root, const NodeFormat& format, const ImageBytes& bytes) {
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, format.name);
     root->AddChild(node);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        auto* leaf = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("%c%zu", letter, i));
+        auto* leaf = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("%c%zu", format.letter, i));
         leaf->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString, wxString::Format("%d", bytes[i])));
         node->AddChild(leaf);
     }
@@ -27,11 +27,9 @@ std::string ConfigurationDocument(const ConfigImage& image) {
     document.SetVersion("1.0");
     document.SetFileEncoding("UTF-8");
     document.SetFileType(wxTextFileType_Unix);  // LF only, also where the native line end is CR LF
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Arrays");
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, kRootNodeName);
     document.SetRoot(root);
-    AppendArray(root, "Configuration", 'c', image.Configuration);
-    AppendArray(root, "Modifier", 'm', image.Modifier);
-    AppendArray(root, "UsageID", 'u', image.UsageID);
+    for (const NodeFormat& node : kDocumentNodes) AppendArray(root, node, image.*node.array);
 
     wxMemoryOutputStream stream;
     if (!document.Save(stream, 2)) return {};

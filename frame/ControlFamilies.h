@@ -3,7 +3,24 @@
 // lists generate the named handlers and their event-table entries.
 #pragma once
 
-// Slot buttons WxButton7..WxButton70: X(button number); slot = number - 6.
+#include "model/ConfigImage.h"
+
+namespace velkor {
+
+// The numbers in the family members' names.
+constexpr int kFirstSlotButtonNumber = 7;      // slot 1 is WxButton7
+constexpr int kFirstRatioChoiceNumber = 33;    // module 1's ratio is WxChoice33
+constexpr int kFirstSwitchChoiceNumber = 9;    // switch 17 is WxChoice9
+
+constexpr int SlotButtonNumber(int slot) { return kFirstSlotButtonNumber + slot - 1; }
+constexpr int SlotOfButtonNumber(int number) { return number - kFirstSlotButtonNumber + 1; }
+constexpr int ModuleFunctionChoiceNumber(int module) { return module; }
+constexpr int RatioChoiceNumber(int module) { return kFirstRatioChoiceNumber + module - 1; }
+constexpr int SwitchChoiceNumber(int sw) { return kFirstSwitchChoiceNumber + sw - kFirstSwitch; }
+
+}  // namespace velkor
+
+// Slot buttons WxButton7..WxButton70: X(button number).
 #define VELKOR_SLOT_BUTTONS(X)                                                                          \
     X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22)       \
     X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38)   \

@@ -60,12 +60,12 @@ void VelkorFrm::FirstActivation() {
     // the length as the board would until its own values arrive.
     image_.Configuration.fill(0);
     if (link_.MemberHit() > 0) {
-        image_.Configuration[ConfigByte::Length] = 5;
+        image_.Configuration[ConfigByte::Length] = kLengthBeforeFirstRead;
         ReadFeatureReports();
         return;
     }
-    image_.Configuration[ConfigByte::Length] = 10;
-    image_.Configuration[ConfigByte::Space] = 5;
+    image_.Configuration[ConfigByte::Length] = kDefaultLength;
+    image_.Configuration[ConfigByte::Space] = kDefaultSpace;
     ShowTimingFields();  // the defaults that a Save or Write would use
     WxStaticText6->SetLabel(kNoFirmwareVersionText);
 }

@@ -1,5 +1,13 @@
 // The main window: every control at its fixed place, the event table, and the
 // handlers, which work on the configuration image and update their own controls.
+//
+// Names fixed by the window's design: a control's member is named after its
+// window name (WxButton1, WxChoice33, WxEdit1, WxStaticText6, Selection), its
+// handler after that name and the event (WxButton1Click, WxChoice33Selected,
+// WxEdit1Updated, SelectionSelected), and so are the helpers HIDInit,
+// ReadFeatureReports, UpdateButtons, UpdateArrays, UpdateSelection1 to
+// UpdateSelection24, GetKeyInfo, DisableButtons and EnableButtons, and the
+// state InitFlag and KeyButton.  Everything else follows the house style.
 #pragma once
 
 #include <wx/frame.h>
@@ -12,6 +20,8 @@
 #include "device/BoardLink.h"
 #include "frame/ControlFamilies.h"
 #include "frame/FileDialogs.h"
+#include "frame/SlotArming.h"
+#include "frame/WindowLayout.h"
 #include "model/ConfigImage.h"
 
 class wxButton;
@@ -42,7 +52,7 @@ public:
     // --- What tests and benchmarks look at ---
     ConfigImage& Image() { return image_; }
     const BoardLink& Link() const { return link_; }
-    int ArmedSlot() const { return KeyButton; }
+    int ArmedSlot() const { return KeyButton.Armed(); }
     bool Initialised() const { return InitFlag != 0; }
     wxButton* SlotButton(int slot) const { return slotButtons_[static_cast<std::size_t>(slot - 1)]; }
     wxChoice* ModuleFunctionChoice(int module) const { return moduleChoices_[static_cast<std::size_t>(module - 1)]; }
@@ -89,10 +99,10 @@ public:
 #undef VELKOR_DECLARE_SWITCH_HANDLERS
 
 private:
+    // Construction, from the layout table.
     void CreateGUIControls();
-    void CreateEncoderPage();
-    void CreateSwitchPage();
-    void CreateParameterPage();
+    wxWindow* ParentWindow(layout::Parent parent) const;
+    void Keep(const layout::Control& control, wxWindow* window);
     void ApplyWindowSettings();
 
     // Device link
@@ -105,7 +115,7 @@ private:
     // Key slots
     void SlotButtonClicked(int slot);
     void UpdateArrays(std::uint8_t modifierBits, std::uint8_t virtualKey, const std::string& label);
-    std::string GetKeyInfo(int index) const;
+    std::string GetKeyInfo(int index) const;  // index 0-based: slot - 1
     void DisableButtons();
     void EnableButtons();
     void SetSlotUsable(int slot, bool usable);
@@ -136,8 +146,7 @@ private:
     std::unique_ptr<FileDialogs> ownDialogs_;
 
     unsigned char InitFlag = 0;
-    int KeyButton = 0;         // armed slot, 0 for none
-    long swallowedRepeatKey_ = -1;  // key whose auto-repeats follow a capture
+    SlotArming KeyButton;  // the armed slot (1..64, 0 for none) and the key it just took
 
     // Controls, owned by their parents.
     wxButton* WxButton1 = nullptr;

@@ -9,7 +9,7 @@
 
 namespace velkor {
 
-#define VELKOR_SLOT_ENTRY(n) EVT_BUTTON(ids::SlotButton(n - 6), VelkorFrm::WxButton##n##Click)
+#define VELKOR_SLOT_ENTRY(n) EVT_BUTTON(ids::SlotButton(SlotOfButtonNumber(n)), VelkorFrm::WxButton##n##Click)
 #define VELKOR_MODULE_ENTRIES(m, r)                                                    \
     EVT_CHOICE(ids::kModuleFunctionChoice[m - 1], VelkorFrm::WxChoice##m##Selected) \
     EVT_CHOICE(ids::kRatioChoice[m - 1], VelkorFrm::WxChoice##r##Selected)
@@ -41,17 +41,23 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 #define VELKOR_DEFINE_SLOT_HANDLER(n) \
-    void VelkorFrm::WxButton##n##Click(wxCommandEvent&) { SlotButtonClicked(n - 6); }
+    void VelkorFrm::WxButton##n##Click(wxCommandEvent&) { SlotButtonClicked(SlotOfButtonNumber(n)); }
 VELKOR_SLOT_BUTTONS(VELKOR_DEFINE_SLOT_HANDLER)
 
 #define VELKOR_DEFINE_MODULE_HANDLERS(m, r)                                    \
-    void VelkorFrm::WxChoice##m##Selected(wxCommandEvent&) { ModuleFunctionPicked(m); } \
+    void VelkorFrm::WxChoice##m##Selected(wxCommandEvent&) {                   \
+        ModuleFunctionPicked(m);                                               \
+        UpdateSelection##m();                                                  \
+    }                                                                          \
     void VelkorFrm::WxChoice##r##Selected(wxCommandEvent&) { RatioPicked(m); }          \
     void VelkorFrm::UpdateSelection##m() { UpdateModuleRow(m); }
 VELKOR_MODULES(VELKOR_DEFINE_MODULE_HANDLERS)
 
 #define VELKOR_DEFINE_SWITCH_HANDLERS(n, k)                                    \
-    void VelkorFrm::WxChoice##n##Selected(wxCommandEvent&) { SwitchFunctionPicked(k); } \
+    void VelkorFrm::WxChoice##n##Selected(wxCommandEvent&) {                   \
+        SwitchFunctionPicked(k);                                               \
+        UpdateSelection##n();                                                  \
+    }                                                                          \
     void VelkorFrm::UpdateSelection##n() { UpdateSwitchRow(k); }
 VELKOR_SWITCHES(VELKOR_DEFINE_SWITCH_HANDLERS)
 

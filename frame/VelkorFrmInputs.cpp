@@ -10,7 +10,6 @@ namespace velkor {
 void VelkorFrm::ModuleFunctionPicked(int module) {
     if (const auto byte = EncoderFunctionByte(ModuleFunctionChoice(module)->GetSelection()))
         image_.Configuration[ModuleFunctionOffset(module)] = *byte;
-    UpdateModuleRow(module);
 }
 
 void VelkorFrm::RatioPicked(int module) {
@@ -36,7 +35,6 @@ void VelkorFrm::PlanModuleRow(int module, SlotUsability& slots) {
 void VelkorFrm::SwitchFunctionPicked(int sw) {
     if (const auto byte = SwitchFunctionByte(SwitchFunctionChoice(sw)->GetSelection()))
         image_.Configuration[SwitchFunctionOffset(sw)] = *byte;
-    UpdateSwitchRow(sw);
 }
 
 void VelkorFrm::UpdateSwitchRow(int sw) {

@@ -1,21 +1,18 @@
-// Key-stroke timing, overrun, the key set, the firmware version, and the
-// refresh of the whole window from the image.
+// Key-stroke timing, overrun, the key set and the firmware version.
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "frame/ChangeOnlySetters.h"
 #include "frame/VelkorFrm.h"
-#include "model/FirmwareVersion.h"
-#include "model/InputFunctions.h"
+#include "frame/WindowColours.h"
 #include "model/TextToByte.h"
 
 namespace velkor {
 namespace {
 
-const wxColour kOwnKeysColour(255, 255, 255);
-const wxColour kHidMacrosColour(255, 255, 0);
+const wxColour kOwnKeysColour = ColourOf(layout::kOwnKeysColour);
+const wxColour kHidMacrosColour = ColourOf(layout::kHidMacrosColour);
 
 }  // namespace
 
@@ -67,36 +64,6 @@ void VelkorFrm::WxButton71Click(wxCommandEvent&) {
         DisableButtons();
         SetStatus(" Default key set for HIDMacros is used");
     }
-}
-
-void VelkorFrm::UpdateButtons() {
-    // Every setter below runs only when the control shows something else:
-    // GTK lays a control out again even for an unchanged label.
-    const ImageBytes& block = image_.Configuration;
-    // Each function choice is set before its row is planned: a row follows
-    // its choice's selection, as it does after a pick.
-    SlotUsability slots;
-    for (int m = 1; m <= kModuleCount; ++m) {
-        SetSelectionIfChanged(ModuleFunctionChoice(m), Encoder(block[ModuleFunctionOffset(m)]));
-        PlanModuleRow(m, slots);
-    }
-    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) {
-        SetSelectionIfChanged(SwitchFunctionChoice(k), Switch(block[SwitchFunctionOffset(k)]));
-        PlanSwitchRow(k, slots);
-    }
-    ApplySlotUsability(slots);
-    ShowTimingFields();
-    const std::uint8_t keySet = block[ConfigByte::KeySet];
-    if (keySet == 0) {
-        ShowKeySetLook(false, "Use HidMacros -->");
-    } else {
-        ShowKeySetLook(true, "Use My Own Keys ->");
-        // Only the value the toggle itself writes locks the slots; a larger
-        // one shows the look its next click leaves.
-        if (keySet == 1) DisableButtons();
-    }
-    SetLabelIfChanged(WxButton72, wxGetTranslation(block[ConfigByte::Overrun] != 0 ? "ON" : "OFF"));
-    SetLabelIfChanged(WxStaticText6, FirmwareVersionText(block[ConfigByte::FirmwareHigh], block[ConfigByte::FirmwareLow]));
 }
 
 }  // namespace velkor

@@ -5,14 +5,15 @@
 #include "frame/ChangeOnlySetters.h"
 #include "frame/KeyEventTranslation.h"
 #include "frame/VelkorFrm.h"
+#include "frame/WindowColours.h"
 #include "model/KeyLabel.h"
 #include "model/KeyTables.h"
 
 namespace velkor {
 namespace {
 
-const wxColour kArmedColour(240, 200, 200);
-const wxColour kNotArmedColour(255, 255, 255);
+const wxColour kArmedColour = ColourOf(layout::kArmedSlotColour);
+const wxColour kNotArmedColour = ColourOf(layout::kIdleSlotColour);
 
 std::string TranslatedKeyName(std::string_view name) {
     if (name.empty()) return {};
@@ -48,20 +49,20 @@ void VelkorFrm::EnableButtons() {
 void VelkorFrm::SlotButtonClicked(int slot) {
     // Only the armed slot looks armed: a click on it disarms it, a click on
     // any other slot moves the arming there.
-    if (KeyButton == slot) {
+    if (KeyButton.IsArmed(slot)) {
         Paint(SlotButton(slot), kNotArmedColour);
-        KeyButton = 0;
+        KeyButton.Disarm();
         return;
     }
-    if (KeyButton != 0) Paint(SlotButton(KeyButton), kNotArmedColour);
+    if (KeyButton.Armed() != SlotArming::kNone) Paint(SlotButton(KeyButton.Armed()), kNotArmedColour);
     Paint(SlotButton(slot), kArmedColour);
-    KeyButton = slot;
+    KeyButton.Arm(slot);
     // The clicked button keeps the focus: while a slot is armed, key presses
     // on a slot button belong to the capture (KeyPressBelongsToCapture).
 }
 
 bool VelkorFrm::KeyPressBelongsToCapture() const {
-    if (KeyButton == 0) return false;
+    if (KeyButton.Armed() == SlotArming::kNone) return false;
     const wxWindow* focus = wxWindow::FindFocus();
     if (!focus || focus == this || focus == EncoderPage || focus == SwitchPage || focus == ParameterPage) return true;
     for (const wxButton* button : slotButtons_)
@@ -70,12 +71,7 @@ bool VelkorFrm::KeyPressBelongsToCapture() const {
 }
 
 void VelkorFrm::OnKeyDown(wxKeyEvent& event) {
-    // The repeats of a key that was just captured must not reach the focused
-    // slot button, or a held Return would click it, arm it and capture itself.
-    if (swallowedRepeatKey_ >= 0) {
-        if (event.IsAutoRepeat() && event.GetKeyCode() == swallowedRepeatKey_) return;
-        swallowedRepeatKey_ = -1;
-    }
+    if (KeyButton.IsRepeat(event.GetKeyCode())) return;  // see SlotArming
     if (!KeyPressBelongsToCapture()) {
         event.Skip();  // the key works as usual in the window
         return;
@@ -84,19 +80,22 @@ void VelkorFrm::OnKeyDown(wxKeyEvent& event) {
     if (key.modifierAlone) return;  // the slot waits for the key the modifier goes with
     const std::uint8_t modifierBits = ModifierBitsOf(event);
     UpdateArrays(modifierBits, key.virtualKey, ComposeLabel(modifierBits, TranslatedKeyName(NameForVirtualKey(key.virtualKey))));
-    KeyButton = 0;
-    swallowedRepeatKey_ = event.GetKeyCode();
+    KeyButton.Captured(event.GetKeyCode());
 }
 
-void VelkorFrm::OnKeyUp(wxKeyEvent& event) { event.Skip(); }
+void VelkorFrm::OnKeyUp(wxKeyEvent& event) {
+    KeyButton.Released(event.GetKeyCode());
+    event.Skip();
+}
 
 void VelkorFrm::UpdateArrays(std::uint8_t modifierBits, std::uint8_t virtualKey, const std::string& label) {
-    if (KeyButton < 1 || KeyButton > kSlotCount) return;
-    wxButton* button = SlotButton(KeyButton);
+    const int slot = KeyButton.Armed();
+    if (slot < 1 || slot > kSlotCount) return;
+    wxButton* button = SlotButton(slot);
     button->SetBackgroundColour(kNotArmedColour);
     SetLabelIfChanged(button, wxString::FromUTF8(label));
     button->Refresh(true);
-    const auto index = static_cast<std::size_t>(KeyButton - 1);
+    const auto index = static_cast<std::size_t>(slot - 1);
     image_.Modifier[index] = modifierBits;
     image_.UsageID[index] = UsageForVirtualKey(virtualKey);
 }

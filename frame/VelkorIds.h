@@ -1,5 +1,5 @@
-// Window IDs of the main frame, with their fixed values.  Only the event
-// table and the control construction refer to them.
+// Window IDs of the main frame, with their fixed values.  The event table and
+// the window's layout table refer to them.
 #pragma once
 
 #include <array>
@@ -9,7 +9,6 @@
 namespace velkor::ids {
 
 enum : int {
-    Frame = 1,
     // Top row
     BoxEncoderBoard = 1420,
     BoxDeviceData = 1421,
@@ -55,10 +54,6 @@ constexpr std::array<int, kSwitchCount> kSwitchFunctionChoice = {1015, 1016, 101
 // its first: slots 1-8, 9-16, ... 57-64.
 constexpr std::array<int, 8> kSlotColumnFirstId = {1449, 1485, 1521, 1557, 1565, 1601, 1621, 1629};
 constexpr int SlotButton(int slot) { return kSlotColumnFirstId[static_cast<std::size_t>((slot - 1) / 8)] + (slot - 1) % 8; }
-
-// Static boxes of the two slot pages, left to right.
-constexpr std::array<int, 6> kEncoderPageBoxes = {1615, 1616, 1617, 1618, 1619, 1620};
-constexpr std::array<int, 6> kSwitchPageBoxes = {1637, 1638, 1639, 1640, 1641, 1642};
 
 static_assert(SlotButton(1) == 1449 && SlotButton(8) == 1456 && SlotButton(32) == 1564);
 static_assert(SlotButton(33) == 1565 && SlotButton(48) == 1608 && SlotButton(64) == 1636);

@@ -43,6 +43,13 @@ constexpr std::size_t FirmwareLow = 47;
 constexpr std::size_t BoardBlockSize = 48;  // bytes 0..47 live on the board; 48..63 only here
 }  // namespace ConfigByte
 
+// Key-stroke timing a new configuration starts with, in ms.
+constexpr std::uint8_t kDefaultLength = 10;
+constexpr std::uint8_t kDefaultSpace = 5;
+// The length the board is taken to use once it is found, until its own
+// configuration has been read.
+constexpr std::uint8_t kLengthBeforeFirstRead = 5;
+
 // Modifier bits of a slot.
 namespace ModifierBit {
 constexpr std::uint8_t Ctrl = 0x01;

@@ -23,6 +23,12 @@ constexpr int kEncoderChoiceCount = 7;  // "Encoder" .. "Switch (ON + OFF)", "-"
 constexpr int kSwitchChoiceCount = 3;   // "Pushbutton", "ON - OFF", "-"
 constexpr int kRatioChoiceCount = 8;    // "1:1" .. "1:8"
 
+// The items of the choices, in item order: the names of the functions and
+// ratios that the bytes above stand for.
+extern const std::array<const char*, kEncoderChoiceCount> kEncoderFunctionNames;
+extern const std::array<const char*, kSwitchChoiceCount> kSwitchFunctionNames;
+extern const std::array<const char*, kRatioChoiceCount> kRatioNames;
+
 // How a module's row looks for the selection of its function choice.
 struct ModuleRowState {
     std::array<bool, 4> slotUsable;  // slots m, m + 8, m + 16, m + 24

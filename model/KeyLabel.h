@@ -13,7 +13,7 @@ namespace velkor {
 // " " + "alt+" + "ctl+" + "shft+" (as the bits say, always in this order) + name.
 std::string ComposeLabel(std::uint8_t modifierBits, std::string_view keyName);
 
-// Label of the key stroke stored in slot index (slot - 1) of the image.
+// Label of the key stroke stored in the image for a 0-based slot index (slot - 1).
 std::string SlotLabel(const ConfigImage& image, int index);
 
 }  // namespace velkor

@@ -192,7 +192,17 @@ std::string DescribeChanges(const WindowState& expected, const WindowState& actu
     return changes;
 }
 
+void FrameTest::ReleaseKey(int keyCode) {
+    wxKeyEvent event(wxEVT_KEY_UP);
+    event.SetEventObject(frame);
+    event.m_keyCode = keyCode;
+    frame->ProcessWindowEvent(event);
+    if (heldKey_ == keyCode) heldKey_.reset();
+}
+
 bool FrameTest::PressKey(const SyntheticKey& key) {
+    if (!key.autoRepeat && heldKey_) ReleaseKey(*heldKey_);
+    heldKey_ = key.keyCode;
     wxKeyEvent event(wxEVT_CHAR_HOOK);
     event.SetEventObject(frame);
     event.m_keyCode = key.keyCode;

@@ -89,7 +89,10 @@ protected:
 
     // Sends a key press to the frame the way the toolkit does, through the
     // char hook; true when the frame let it go on to the focused control.
+    // As on a keyboard, a press that is not a repeat first releases the key
+    // pressed before it.
     bool PressKey(const SyntheticKey& key);
+    void ReleaseKey(int keyCode);
     // Raises the frame and gives window the focus; false when the display
     // would not hand it over within two seconds.
     bool FocusOn(wxWindow* window);
@@ -104,6 +107,7 @@ protected:
 
 private:
     std::optional<SimulatedPlatform::DeviceId> boardRead_;
+    std::optional<int> heldKey_;
     int boardsReadCount_ = 0;
 };
 

@@ -67,6 +67,7 @@ struct RealKeyCase {
 // Xvfb's keymap is a US one: '\' is the key that UK keyboards label #~.
 const RealKeyCase kRealKeys[] = {
     {"a letter", 'a', wxMOD_NONE, 0, 0x04, " A"},
+    {"the same letter again, into the next slot", 'a', wxMOD_NONE, 0, 0x04, " A"},
     {"Shift and a letter", 'a', wxMOD_SHIFT, 2, 0x04, " shft+A"},
     {"Shift and 3 (# on this layout)", '#', wxMOD_SHIFT, 2, 0x20, " shft+3"},
     {"Ctrl, Shift and F1", WXK_F1, wxMOD_CONTROL | wxMOD_SHIFT, 3, 0x3A, " ctl+shft+F1"},

@@ -17,6 +17,7 @@ const wxColour kNotArmed(255, 255, 255);
 // X hardware keycodes: the evdev code + 8.
 constexpr unsigned kX11A = 30 + 8;
 constexpr unsigned kX11B = 48 + 8;
+constexpr unsigned kX11Q = 16 + 8;
 constexpr unsigned kX11Tab = 15 + 8;
 constexpr unsigned kX11Enter = 28 + 8;
 constexpr unsigned kX11LeftCtrl = 29 + 8;
@@ -207,6 +208,20 @@ TEST_F(SlotCaptureTest, RepeatsOfACapturedKeyAreSwallowedUntilItIsReleased) {
     Arm(2);
     EXPECT_FALSE(PressKey({WXK_RETURN, kX11Enter}));
     EXPECT_EQ(frame->Image().UsageID[1], 0x28);
+    EXPECT_EQ(frame->ArmedSlot(), 0);
+}
+
+// wxGTK 3.2.2 leaves the repeat flag of a key event uninitialised, so it may
+// claim a repeat for a fresh press: the same key into the next slot must
+// still be captured once the key was released in between.
+TEST_F(SlotCaptureTest, SameKeyAgainAfterItsReleaseIsCapturedWhateverTheRepeatFlagSays) {
+    Start();
+    Arm(1);
+    PressKey({'Q', kX11Q});
+    ReleaseKey('Q');
+    Arm(2);
+    EXPECT_FALSE(PressKey({'Q', kX11Q, wxMOD_NONE, true}));
+    EXPECT_EQ(frame->Image().UsageID[1], 0x14);
     EXPECT_EQ(frame->ArmedSlot(), 0);
 }
 

@@ -1,0 +1,181 @@
+#include "frame/WindowLayout.h"
+
+#include <wx/defs.h>
+#include <iterator>
+#include <utility>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "frame/ControlFamilies.h"
+#include "frame/VelkorIds.h"
+#include "model/ConfigImage.h"
+#include "model/FirmwareVersion.h"
+#include "model/ProgramVersion.h"
+
+namespace velkor::layout {
+namespace {
+
+constexpr int kRowHeight = 23;
+constexpr int kSlotWidth = 128;
+constexpr int kColumnBoxY = 20, kColumnBoxHeight = 213;
+
+// The column headings of a slot page.
+struct ColumnBox {
+    int id;
+    int x;
+    int width;
+    const char* text;
+};
+constexpr ColumnBox kEncoderPageBoxes[] = {
+    {1615, 6, 51, "Ratio"},         {1616, 60, 124, "Function"},   {1617, 187, 131, "UP / On"},
+    {1618, 321, 131, "DOWN / Off"}, {1619, 455, 131, "UP / On"},   {1620, 589, 131, "DOWN / Off"},
+};
+constexpr ColumnBox kSwitchPageBoxes[] = {
+    {1637, 4, 94, "Function"},   {1638, 99, 131, "On"},  {1639, 231, 131, "Off"},
+    {1640, 363, 95, "Function"}, {1641, 459, 131, "On"}, {1642, 591, 131, "Off"},
+};
+
+// Encoder page: one row per module, 24 pixels apart; four slot columns.
+constexpr int ModuleRowY(int module) { return 38 + 24 * (module - 1); }
+constexpr int kRatioX = 9, kRatioWidth = 45;
+constexpr int kModuleFunctionX = 63, kModuleFunctionWidth = 118;
+constexpr int kEncoderSlotColumnX[] = {189, 323, 457, 591};  // slots 1-8, 9-16, 17-24, 25-32
+
+// Switch page: two halves of eight switches, each a function and an On and
+// an Off column.  The halves are not aligned: the right one sits a pixel
+// higher, and the first left-hand choice a pixel lower than the rest of its
+// column.
+struct SwitchHalf {
+    int firstSwitch;
+    int choiceX, onX, offX;
+    int firstOnSlot, firstOffSlot;
+    int (*choiceY)(int row);
+    int (*slotY)(int row);
+};
+constexpr int kSwitchFunctionWidth = 88;
+constexpr SwitchHalf kSwitchHalves[] = {
+    {17, 7, 101, 233, 33, 41, [](int r) { return r == 1 ? 39 : 62 + 24 * (r - 2); }, [](int r) { return 38 + 24 * (r - 1); }},
+    {25, 367, 461, 593, 49, 57, [](int r) { return 37 + 24 * (r - 1); }, [](int r) { return 37 + 24 * (r - 1); }},
+};
+
+std::string Numbered(const char* stem, int number) { return stem + std::to_string(number); }
+
+Control Single(Kind kind, Role role, int id, Parent parent, int x, int y, int width, int height, std::string text,
+               const char* tooltip = nullptr, long style = 0, std::string name = {}) {
+    return {kind, role, 0, id, parent, x, y, width, height, std::move(text), tooltip, style, std::move(name), Items::None,
+            Background::Toolkit};
+}
+
+Control Command(Role role, int id, int x, int y, const char* label, const char* name, const char* tooltip) {
+    return Single(Kind::Button, role, id, Parent::Frame, x, y, 75, 25, label, tooltip, 0, name);
+}
+
+Control Page(Role role, int id, const char* tab) {
+    Control page = Single(Kind::Page, role, id, Parent::Notebook, 4, 26, 726, 234, tab, nullptr, wxBORDER_STATIC);
+    page.background = Background::Page;
+    return page;
+}
+
+Control Slot(int slot, Parent page, int x, int y) {
+    return {Kind::Button, Role::Slot, slot, ids::SlotButton(slot), page, x, y, kSlotWidth, kRowHeight, "", nullptr, 0,
+            Numbered("WxButton", SlotButtonNumber(slot)), Items::None, Background::Toolkit};
+}
+
+template <std::size_t N>
+void AddColumnBoxes(std::vector<Control>& controls, Parent page, const ColumnBox (&boxes)[N]) {
+    for (const ColumnBox& box : boxes)
+        controls.push_back(Single(Kind::Box, Role::Decoration, box.id, page, box.x, kColumnBoxY, box.width, kColumnBoxHeight, box.text));
+}
+
+void AddEncoderPage(std::vector<Control>& controls) {
+    controls.push_back(Page(Role::EncoderPage, ids::EncoderPage, "Encoder 1 ... 8 / Switches 1 ... 16"));
+    AddColumnBoxes(controls, Parent::EncoderPage, kEncoderPageBoxes);
+    controls[controls.size() - std::size(kEncoderPageBoxes)].background = Background::Page;  // the "Ratio" box
+    for (int m = 1; m <= kModuleCount; ++m)
+        controls.push_back({Kind::Choice, Role::Ratio, m, ids::kRatioChoice[m - 1], Parent::EncoderPage, kRatioX, ModuleRowY(m),
+                            kRatioWidth, kRowHeight, "", "Output/Input pulse ratio", 0, Numbered("WxChoice", RatioChoiceNumber(m)),
+                            Items::Ratios, Background::Toolkit});
+    for (int m = 1; m <= kModuleCount; ++m)
+        controls.push_back({Kind::Choice, Role::ModuleFunction, m, ids::kModuleFunctionChoice[m - 1], Parent::EncoderPage,
+                            kModuleFunctionX, ModuleRowY(m), kModuleFunctionWidth, kRowHeight, "", "Select input function", 0,
+                            Numbered("WxChoice", ModuleFunctionChoiceNumber(m)), Items::EncoderFunctions, Background::Toolkit});
+    for (int column = 0; column < 4; ++column)
+        for (int m = 1; m <= kModuleCount; ++m)
+            controls.push_back(Slot(column * kModuleCount + m, Parent::EncoderPage, kEncoderSlotColumnX[column], ModuleRowY(m)));
+}
+
+void AddSwitchPage(std::vector<Control>& controls) {
+    controls.push_back(Page(Role::SwitchPage, ids::SwitchPage, "Switches 17 ... 32"));
+    AddColumnBoxes(controls, Parent::SwitchPage, kSwitchPageBoxes);
+    for (const SwitchHalf& half : kSwitchHalves) {
+        for (int r = 1; r <= 8; ++r) {
+            const int sw = half.firstSwitch + r - 1;
+            controls.push_back({Kind::Choice, Role::SwitchFunction, sw, ids::kSwitchFunctionChoice[sw - kFirstSwitch],
+                                Parent::SwitchPage, half.choiceX, half.choiceY(r), kSwitchFunctionWidth, kRowHeight, "", nullptr, 0,
+                                Numbered("WxChoice", SwitchChoiceNumber(sw)), Items::SwitchFunctions, Background::Toolkit});
+        }
+        for (const auto& [x, firstSlot] : {std::pair{half.onX, half.firstOnSlot}, std::pair{half.offX, half.firstOffSlot}})
+            for (int r = 1; r <= 8; ++r) controls.push_back(Slot(firstSlot + r - 1, Parent::SwitchPage, x, half.slotY(r)));
+    }
+}
+
+void AddParameterPage(std::vector<Control>& controls) {
+    constexpr Parent page = Parent::ParameterPage;
+    constexpr int kText = kToolkitSize;
+    controls.push_back(Page(Role::ParameterPage, ids::ParameterPage, "Parameter"));
+    const Control parameters[] = {
+        Single(Kind::Box, Role::Decoration, ids::BoxKeyStrokes, page, 22, 14, 226, 120, "Key Strokes"),
+        Single(Kind::Box, Role::Decoration, ids::BoxFirmwareVersion, page, 271, 14, 108, 63, "Firmware Version"),
+        Single(Kind::Label, Role::Decoration, ids::WxStaticText1, page, 32, 42, kText, kText, "Length [ms]", nullptr, 0, "WxStaticText1"),
+        Single(Kind::Label, Role::Decoration, ids::WxStaticText2, page, 32, 98, kText, kText, "Overrun", nullptr, 0, "WxStaticText2"),
+        Single(Kind::Label, Role::Decoration, ids::WxStaticText3, page, 32, 70, kText, kText, "Space [ms]", nullptr, 0, "WxStaticText3"),
+        Single(Kind::TextField, Role::Length, ids::WxEdit1, page, 123, 40, 50, 19, "0", nullptr, wxTE_CENTRE, "WxEdit1"),
+        Single(Kind::TextField, Role::Space, ids::WxEdit2, page, 123, 69, 50, 19, "0", nullptr, wxTE_CENTRE, "WxEdit2"),
+        Single(Kind::Button, Role::Overrun, ids::WxButton72, page, 121, 96, 54, 23, "OFF", nullptr, 0, "WxButton72"),
+        Single(Kind::Label, Role::Decoration, ids::WxStaticText4, page, 182, 42, kText, kText, "( 1 ... 250 )", nullptr, 0, "WxStaticText4"),
+        Single(Kind::Label, Role::Decoration, ids::WxStaticText5, page, 182, 71, kText, kText, "( 1 ... 250 )", nullptr, 0, "WxStaticText5"),
+        Single(Kind::Label, Role::FirmwareVersion, ids::WxStaticText6, page, 306, 41, kText, kText, kInitialFirmwareVersionText,
+               nullptr, 0, "WxStaticText6"),
+    };
+    controls.insert(controls.end(), std::begin(parameters), std::end(parameters));
+}
+
+std::vector<Control> BuildControls() {
+    constexpr Parent frame = Parent::Frame;
+    std::vector<Control> controls = {
+        Single(Kind::Box, Role::Decoration, ids::BoxEncoderBoard, frame, 21, 18, 200, 56, "Encoder Board"),
+        Single(Kind::Box, Role::Decoration, ids::BoxDeviceData, frame, 230, 18, 200, 56, "Device Data"),
+        Single(Kind::Box, Role::Decoration, ids::BoxConfigurationFile, frame, 441, 18, 200, 56, "Configuration File"),
+        Single(Kind::Box, Role::Decoration, ids::BoxProgram, frame, 650, 18, 104, 56, "Program"),
+        Command(Role::Write, ids::WxButton1, 341, 40, "Write", "WxButton1", "Write configuration to encoder unit"),
+        Command(Role::Load, ids::WxButton2, 457, 39, "Load", "WxButton2", "Load a configuration file"),
+        Command(Role::Read, ids::WxButton3, 245, 40, "Read", "WxButton3", "Read configuration from encoder unit"),
+        Command(Role::Exit, ids::WxButton4, 664, 39, "Exit", "WxButton4", "Quit Program"),
+        Command(Role::Refresh, ids::WxButton5, 134, 40, "Refresh", "WxButton5", "Re-enumerate USB devices"),
+        Command(Role::Save, ids::WxButton6, 551, 39, "Save", "WxButton6", "Save current configuration to file"),
+        Single(Kind::Choice, Role::BoardList, ids::Selection, frame, 34, 41, 85, 23, "", "Encoder Modules Attached to the USB", 0,
+               "Selection"),
+        Single(Kind::Button, Role::KeySet, ids::WxButton71, frame, 617, 353, 128, 25, "Use HIDMacros -->",
+               "Toggle fixed and editable key set", 0, "WxButton71"),
+        Single(Kind::StatusBar, Role::StatusBar, ids::StatusBar, frame, 0, 0, kToolkitSize, kToolkitSize, "", nullptr,
+               wxSTB_DEFAULT_STYLE, "statusBar"),
+        Single(Kind::Notebook, Role::Notebook, ids::Notebook, frame, 20, 85, 734, 264, "", nullptr,
+               wxBORDER_SIMPLE | wxTRANSPARENT_WINDOW),
+    };
+    controls.back().background = Background::Notebook;
+    AddEncoderPage(controls);
+    AddSwitchPage(controls);
+    AddParameterPage(controls);
+    controls.push_back(Single(Kind::Label, Role::ProgramVersion, ids::WxStaticText7, frame, 23, 358, kToolkitSize, kToolkitSize,
+                              kProgramVersionLabel, nullptr, 0, "WxStaticText7"));
+    return controls;
+}
+
+}  // namespace
+
+const std::vector<Control>& Controls() {
+    static const std::vector<Control> controls = BuildControls();
+    return controls;
+}
+
+}  // namespace velkor::layout
