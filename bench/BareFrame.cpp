@@ -42,7 +42,7 @@ wxColour MainWindowColour() { return Plain(layout::kWindowColour); }
 
 BareFrame::BareFrame() : wxFrame(nullptr, wxID_ANY, layout::kTitle, wxDefaultPosition, wxDefaultSize, kFrameStyle) {
     wxNotebook* notebook = nullptr;
-    wxWindow* pages[3] = {};
+    wxWindow* pages[4] = {};
     wxStatusBar* statusBar = nullptr;
     const auto parentOf = [&](layout::Parent parent) -> wxWindow* {
         switch (parent) {
@@ -51,6 +51,7 @@ BareFrame::BareFrame() : wxFrame(nullptr, wxID_ANY, layout::kTitle, wxDefaultPos
             case layout::Parent::EncoderPage: return pages[0];
             case layout::Parent::SwitchPage: return pages[1];
             case layout::Parent::ParameterPage: return pages[2];
+            case layout::Parent::TestPage: return pages[3];
         }
         return nullptr;
     };

@@ -31,8 +31,11 @@ class wxPanel;
 class wxStaticText;
 class wxStatusBar;
 class wxTextCtrl;
+class wxBookCtrlEvent;
 
 namespace velkor {
+
+class TestPage;
 
 // What the window needs from the outside world; tests pass simulated ones.
 struct FrameServices {
@@ -59,6 +62,7 @@ public:
     wxChoice* RatioChoice(int module) const { return ratioChoices_[static_cast<std::size_t>(module - 1)]; }
     wxChoice* SwitchFunctionChoice(int sw) const { return switchChoices_[static_cast<std::size_t>(sw - kFirstSwitch)]; }
     wxString StatusText() const;
+    TestPage* KeyTester() const { return testPage_; }
 
     // Rebuilds the whole window from the configuration image.
     void UpdateButtons();
@@ -140,6 +144,10 @@ private:
 
     void SetStatus(const char* text);
 
+    // The key tester takes every key stroke while its page is shown.
+    bool TestPageTakes(const wxKeyEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+
     ConfigImage image_;
     BoardLink link_;
     FileDialogs* dialogs_;
@@ -167,6 +175,7 @@ private:
     wxTextCtrl* WxEdit2 = nullptr;
     wxStaticText* WxStaticText6 = nullptr;
     wxStaticText* WxStaticText7 = nullptr;
+    TestPage* testPage_ = nullptr;
     std::array<wxButton*, kSlotCount> slotButtons_{};          // WxButton7..WxButton70
     std::array<wxChoice*, kModuleCount> moduleChoices_{};      // WxChoice1..WxChoice8
     std::array<wxChoice*, kModuleCount> ratioChoices_{};       // WxChoice33..WxChoice40

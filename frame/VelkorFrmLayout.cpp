@@ -9,6 +9,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/WindowColours.h"
 #include "frame/WindowLayout.h"
@@ -52,7 +53,8 @@ wxWindow* CreateControl(const layout::Control& c, wxWindow* parent) {
         case layout::Kind::StatusBar: return new wxStatusBar(parent, c.id, c.style, c.name);
         case layout::Kind::Notebook: return new wxNotebook(parent, c.id, position, size, c.style);
         case layout::Kind::Page: {
-            auto* page = new wxPanel(parent, c.id, position, size, c.style);
+            wxPanel* page = c.role == layout::Role::TestPage ? new TestPage(parent, c.id, position, size, c.style)
+                                                              : new wxPanel(parent, c.id, position, size, c.style);
             static_cast<wxNotebook*>(parent)->AddPage(page, text, false);
             return page;
         }
@@ -69,6 +71,7 @@ wxWindow* VelkorFrm::ParentWindow(layout::Parent parent) const {
         case layout::Parent::EncoderPage: return EncoderPage;
         case layout::Parent::SwitchPage: return SwitchPage;
         case layout::Parent::ParameterPage: return ParameterPage;
+        case layout::Parent::TestPage: return testPage_;
     }
     return nullptr;
 }
@@ -110,6 +113,11 @@ void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {
         case layout::Role::EncoderPage: EncoderPage = static_cast<wxPanel*>(window); break;
         case layout::Role::SwitchPage: SwitchPage = static_cast<wxPanel*>(window); break;
         case layout::Role::ParameterPage: ParameterPage = static_cast<wxPanel*>(window); break;
+        case layout::Role::TestPage:
+            testPage_ = static_cast<TestPage*>(window);
+            testPage_->SetAnnouncer([this](const wxString& said) { SetStatus((" " + said).utf8_str()); });
+            Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &VelkorFrm::OnPageChanged, this);
+            break;
         case layout::Role::Length: WxEdit1 = static_cast<wxTextCtrl*>(window); break;
         case layout::Role::Space: WxEdit2 = static_cast<wxTextCtrl*>(window); break;
         case layout::Role::FirmwareVersion: WxStaticText6 = static_cast<wxStaticText*>(window); break;

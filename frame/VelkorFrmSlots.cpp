@@ -3,7 +3,7 @@
 #include <wx/panel.h>
 
 #include "frame/ChangeOnlySetters.h"
-#include "frame/KeyEventTranslation.h"
+#include "frame/KeyStroke.h"
 #include "frame/VelkorFrm.h"
 #include "frame/WindowColours.h"
 #include "model/KeyLabel.h"
@@ -14,11 +14,6 @@ namespace {
 
 const wxColour kArmedColour = ColourOf(layout::kArmedSlotColour);
 const wxColour kNotArmedColour = ColourOf(layout::kIdleSlotColour);
-
-std::string TranslatedKeyName(std::string_view name) {
-    if (name.empty()) return {};
-    return wxGetTranslation(wxString::FromUTF8(name.data(), name.size())).utf8_string();
-}
 
 void Paint(wxButton* button, const wxColour& colour) {
     button->SetBackgroundColour(colour);
@@ -71,15 +66,15 @@ bool VelkorFrm::KeyPressBelongsToCapture() const {
 }
 
 void VelkorFrm::OnKeyDown(wxKeyEvent& event) {
+    if (TestPageTakes(event)) return;
     if (KeyButton.IsRepeat(event.GetKeyCode())) return;  // see SlotArming
     if (!KeyPressBelongsToCapture()) {
         event.Skip();  // the key works as usual in the window
         return;
     }
-    const KeyPress key = TranslateKeyPress(event);
-    if (key.modifierAlone) return;  // the slot waits for the key the modifier goes with
-    const std::uint8_t modifierBits = ModifierBitsOf(event);
-    UpdateArrays(modifierBits, key.virtualKey, ComposeLabel(modifierBits, TranslatedKeyName(NameForVirtualKey(key.virtualKey))));
+    const DecodedKeyStroke stroke = DecodeKeyStroke(event);
+    if (stroke.modifierAlone) return;  // the slot waits for the key the modifier goes with
+    UpdateArrays(stroke.modifierBits, stroke.virtualKey, stroke.label);
     KeyButton.Captured(event.GetKeyCode());
 }
 

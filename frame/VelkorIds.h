@@ -27,6 +27,7 @@ enum : int {
     EncoderPage = 1445,
     SwitchPage = 1446,
     ParameterPage = 1647,
+    TestPage = 1661,
     WxStaticText7 = 1660,
     // Parameter page
     BoxKeyStrokes = 1648,

@@ -166,6 +166,8 @@ std::vector<Control> BuildControls() {
     AddEncoderPage(controls);
     AddSwitchPage(controls);
     AddParameterPage(controls);
+    // The key tester builds its own few controls.
+    controls.push_back(Page(Role::TestPage, ids::TestPage, "Test"));
     controls.push_back(Single(Kind::Label, Role::ProgramVersion, ids::WxStaticText7, frame, 23, 358, kToolkitSize, kToolkitSize,
                               kProgramVersionLabel, nullptr, 0, "WxStaticText7"));
     return controls;

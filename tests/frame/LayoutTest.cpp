@@ -26,6 +26,7 @@ constexpr int kNotebookId = 1444;
 constexpr int kEncoderPageId = 1445;
 constexpr int kSwitchPageId = 1446;
 constexpr int kParameterPageId = 1647;
+constexpr int kTestPageId = 1661;
 constexpr int kWriteId = 1002;
 constexpr int kLoadId = 1423;
 constexpr int kReadId = 1387;
@@ -98,6 +99,7 @@ std::vector<ExpectedControl> SingleControls() {
         {wxCLASSINFO(wxPanel), kEncoderPageId, kNotebookId, wxDefaultPosition, wxDefaultSize, "", "", wxPanelNameStr, wxBORDER_STATIC},
         {wxCLASSINFO(wxPanel), kSwitchPageId, kNotebookId, wxDefaultPosition, wxDefaultSize, "", "", wxPanelNameStr, wxBORDER_STATIC},
         {wxCLASSINFO(wxPanel), kParameterPageId, kNotebookId, wxDefaultPosition, wxDefaultSize, "", "", wxPanelNameStr, wxBORDER_STATIC},
+        {wxCLASSINFO(wxPanel), kTestPageId, kNotebookId, wxDefaultPosition, wxDefaultSize, "", "", wxPanelNameStr, wxBORDER_STATIC},
         {wxCLASSINFO(wxStaticBox), 1648, kParameterPageId, {22, 14}, {226, 120}, "Key Strokes", "", kBoxName},
         {wxCLASSINFO(wxStaticBox), 1650, kParameterPageId, {271, 14}, {108, 63}, "Firmware Version", "", kBoxName},
         {wxCLASSINFO(wxStaticText), 1651, kParameterPageId, {32, 42}, wxDefaultSize, "Length [ms]", "", "WxStaticText1"},
@@ -215,7 +217,7 @@ TEST_F(FrameTest, CreatesTheControlsOfEachParentInOrder) {
     const std::pair<int, std::vector<int>> parents[] = {
         {kFrameId, {1420, 1421, 1422, 1425, kWriteId, kLoadId, kReadId, kExitId, kRefreshId, kSaveId, kBoardListId, kKeySetId,
                     kStatusBarId, kNotebookId, 1660}},
-        {kNotebookId, {kEncoderPageId, kSwitchPageId, kParameterPageId}},
+        {kNotebookId, {kEncoderPageId, kSwitchPageId, kParameterPageId, kTestPageId}},
         {kEncoderPageId, encoderPage},
         {kSwitchPageId, switchPage},
         {kParameterPageId, {1648, 1650, 1651, 1652, 1653, kLengthId, kSpaceId, kOverrunId, 1657, 1658, kFirmwareVersionId}},
@@ -248,7 +250,8 @@ TEST_F(FrameTest, HasTheFrameSettingsStatusBarPagesAndColours) {
     ASSERT_NE(notebook, nullptr);
     const std::pair<int, const char*> pages[] = {{kEncoderPageId, "Encoder 1 ... 8 / Switches 1 ... 16"},
                                                   {kSwitchPageId, "Switches 17 ... 32"},
-                                                  {kParameterPageId, "Parameter"}};
+                                                  {kParameterPageId, "Parameter"},
+                                                  {kTestPageId, "Test"}};
     ASSERT_EQ(notebook->GetPageCount(), std::size(pages));
     for (std::size_t i = 0; i < std::size(pages); ++i) {
         EXPECT_EQ(notebook->GetPage(i)->GetId(), pages[i].first);
@@ -259,6 +262,7 @@ TEST_F(FrameTest, HasTheFrameSettingsStatusBarPagesAndColours) {
                                                 {kEncoderPageId, wxColour(240, 240, 240)},
                                                 {kSwitchPageId, wxColour(240, 240, 240)},
                                                 {kParameterPageId, wxColour(240, 240, 240)},
+                                                {kTestPageId, wxColour(240, 240, 240)},
                                                 {1615, wxColour(240, 240, 240)}};  // the "Ratio" box
     for (const auto& [id, colour] : colours) EXPECT_EQ(Find(id)->GetBackgroundColour(), colour) << id;
 }

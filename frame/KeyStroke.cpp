@@ -1,0 +1,24 @@
+#include "frame/KeyStroke.h"
+
+#include <wx/intl.h>
+#include <wx/string.h>
+
+#include "frame/KeyEventTranslation.h"
+#include "model/KeyLabel.h"
+#include "model/KeyTables.h"
+
+namespace velkor {
+
+std::string TranslatedKeyName(std::string_view name) {
+    if (name.empty()) return {};
+    return wxGetTranslation(wxString::FromUTF8(name.data(), name.size())).utf8_string();
+}
+
+DecodedKeyStroke DecodeKeyStroke(const wxKeyEvent& event) {
+    const KeyPress key = TranslateKeyPress(event);
+    const std::uint8_t bits = ModifierBitsOf(event);
+    return {key.modifierAlone, key.virtualKey, UsageForVirtualKey(key.virtualKey), bits,
+            ComposeLabel(bits, TranslatedKeyName(NameForVirtualKey(key.virtualKey)))};
+}
+
+}  // namespace velkor

@@ -1,0 +1,55 @@
+// The "Test" page: while it is shown, every key stroke that reaches the
+// window is taken here (the board may well send Space or Enter) and named
+// with the slot of the shown configuration that sends it, so a user can try
+// each knob and button after a Write.  Nothing is written to the image.
+#pragma once
+
+#include <wx/panel.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <map>
+
+#include "frame/KeyStroke.h"
+#include "model/ConfigImage.h"
+#include "model/KeyStrokeTester.h"
+
+class wxListBox;
+class wxStaticText;
+
+namespace velkor {
+
+class TestPage : public wxPanel {
+public:
+    using Clock = KeyStrokeTester::Clock;
+    TestPage(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style);
+    // Says the newest stroke the way the window says its results.
+    void SetAnnouncer(std::function<void(const wxString&)> announce) { announce_ = std::move(announce); }
+
+    // A new test: the history and counters start empty.  Called when the page is shown.
+    void Restart(const ConfigImage& image);
+    void Take(const ConfigImage& image, const DecodedKeyStroke& stroke);
+    void ShowCounters();
+
+    // For tests: a made-up clock, and what the page shows.
+    void UseClock(std::function<Clock::time_point()> now) { now_ = std::move(now); }
+    wxString LastStrokeText() const;
+    wxString NoticeText() const;
+    wxListBox* History() const { return history_; }
+    wxString CounterText(int input) const;
+
+private:
+    void OnClear(wxCommandEvent& event);
+    void OnTick(wxTimerEvent& event);
+
+    KeyStrokeTester tester_;
+    std::function<void(const wxString&)> announce_;
+    std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
+    wxStaticText* lastStroke_ = nullptr;
+    wxStaticText* notice_ = nullptr;
+    wxListBox* history_ = nullptr;
+    std::map<int, wxStaticText*> counters_;  // by module or switch number
+    wxTimer ticker_;  // the rates fall back to 0 when nothing arrives
+};
+
+}  // namespace velkor

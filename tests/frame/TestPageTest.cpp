@@ -1,0 +1,124 @@
+// The key tester page: strokes named with their slots, keys kept from the
+// controls while the page is shown, counters, and the end of a test.
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+
+#include "FrameFixture.h"
+#include "frame/TestPage.h"
+#include "frame/VelkorIds.h"
+
+namespace velkor::test {
+namespace {
+
+constexpr unsigned kX11Escape = 1 + 8;
+constexpr unsigned kX11Tab = 15 + 8;
+constexpr unsigned kX11Enter = 28 + 8;
+constexpr unsigned kX11A = 30 + 8;
+constexpr unsigned kX11Space = 57 + 8;
+constexpr unsigned kX11F1 = 59 + 8;
+constexpr unsigned kX11LeftCtrl = 29 + 8;
+
+class TestPageTest : public FrameTest {
+protected:
+    // Module 3 "Encoder" with ctl+F1 on UP and F1 on DOWN; switch 17
+    // "Pushbutton" with A on On, and module 1 "Encoder" with A on UP too.
+    void StartWithKeys() {
+        Start();
+        ConfigImage& image = frame->Image();
+        image.Configuration[ModuleFunctionOffset(1)] = 1;
+        image.Configuration[ModuleFunctionOffset(3)] = 1;
+        image.Configuration[SwitchFunctionOffset(17)] = 16;
+        image.Configuration[ConfigByte::KeySet] = 0;
+        Put(3, ModifierBit::Ctrl, 0x3A);
+        Put(11, 0, 0x3A);
+        Put(33, 0, 0x04);
+        Put(1, 0, 0x04);
+    }
+    void Put(int slot, std::uint8_t modifiers, std::uint8_t usage) {
+        frame->Image().Modifier[static_cast<std::size_t>(slot - 1)] = modifiers;
+        frame->Image().UsageID[static_cast<std::size_t>(slot - 1)] = usage;
+    }
+    void ShowPage(int id) {
+        auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
+        notebook->SetSelection(static_cast<std::size_t>(notebook->FindPage(Find(id))));
+    }
+    TestPage& Tester() { return *frame->KeyTester(); }
+};
+
+TEST_F(TestPageTest, NamesEachStrokeWithTheSlotsThatSendIt) {
+    StartWithKeys();
+    ShowPage(ids::TestPage);
+    const ConfigImage before = frame->Image();
+    struct Case {
+        SyntheticKey key;
+        const char* shown;
+    };
+    const Case kCases[] = {
+        {{WXK_F1, kX11F1, wxMOD_CONTROL}, "ctl+F1 \u2192 Module 3, UP/On"},
+        {{WXK_F1, kX11F1}, "F1 \u2192 Module 3, DOWN/Off"},
+        {{'A', kX11A}, "A \u2192 Module 1, UP/On + Switch 17, On (same key in more than one slot: a mistake?)"},
+        {{'A', kX11A, wxMOD_CONTROL}, "ctl+A \u2192 not in this configuration"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_FALSE(PressKey(c.key));
+        EXPECT_EQ(Tester().LastStrokeText(), wxString::FromUTF8(c.shown));
+        EXPECT_EQ(Status(), " " + wxString::FromUTF8(c.shown)) << "the stroke is said where results are said";
+    }
+    EXPECT_FALSE(PressKey({WXK_CONTROL, kX11LeftCtrl, wxMOD_CONTROL})) << "a modifier alone is no stroke";
+    ASSERT_EQ(Tester().History()->GetCount(), std::size(kCases));
+    EXPECT_TRUE(Tester().History()->GetString(0).EndsWith("ctl+A \u2192 not in this configuration"));
+    EXPECT_TRUE(frame->Image() == before) << "testing writes nothing to the image";
+}
+
+TEST_F(TestPageTest, KeysThatWouldWorkControlsAreTheTestersWhileItIsShown) {
+    StartWithKeys();
+    ShowPage(ids::TestPage);
+    const WindowState window = CaptureWindowState();
+    for (const SyntheticKey& key : {SyntheticKey{' ', kX11Space}, SyntheticKey{WXK_RETURN, kX11Enter},
+                                    SyntheticKey{WXK_TAB, kX11Tab}, SyntheticKey{WXK_ESCAPE, kX11Escape}})
+        EXPECT_FALSE(PressKey(key)) << "key " << key.keyCode << " went on to a control";
+    EXPECT_EQ(Tester().History()->GetCount(), 4u);
+    EXPECT_EQ(DescribeChanges(window, CaptureWindowState()), "");
+}
+
+TEST_F(TestPageTest, CountsStrokesPerInputWithTheirRate) {
+    StartWithKeys();
+    ShowPage(ids::TestPage);
+    KeyStrokeTester::Clock::time_point now{};
+    Tester().UseClock([&now] { return now; });
+    for (int i = 0; i < 4; ++i) {
+        now += std::chrono::milliseconds(100);
+        PressKey({WXK_F1, kX11F1, wxMOD_CONTROL});
+    }
+    EXPECT_EQ(Tester().CounterText(3), "Mod 3: 4, 4/s");
+    EXPECT_EQ(Tester().CounterText(17), "Sw 17: 0, 0/s");
+    now += std::chrono::seconds(2);
+    Tester().ShowCounters();
+    EXPECT_EQ(Tester().CounterText(3), "Mod 3: 4, 0/s");
+}
+
+TEST_F(TestPageTest, WithTheFixedKeySetSaysSoInsteadOfMatching) {
+    StartWithKeys();
+    frame->Image().Configuration[ConfigByte::KeySet] = 1;
+    ShowPage(ids::TestPage);
+    EXPECT_TRUE(Tester().NoticeText().Contains("HIDMacros"));
+    PressKey({WXK_F1, kX11F1, wxMOD_CONTROL});
+    EXPECT_EQ(Tester().LastStrokeText(), "ctl+F1");
+    EXPECT_EQ(Tester().CounterText(3), "Mod 3: 0, 0/s");
+}
+
+TEST_F(TestPageTest, LeavingThePageEndsTheTest) {
+    StartWithKeys();
+    ShowPage(ids::TestPage);
+    PressKey({WXK_F1, kX11F1});
+    ShowPage(ids::EncoderPage);
+    EXPECT_TRUE(PressKey({WXK_F1, kX11F1})) << "keys work as usual again";
+    EXPECT_EQ(Tester().History()->GetCount(), 1u);
+    ShowPage(ids::TestPage);
+    EXPECT_EQ(Tester().History()->GetCount(), 0u) << "a new test starts empty";
+    EXPECT_EQ(Tester().CounterText(3), "Mod 3: 0, 0/s");
+}
+
+}  // namespace
+}  // namespace velkor::test
