@@ -40,7 +40,7 @@ wxArrayString Items(layout::Items items) {
 
 wxColour MainWindowColour() { return Plain(layout::kWindowColour); }
 
-BareFrame::BareFrame() : wxFrame(nullptr, wxID_ANY, layout::kTitle, wxDefaultPosition, wxDefaultSize, kFrameStyle) {
+BareFrame::BareFrame(Pages built) : wxFrame(nullptr, wxID_ANY, layout::kTitle, wxDefaultPosition, wxDefaultSize, kFrameStyle) {
     wxNotebook* notebook = nullptr;
     wxWindow* pages[4] = {};
     wxStatusBar* statusBar = nullptr;
@@ -58,6 +58,8 @@ BareFrame::BareFrame() : wxFrame(nullptr, wxID_ANY, layout::kTitle, wxDefaultPos
     int pageCount = 0;
     for (const layout::Control& c : layout::Controls()) {
         wxWindow* parent = parentOf(c.parent);
+        const bool onLaterPage = notebook && parent && parent->GetParent() == notebook && parent != pages[0];
+        if (built == Pages::FirstOnly && onLaterPage) continue;
         const wxPoint position(c.x, c.y);
         const wxSize size(c.width, c.height);
         const wxString text = wxString::FromUTF8(c.text);

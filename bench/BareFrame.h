@@ -18,9 +18,14 @@ namespace velkor::bench {
 
 class BareFrame : public wxFrame {
 public:
-    BareFrame();
+    // Which pages get their controls.  The program builds the pages not
+    // shown at start when they are first shown; the notebook has all its
+    // pages either way.
+    enum class Pages { All, FirstOnly };
+    explicit BareFrame(Pages built = Pages::All);
 
-    // The controls a refresh sets, numbered as in the main window.
+    // The controls a refresh sets, numbered as in the main window; those of
+    // pages left empty stay nullptr.
     std::array<wxButton*, kSlotCount> slotButtons{};      // slot s at s - 1
     std::array<wxChoice*, kModuleCount> moduleChoices{};  // module m at m - 1
     std::array<wxChoice*, kModuleCount> ratioChoices{};

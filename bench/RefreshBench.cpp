@@ -40,6 +40,9 @@ public:
         frame_->SetBackgroundColour(MainWindowColour());
         frame_->Show(true);
         Activate(*frame_);
+        // A refresh sets what every page shows, as the floor's does: a window
+        // whose pages were all shown once.
+        frame_->BuildAllPages();
         DrainEvents();
     }
     ~StartedWindow() { DestroyWindow(frame_); }

@@ -1,7 +1,10 @@
 // Start-up: from creating the window to the first idle event after it was
 // shown and activated.  The program's window reads its one board during the
-// activation; the floor shows the same controls and does nothing else.
+// activation; the floors show the same controls (all of them, or only what
+// the first page shows) and do nothing else.  And the first switch to the
+// second page, which the program builds when it is first shown.
 #include <benchmark/benchmark.h>
+#include <wx/notebook.h>
 
 #include <chrono>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "bench/ToolkitLoop.h"
 #include "device/SimulatedPlatform.h"
 #include "frame/VelkorFrm.h"
+#include "frame/VelkorIds.h"
 
 namespace velkor::bench {
 namespace {
@@ -54,11 +58,45 @@ void StartupVelkor(benchmark::State& state) {
 
 void StartupFloor(benchmark::State& state) {
     TimeStartups(
-        state, [] {}, []() -> wxTopLevelWindow* { return new BareFrame; });
+        state, [] {}, []() -> wxTopLevelWindow* { return new BareFrame(BareFrame::Pages::All); });
+}
+
+void StartupFirstPageFloor(benchmark::State& state) {
+    TimeStartups(
+        state, [] {}, []() -> wxTopLevelWindow* { return new BareFrame(BareFrame::Pages::FirstOnly); });
+}
+
+// From the click on the second tab of a window that started on one board
+// to the first idle event after it: the page is built, laid out and drawn.
+void FirstPageSwitch(benchmark::State& state) {
+    const ConfigImage board = ConfiguredImage(ImageVariant::First);
+    for (auto _ : state) {
+        SimulatedPlatform platform;
+        platform.PlugBoard("/dev/hidraw0", "VK0001A7", board);
+        auto* frame = new VelkorFrm(FrameServices{platform}, nullptr);
+        frame->SetBackgroundColour(MainWindowColour());
+        frame->Show(true);
+        Activate(*frame);
+        RunUntilFirstIdle();
+        DrainEvents();
+        auto* notebook = wxDynamicCast(frame->FindWindow(ids::Notebook), wxNotebook);
+        const auto start = Clock::now();
+        notebook->SetSelection(1);  // raises the page events, as a click on the tab does
+        const bool idled = RunUntilFirstIdle();
+        const auto end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        DestroyWindow(frame);
+        if (!idled) {
+            state.SkipWithError("no idle event after the page switch");
+            break;
+        }
+    }
 }
 
 BENCHMARK(StartupVelkor)->Name("startup/velkor")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupFloor)->Name("startup/floor")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupFirstPageFloor)->Name("startup_first_page/floor")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPageSwitch)->Name("first_page_switch")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velkor::bench

@@ -8,14 +8,23 @@ repetitions.  Within a round a program and its floor ran within seconds of
 each other, so their ratio is taken per round (median over the round's
 repetitions of each) and the figure is the median of those ratios: a slow
 spell of the machine that lasts longer than a round then changes neither.
-Prints the median times, then, last, the six figure lines.
+Prints the median times, then, last, the figure lines.
 """
 import json
 import statistics
 import sys
 
 SECONDS_PER_UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
-RATIOS = ("startup", "refresh_same", "refresh_changed", "file_read")
+# Each ratio: the program's benchmark over its floor's.  Both start-up
+# figures time the same program: once against a floor that builds every
+# control, once against one that builds only what the first page shows.
+RATIOS = {
+    "startup": ("startup/velkor", "startup/floor"),
+    "startup_first_page": ("startup/velkor", "startup_first_page/floor"),
+    "refresh_same": ("refresh_same/velkor", "refresh_same/floor"),
+    "refresh_changed": ("refresh_changed/velkor", "refresh_changed/floor"),
+    "file_read": ("file_read/velkor", "file_read/floor"),
+}
 NAN = float("nan")
 
 
@@ -35,6 +44,11 @@ def median_or_nan(values):
     return statistics.median(values) if values else NAN
 
 
+def median_of_rounds(rounds, name):
+    """The median of a benchmark's per-round medians (an absolute figure)."""
+    return median_or_nan([statistics.median(times[name]) for times in rounds if times.get(name)])
+
+
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
@@ -51,17 +65,17 @@ def main():
     print(f"  median rss/velkor {rss_velkor:.0f} KiB, rss/floor {rss_floor:.0f} KiB")
 
     per_round = {}
-    for figure in RATIOS:
-        ratios = [statistics.median(times[figure + "/velkor"]) / statistics.median(times[figure + "/floor"])
-                  for times in rounds if times.get(figure + "/velkor") and times.get(figure + "/floor")]
+    for figure, (program, floor) in RATIOS.items():
+        ratios = [statistics.median(times[program]) / statistics.median(times[floor])
+                  for times in rounds if times.get(program) and times.get(floor)]
         per_round[figure] = ratios
     for figure, ratios in per_round.items():
         print(f"  {figure} per round: " + " ".join(f"{r:.2f}" for r in ratios))
     for figure in RATIOS:
         print(f"ratio {figure} {median_or_nan(per_round[figure]):.2f}")
     print(f"ratio rss {rss_velkor / rss_floor if rss_velkor > 0 and rss_floor > 0 else NAN:.2f}")
-    exchange = [statistics.median(times["exchange"]) for times in rounds if times.get("exchange")]
-    print(f"abs exchange_us {median_or_nan(exchange) * 1e6:.1f}")
+    print(f"abs exchange_us {median_of_rounds(rounds, 'exchange') * 1e6:.1f}")
+    print(f"abs first_page_switch_ms {median_of_rounds(rounds, 'first_page_switch') * 1e3:.1f}")
 
 
 if __name__ == "__main__":

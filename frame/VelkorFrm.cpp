@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include "frame/VelkorIds.h"
 #include "model/FirmwareVersion.h"
 
 namespace velkor {
@@ -67,7 +68,7 @@ void VelkorFrm::FirstActivation() {
     image_.Configuration[ConfigByte::Length] = kDefaultLength;
     image_.Configuration[ConfigByte::Space] = kDefaultSpace;
     ShowTimingFields();  // the defaults that a Save or Write would use
-    WxStaticText6->SetLabel(kNoFirmwareVersionText);
+    ShowText(WxStaticText6, ids::WxStaticText6, kNoFirmwareVersionText);
 }
 
 void VelkorFrm::OnClose(wxCloseEvent&) { ShutDown(); }

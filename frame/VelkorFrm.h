@@ -13,9 +13,11 @@
 #include <wx/frame.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/BoardLink.h"
 #include "frame/ControlFamilies.h"
@@ -24,6 +26,7 @@
 #include "frame/WindowLayout.h"
 #include "model/ConfigImage.h"
 
+class wxBookCtrlEvent;
 class wxButton;
 class wxChoice;
 class wxNotebook;
@@ -57,10 +60,16 @@ public:
     const BoardLink& Link() const { return link_; }
     int ArmedSlot() const { return KeyButton.Armed(); }
     bool Initialised() const { return InitFlag != 0; }
-    wxButton* SlotButton(int slot) const { return slotButtons_[static_cast<std::size_t>(slot - 1)]; }
+    // The pages not shown at start are built when first shown; asking for
+    // one of their controls builds its page.
+    wxWindow* Control(int id);
+    wxButton* SlotButton(int slot);
     wxChoice* ModuleFunctionChoice(int module) const { return moduleChoices_[static_cast<std::size_t>(module - 1)]; }
     wxChoice* RatioChoice(int module) const { return ratioChoices_[static_cast<std::size_t>(module - 1)]; }
-    wxChoice* SwitchFunctionChoice(int sw) const { return switchChoices_[static_cast<std::size_t>(sw - kFirstSwitch)]; }
+    wxChoice* SwitchFunctionChoice(int sw);
+    // Builds every page not built yet, for what needs the whole window at
+    // once (the accessibility tree, a look at every control).
+    void BuildAllPages();
     wxString StatusText() const;
     TestPage* KeyTester() const { return testPage_; }
 
@@ -106,8 +115,21 @@ private:
     // Construction, from the layout table.
     void CreateGUIControls();
     wxWindow* ParentWindow(layout::Parent parent) const;
+    bool OnHiddenPage(const layout::Control& control) const;
+    void BuildControl(const layout::Control& control);  // every control, whenever it is built
     void Keep(const layout::Control& control, wxWindow* window);
     void ApplyWindowSettings();
+
+    // Pages built when first shown (VelkorFrmPages.cpp).  The Show* setters
+    // change a control only when it shows something else; a control whose
+    // page is not built yet (nullptr) keeps the value for when it is.
+    void OnPageChanging(wxBookCtrlEvent& event);
+    void BuildPage(wxWindow* page);
+    void ShowText(wxWindow* control, int id, const wxString& text);  // label, or a field's value
+    void ShowSelection(wxChoice* choice, int id, int index);
+    void ShowEnabled(wxWindow* control, int id, bool enabled);
+    int ShownSwitchFunction(int sw) const;
+    void ShowPendingLook(wxWindow* control);  // what was kept for it, once built
 
     // Device link
     void FirstActivation();
@@ -180,6 +202,15 @@ private:
     std::array<wxChoice*, kModuleCount> moduleChoices_{};      // WxChoice1..WxChoice8
     std::array<wxChoice*, kModuleCount> ratioChoices_{};       // WxChoice33..WxChoice40
     std::array<wxChoice*, kSwitchCount> switchChoices_{};      // WxChoice9..WxChoice24
+
+    // What the controls of pages not built yet are to show, by window ID.
+    struct PendingLook {
+        std::optional<wxString> text;
+        std::optional<int> selection;
+        std::optional<bool> enabled;
+    };
+    std::map<int, PendingLook> pendingLooks_;
+    std::vector<const wxWindow*> builtPages_;
 
     wxDECLARE_EVENT_TABLE();
 };

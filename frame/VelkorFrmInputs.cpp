@@ -44,7 +44,7 @@ void VelkorFrm::UpdateSwitchRow(int sw) {
 }
 
 void VelkorFrm::PlanSwitchRow(int sw, SlotUsability& slots) {
-    const SwitchRowState row = SwitchRow(SwitchFunctionChoice(sw)->GetSelection());
+    const SwitchRowState row = SwitchRow(ShownSwitchFunction(sw));
     slots[SwitchOnSlot(sw) - 1] = row.onUsable;
     slots[SwitchOffSlot(sw) - 1] = row.offUsable;
 }

@@ -1,5 +1,7 @@
 // Construction of the main window: one loop over the layout table, each
-// control kept where the handlers find it.
+// control kept where the handlers find it.  The controls of the pages not
+// shown at start are built when their page is first shown or needed
+// (VelkorFrmPages.cpp), by the same function as the others.
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
@@ -79,18 +81,29 @@ wxWindow* VelkorFrm::ParentWindow(layout::Parent parent) const {
 void VelkorFrm::CreateGUIControls() {
     // The file dialogs are created on first use (FileDialogs), not here:
     // building a GTK file chooser costs more than the whole rest of the window.
-    for (const layout::Control& c : layout::Controls()) {
-        wxWindow* window = CreateControl(c, ParentWindow(c.parent));
-        if (c.tooltip) window->SetToolTip(wxGetTranslation(c.tooltip));
-        if (c.background == layout::Background::Page) window->SetBackgroundColour(ColourOf(layout::kPageColour));
-        if (c.background == layout::Background::Notebook) window->SetBackgroundColour(ColourOf(layout::kNotebookColour));
-        Keep(c, window);
-        // Key releases go to the focused control, not to the frame; the
-        // capture needs those of the controls that hold the focus while a
-        // slot is armed.
-        if (c.role == layout::Role::Slot || c.kind == layout::Kind::Page) window->Bind(wxEVT_KEY_UP, &VelkorFrm::OnKeyUp, this);
-    }
+    for (const layout::Control& c : layout::Controls())
+        if (!OnHiddenPage(c)) BuildControl(c);
+    builtPages_.push_back(Notebook->GetPage(0));
+    Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &VelkorFrm::OnPageChanging, this);
     ApplyWindowSettings();
+}
+
+bool VelkorFrm::OnHiddenPage(const layout::Control& c) const {
+    const wxWindow* parent = ParentWindow(c.parent);
+    return Notebook && parent && parent->GetParent() == Notebook && parent != Notebook->GetPage(0);
+}
+
+void VelkorFrm::BuildControl(const layout::Control& c) {
+    wxWindow* window = CreateControl(c, ParentWindow(c.parent));
+    if (c.tooltip) window->SetToolTip(wxGetTranslation(c.tooltip));
+    if (c.background == layout::Background::Page) window->SetBackgroundColour(ColourOf(layout::kPageColour));
+    if (c.background == layout::Background::Notebook) window->SetBackgroundColour(ColourOf(layout::kNotebookColour));
+    Keep(c, window);
+    // Key releases go to the focused control, not to the frame; the
+    // capture needs those of the controls that hold the focus while a
+    // slot is armed.
+    if (c.role == layout::Role::Slot || c.kind == layout::Kind::Page) window->Bind(wxEVT_KEY_UP, &VelkorFrm::OnKeyUp, this);
+    ShowPendingLook(window);
 }
 
 void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {

@@ -5,6 +5,7 @@
 
 #include "frame/ChangeOnlySetters.h"
 #include "frame/VelkorFrm.h"
+#include "frame/VelkorIds.h"
 #include "frame/WindowColours.h"
 #include "model/TextToByte.h"
 
@@ -39,10 +40,8 @@ void VelkorFrm::WxButton72Click(wxCommandEvent&) {
 
 void VelkorFrm::ShowTimingFields() {
     // Setting a field raises its text event, which stores the same value back.
-    for (const auto& [field, byte] : {std::pair{WxEdit1, ConfigByte::Length}, std::pair{WxEdit2, ConfigByte::Space}}) {
-        const wxString text = wxString::Format("%u", image_.Configuration[byte]);
-        if (field->GetValue() != text) field->SetValue(text);
-    }
+    ShowText(WxEdit1, ids::WxEdit1, wxString::Format("%u", image_.Configuration[ConfigByte::Length]));
+    ShowText(WxEdit2, ids::WxEdit2, wxString::Format("%u", image_.Configuration[ConfigByte::Space]));
 }
 
 void VelkorFrm::ShowKeySetLook(bool hidMacros, const char* label) {

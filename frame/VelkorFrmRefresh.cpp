@@ -5,6 +5,7 @@
 
 #include "frame/ChangeOnlySetters.h"
 #include "frame/VelkorFrm.h"
+#include "frame/VelkorIds.h"
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
 
@@ -12,7 +13,8 @@ namespace velkor {
 
 void VelkorFrm::UpdateButtons() {
     // Every setter below runs only when the control shows something else:
-    // GTK lays a control out again even for an unchanged label.
+    // GTK lays a control out again even for an unchanged label.  A control
+    // of a page not built yet keeps the value for when it is.
     const ImageBytes& block = image_.Configuration;
     // Each function choice is set before its row is planned: a row follows
     // its choice's selection, as it does after a pick.
@@ -22,7 +24,8 @@ void VelkorFrm::UpdateButtons() {
         PlanModuleRow(m, slots);
     }
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k) {
-        SetSelectionIfChanged(SwitchFunctionChoice(k), Switch(block[SwitchFunctionOffset(k)]));
+        const auto i = static_cast<std::size_t>(k - kFirstSwitch);
+        ShowSelection(switchChoices_[i], ids::kSwitchFunctionChoice[i], Switch(block[SwitchFunctionOffset(k)]));
         PlanSwitchRow(k, slots);
     }
     ApplySlotUsability(slots);
@@ -36,8 +39,8 @@ void VelkorFrm::UpdateButtons() {
         // one shows the look its next click leaves.
         if (keySet == 1) DisableButtons();
     }
-    SetLabelIfChanged(WxButton72, wxGetTranslation(block[ConfigByte::Overrun] != 0 ? "ON" : "OFF"));
-    SetLabelIfChanged(WxStaticText6, FirmwareVersionText(block[ConfigByte::FirmwareHigh], block[ConfigByte::FirmwareLow]));
+    ShowText(WxButton72, ids::WxButton72, wxGetTranslation(block[ConfigByte::Overrun] != 0 ? "ON" : "OFF"));
+    ShowText(WxStaticText6, ids::WxStaticText6, FirmwareVersionText(block[ConfigByte::FirmwareHigh], block[ConfigByte::FirmwareLow]));
 }
 
 }  // namespace velkor

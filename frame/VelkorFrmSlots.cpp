@@ -5,6 +5,7 @@
 #include "frame/ChangeOnlySetters.h"
 #include "frame/KeyStroke.h"
 #include "frame/VelkorFrm.h"
+#include "frame/VelkorIds.h"
 #include "frame/WindowColours.h"
 #include "model/KeyLabel.h"
 #include "model/KeyTables.h"
@@ -28,17 +29,17 @@ std::string VelkorFrm::GetKeyInfo(int index) const {
 }
 
 void VelkorFrm::SetSlotUsable(int slot, bool usable) {
-    wxButton* button = SlotButton(slot);
-    button->Enable(usable);
-    SetLabelIfChanged(button, usable ? wxString::FromUTF8(GetKeyInfo(slot - 1)) : wxGetTranslation(" "));
+    wxButton* button = slotButtons_[static_cast<std::size_t>(slot - 1)];
+    ShowEnabled(button, ids::SlotButton(slot), usable);
+    ShowText(button, ids::SlotButton(slot), usable ? wxString::FromUTF8(GetKeyInfo(slot - 1)) : wxGetTranslation(" "));
 }
 
 void VelkorFrm::DisableButtons() {
-    for (wxButton* button : slotButtons_) button->Disable();
+    for (int slot = 1; slot <= kSlotCount; ++slot) ShowEnabled(slotButtons_[static_cast<std::size_t>(slot - 1)], ids::SlotButton(slot), false);
 }
 
 void VelkorFrm::EnableButtons() {
-    for (wxButton* button : slotButtons_) button->Enable();
+    for (int slot = 1; slot <= kSlotCount; ++slot) ShowEnabled(slotButtons_[static_cast<std::size_t>(slot - 1)], ids::SlotButton(slot), true);
 }
 
 void VelkorFrm::SlotButtonClicked(int slot) {

@@ -79,7 +79,7 @@ void FrameTest::TypeInto(int textId, const wxString& text) {
     field->SetValue(text);  // raises the text event, as typing does
 }
 
-wxWindow* FrameTest::Find(int id) const { return frame->FindWindow(id); }
+wxWindow* FrameTest::Find(int id) const { return frame->Control(id); }
 
 wxButton* FrameTest::Button(int id) const { return wxDynamicCast(Find(id), wxButton); }
 
@@ -154,6 +154,7 @@ void CollectControlStates(const wxWindow& parent, std::map<wxString, wxString>& 
 
 std::map<wxString, wxString> FrameTest::ControlStates() const {
     std::map<wxString, wxString> states;
+    frame->BuildAllPages();
     CollectControlStates(*frame, states);
     return states;
 }

@@ -187,6 +187,7 @@ TEST_F(FrameTest, StartsWithTheWindowAsBuilt) {
 
 TEST_F(FrameTest, PlacesEveryControlWithItsIdTextsAndName) {
     Build();
+    frame->BuildAllPages();
     for (const ExpectedControl& expected : SingleControls()) ExpectControl(frame, expected);
     for (const ExpectedControl& expected : FamilyControls()) ExpectControl(frame, expected);
 }
@@ -204,6 +205,7 @@ TEST_F(FrameTest, FamilyAccessorsNameTheirOwnMembers) {
 // Creation order is the order of keyboard traversal.
 TEST_F(FrameTest, CreatesTheControlsOfEachParentInOrder) {
     Build();
+    frame->BuildAllPages();
     std::vector<int> encoderPage = {1615, 1616, 1617, 1618, 1619, 1620};
     encoderPage.insert(encoderPage.end(), kRatioChoiceIds.begin(), kRatioChoiceIds.end());
     encoderPage.insert(encoderPage.end(), kModuleChoiceIds.begin(), kModuleChoiceIds.end());
@@ -289,6 +291,7 @@ TEST_F(FrameTest, ChoicesOfferTheirItems) {
 TEST_F(FrameTest, StartsEnabledEmptyAndOnTheFirstPage) {
     PlugBoard(0, "A1");  // nothing is discovered before the first activation
     Build();
+    frame->BuildAllPages();
     std::vector<const wxWindow*> pending = {frame};
     while (!pending.empty()) {
         const wxWindow* window = pending.back();

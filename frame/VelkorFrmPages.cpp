@@ -1,0 +1,96 @@
+// The notebook pages that are not shown at start are built when they are
+// first shown, or when something needs their controls.  Until then, what the
+// window sets on their controls is kept, and each control shows it from the
+// moment it is built, so that a page built late looks as it would have had it
+// been built with the window.
+#include <wx/bookctrl.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+#include "frame/ChangeOnlySetters.h"
+#include "frame/VelkorFrm.h"
+#include "frame/VelkorIds.h"
+
+namespace velkor {
+
+void VelkorFrm::BuildPage(wxWindow* page) {
+    if (std::find(builtPages_.begin(), builtPages_.end(), page) != builtPages_.end()) return;
+    builtPages_.push_back(page);
+    for (const layout::Control& c : layout::Controls())
+        if (ParentWindow(c.parent) == page) BuildControl(c);
+}
+
+void VelkorFrm::BuildAllPages() {
+    for (std::size_t page = 0; page < Notebook->GetPageCount(); ++page) BuildPage(Notebook->GetPage(page));
+}
+
+wxWindow* VelkorFrm::Control(int id) {
+    if (wxWindow* control = FindWindow(id)) return control;
+    for (const layout::Control& c : layout::Controls())
+        if (c.id == id && OnHiddenPage(c)) BuildPage(ParentWindow(c.parent));
+    return FindWindow(id);
+}
+
+wxButton* VelkorFrm::SlotButton(int slot) {
+    if (!slotButtons_[static_cast<std::size_t>(slot - 1)]) Control(ids::SlotButton(slot));
+    return slotButtons_[static_cast<std::size_t>(slot - 1)];
+}
+
+wxChoice* VelkorFrm::SwitchFunctionChoice(int sw) {
+    const auto i = static_cast<std::size_t>(sw - kFirstSwitch);
+    if (!switchChoices_[i]) Control(ids::kSwitchFunctionChoice[i]);
+    return switchChoices_[i];
+}
+
+void VelkorFrm::OnPageChanging(wxBookCtrlEvent& event) {
+    event.Skip();
+    // Built before the switch, the page appears complete in its first frame.
+    const int page = event.GetSelection();
+    if (page != wxNOT_FOUND) BuildPage(Notebook->GetPage(static_cast<std::size_t>(page)));
+}
+
+void VelkorFrm::ShowText(wxWindow* control, int id, const wxString& text) {
+    if (!control) {
+        pendingLooks_[id].text = text;
+    } else if (auto* field = wxDynamicCast(control, wxTextCtrl)) {
+        if (field->GetValue() != text) field->SetValue(text);
+    } else if (auto* labelled = wxDynamicCast(control, wxControl)) {
+        SetLabelIfChanged(labelled, text);
+    }
+}
+
+void VelkorFrm::ShowSelection(wxChoice* choice, int id, int index) {
+    if (choice)
+        SetSelectionIfChanged(choice, index);
+    else
+        pendingLooks_[id].selection = index;
+}
+
+void VelkorFrm::ShowEnabled(wxWindow* control, int id, bool enabled) {
+    if (control)
+        control->Enable(enabled);
+    else
+        pendingLooks_[id].enabled = enabled;
+}
+
+int VelkorFrm::ShownSwitchFunction(int sw) const {
+    const auto i = static_cast<std::size_t>(sw - kFirstSwitch);
+    if (switchChoices_[i]) return switchChoices_[i]->GetSelection();
+    const auto pending = pendingLooks_.find(ids::kSwitchFunctionChoice[i]);
+    return pending != pendingLooks_.end() && pending->second.selection ? *pending->second.selection : wxNOT_FOUND;
+}
+
+void VelkorFrm::ShowPendingLook(wxWindow* control) {
+    const auto pending = pendingLooks_.find(control->GetId());
+    if (pending == pendingLooks_.end()) return;
+    const PendingLook look = pending->second;
+    pendingLooks_.erase(pending);
+    if (look.enabled) ShowEnabled(control, control->GetId(), *look.enabled);
+    if (look.text) ShowText(control, control->GetId(), *look.text);
+    if (look.selection) ShowSelection(wxDynamicCast(control, wxChoice), control->GetId(), *look.selection);
+}
+
+}  // namespace velkor
