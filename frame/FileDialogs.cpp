@@ -5,6 +5,8 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "file/XmlExtension.h"
+
 namespace velkor {
 namespace {
 
@@ -26,7 +28,7 @@ std::optional<wxString> ToolkitFileDialogs::AskSavePath(const wxString& proposed
     if (SaveDialog->ShowModal() != wxID_OK) return std::nullopt;
     const wxString chosen = SaveDialog->GetPath();
     folder_ = wxFileName(chosen).GetPath();
-    const wxString path = WithXmlExtension(chosen);
+    const wxString path = wxString::FromUTF8(WithXmlExtension(chosen.utf8_string()));
     // The dialog asked about the name as typed; the file written is another one.
     if (path != chosen && wxFileName::Exists(path)) {
         const wxString question = wxString::Format(
@@ -52,11 +54,6 @@ const wxString& ToolkitFileDialogs::CurrentFolder() {
     // configuration files saved a moment ago may not be.
     if (folder_.empty()) folder_ = wxGetCwd();
     return folder_;
-}
-
-wxString WithXmlExtension(const wxString& path) {
-    if (!wxFileName(path).GetExt().empty()) return path;
-    return path.EndsWith(".") ? path + "xml" : path + ".xml";
 }
 
 }  // namespace velkor

@@ -43,7 +43,4 @@ private:
     wxFileDialog* OpenDialog = nullptr;
 };
 
-// path with ".xml" appended when its file name has no extension.
-wxString WithXmlExtension(const wxString& path);
-
 }  // namespace velkor

@@ -190,22 +190,6 @@ TEST_F(SaveLoadTest, SaveProposesTheSelectedBoardsSerialNumberAsAFileName) {
     EXPECT_EQ(ProposedName(), "VK0003C4");
 }
 
-TEST_F(SaveLoadTest, WithXmlExtension) {
-    struct Case {
-        const char* in;
-        const char* out;
-    };
-    const Case kPaths[] = {
-        {"/tmp/board", "/tmp/board.xml"},
-        {"/tmp/board.xml", "/tmp/board.xml"},
-        {"/tmp/board.XML", "/tmp/board.XML"},
-        {"/tmp/board.txt", "/tmp/board.txt"},  // the user chose another extension
-        {"/tmp/v1.5/board", "/tmp/v1.5/board.xml"},
-        {"/tmp/board.", "/tmp/board.xml"},  // a trailing dot is no extension
-    };
-    for (const Case& c : kPaths) EXPECT_EQ(WithXmlExtension(c.in), c.out) << "path '" << c.in << "'";
-}
-
 TEST_F(SaveLoadTest, FailedLoadLeavesImageAndWindowAsTheyWere) {
     const std::string good = ConfigurationDocument(Configured(6));
     struct Case {
