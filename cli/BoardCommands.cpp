@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,15 @@ constexpr const char* kDownloadFailedText = "Configuration download failed";
 constexpr const char* kBackupFailedText = "Backup failed: nothing written";
 constexpr const char* kAccessRuleText =
     "No permission to use the board's device node: install the access rule, see the README";
+
+// The path as listed, or another spelling of the same file: the folder
+// simulator's boards are files, and on Windows a file name ignores case and
+// either slash separates folders.
+bool SamePath(const std::string& listed, const std::string& given) {
+    if (listed == given) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(std::filesystem::u8path(listed), std::filesystem::u8path(given), ec);
+}
 
 // The platform the environment names, a link over it, and what discovery found.
 class BoardSession {
@@ -78,7 +88,7 @@ std::optional<std::size_t> ChooseBoard(BoardSession& session, const BoardChoice&
 
     std::vector<std::size_t> matches;
     for (std::size_t i = 0; i < boards.size(); ++i) {
-        if (bySerial ? boards[i].serialNumber == choice.serial : !byPath || boards[i].path == choice.path)
+        if (bySerial ? boards[i].serialNumber == choice.serial : !byPath || SamePath(boards[i].path, choice.path))
             matches.push_back(i);
     }
     // Without a choice, "the only board" must be the only one the system has,

@@ -1,7 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <wx/init.h>
 
+#include <string>
+#include <vector>
+
 #include "cli/Commands.h"
+#include "cli/Console.h"
 #include "model/ProgramVersion.h"
 
 namespace {
@@ -31,6 +35,8 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("velkor-cli ") + velkor::kProgramVersion);
     app.failure_message(CLI::FailureMessage::help);  // a usage error shows the usage, not just a hint
     app.require_subcommand(1);
+    // "/x" is a file, not an option, on every system.
+    app.allow_windows_style_options(false);
 
     std::string file;
     std::string output;
@@ -96,8 +102,12 @@ int main(int argc, char** argv) {
     auto* backupSerialOption = backups->add_option("--serial", backupSerial, "Only this board's backups");
     backups->callback([&] { result = velkor::cli::Backups(backupSerial, backupSerialOption->count() > 0); });
 
+    std::vector<std::string> arguments = velkor::cli::Utf8Arguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    velkor::cli::UseBinaryStandardOutput();
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         // Help and version are successful requests; every other parse error is a usage error.

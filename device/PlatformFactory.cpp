@@ -1,15 +1,14 @@
 #include "device/PlatformFactory.h"
 
-#include <cstdlib>
-
 #include "device/DirectoryPlatform.h"
+#include "device/Environment.h"
 #include "device/HidapiPlatform.h"
 
 namespace velkor {
 
 std::unique_ptr<HidPlatform> MakePlatform() {
-    const char* folder = std::getenv(kSimulatorVariable);
-    if (folder && *folder) return std::make_unique<DirectoryPlatform>(folder);
+    const std::string folder = EnvironmentValue(kSimulatorVariable);
+    if (!folder.empty()) return std::make_unique<DirectoryPlatform>(folder);
     return std::make_unique<HidapiPlatform>();
 }
 

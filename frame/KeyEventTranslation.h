@@ -13,7 +13,12 @@ struct KeyPress {
     bool modifierAlone;       // Shift, Ctrl, Alt or AltGr pressed by itself
 };
 
+// One file per toolkit (KeyEventTranslationGtk.cpp, ...Msw.cpp, ...Other.cpp).
 KeyPress TranslateKeyPress(const wxKeyEvent& event);
+
+// Whether AltGr is held on a toolkit that does not report it as Ctrl + Alt
+// itself; one file per toolkit, as above.
+bool AltGrHeldApart(const wxKeyEvent& event);
 
 // Alt, Ctrl and Shift as modifier bits; AltGr counts as Ctrl and Alt, as on
 // Windows, where the toolkit tells it apart from Alt.

@@ -1,12 +1,8 @@
+#include <gtk/gtk.h>
+
 #include "frame/CompactStyle.h"
 
-#if defined(__WXGTK__)
-#include <gtk/gtk.h>
-#endif
-
 namespace velkor {
-
-#if defined(__WXGTK__)
 
 namespace {
 // The layout was drawn for a 9-point interface font; GTK's usual 10 points
@@ -34,11 +30,5 @@ void ApplyCompactStyle() {
     g_object_unref(provider);  // the screen keeps its own reference
     applied = true;
 }
-
-#else
-
-void ApplyCompactStyle() {}
-
-#endif
 
 }  // namespace velkor

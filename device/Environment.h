@@ -1,0 +1,13 @@
+// Reading the environment, one file per platform (EnvironmentPosix.cpp,
+// EnvironmentWindows.cpp).
+#pragma once
+
+#include <string>
+
+namespace velkor {
+
+// The variable's value as UTF-8; empty when it is unset.  On Windows the
+// narrow getenv gives the ANSI code page, which cannot hold every folder name.
+std::string EnvironmentValue(const char* name);
+
+}  // namespace velkor

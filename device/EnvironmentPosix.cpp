@@ -1,0 +1,12 @@
+#include <cstdlib>
+
+#include "device/Environment.h"
+
+namespace velkor {
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : std::string();
+}
+
+}  // namespace velkor

@@ -1,0 +1,8 @@
+#include "frame/CompactStyle.h"
+
+namespace velkor {
+
+// Other toolkits draw the controls at their fixed sizes without help.
+void ApplyCompactStyle() {}
+
+}  // namespace velkor
