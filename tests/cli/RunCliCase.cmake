@@ -16,10 +16,16 @@
 #   STATE          XDG_STATE_HOME, relative to the work folder; "state" unless set
 #   BACKUP_SAME    SERIAL=datafile: the board's newest backup must equal the data file
 # A datafile is a name in DATA or an absolute path.
+# EMULATOR (on the command line) runs a cross-built velkor-cli here: Wine, which
+# gets the simulator folder and @BOARDS@ as Windows paths (Z: is the root).
 
 cmake_minimum_required(VERSION 3.25)
 include(${CASE})
 set(BOARDS_DIR "${WORK}/boards")
+set(BOARDS_ARG "${BOARDS_DIR}")
+if(EMULATOR)
+  string(REPLACE "/" "\\" BOARDS_ARG "Z:${BOARDS_DIR}")
+endif()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -49,17 +55,17 @@ copy_pairs("${FILES}" "${WORK}" "")
 
 set(command)
 foreach(arg IN LISTS ARGS)
-  string(REPLACE "@BOARDS@" "${BOARDS_DIR}" arg "${arg}")
+  string(REPLACE "@BOARDS@" "${BOARDS_ARG}" arg "${arg}")
   string(REPLACE "@WORK@" "${WORK}" arg "${arg}")
   list(APPEND command "${arg}")
 endforeach()
 
-set(ENV{VELKOR_SIMULATOR} "${BOARDS_DIR}")
+set(ENV{VELKOR_SIMULATOR} "${BOARDS_ARG}")
 if(NOT STATE)
   set(STATE state)
 endif()
 set(ENV{XDG_STATE_HOME} "${WORK}/${STATE}")
-execute_process(COMMAND "${CLI}" ${command}
+execute_process(COMMAND ${EMULATOR} "${CLI}" ${command}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE exitCode
   OUTPUT_VARIABLE out

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "frame/VelkorIds.h"
+#include "frame/X11VirtualKey.h"
 
 namespace velkor::test {
 
@@ -207,7 +208,12 @@ bool FrameTest::PressKey(const SyntheticKey& key) {
     wxKeyEvent event(wxEVT_CHAR_HOOK);
     event.SetEventObject(frame);
     event.m_keyCode = key.keyCode;
-    event.m_rawFlags = key.x11Keycode;
+    event.m_rawFlags = key.x11Keycode;  // what wxGTK reports under X11
+    // What wxMSW reports: the key's virtual-key code, which NumLock changes on the keypad.
+    const bool numLockOn = (key.keyCode >= WXK_NUMPAD0 && key.keyCode <= WXK_NUMPAD9) ||
+                           key.keyCode == WXK_NUMPAD_DECIMAL || key.keyCode == WXK_NUMPAD_SEPARATOR;
+    if (const auto physical = PhysicalKeyForX11Keycode(key.x11Keycode, numLockOn))
+        event.m_rawCode = physical->virtualKey;
     event.m_isRepeat = key.autoRepeat;
     event.SetShiftDown((key.modifiers & wxMOD_SHIFT) != 0);
     event.SetControlDown((key.modifiers & wxMOD_CONTROL) != 0);

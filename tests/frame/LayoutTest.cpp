@@ -437,7 +437,8 @@ TEST_F(FrameTest, KeyDownAtTheFrameCapturesIntoTheArmedSlot) {
     frame->SlotButton(5)->SetFocus();
     wxKeyEvent key(wxEVT_CHAR_HOOK);
     key.m_keyCode = WXK_F1;
-    key.m_rawFlags = 67;  // X keycode of F1
+    key.m_rawFlags = 67;   // X keycode of F1
+    key.m_rawCode = 0x70;  // its virtual-key code, as wxMSW reports it
     key.SetEventObject(frame->SlotButton(5));
     frame->ProcessWindowEvent(key);
     EXPECT_EQ(frame->ArmedSlot(), 0);

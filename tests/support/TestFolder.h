@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 
@@ -33,8 +34,14 @@ inline std::set<std::string> FolderEntries(const std::filesystem::path& folder) 
 class TestFolder {
 public:
     TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkor-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
+        // A name no other test process holds: create_directory fails on one that exists.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            std::filesystem::path candidate =
+                std::filesystem::temp_directory_path() / ("velkor-test-" + std::to_string(random()));
+            std::error_code ec;
+            if (std::filesystem::create_directory(candidate, ec)) path_ = candidate;
+        }
         EXPECT_FALSE(path_.empty()) << "cannot create a test folder";
     }
     ~TestFolder() {
