@@ -17,15 +17,19 @@
 #   BACKUP_SAME    SERIAL=datafile: the board's newest backup must equal the data file
 # A datafile is a name in DATA or an absolute path.
 # EMULATOR (on the command line) runs a cross-built velkor-cli here: Wine, which
-# gets the simulator folder and @BOARDS@ as Windows paths (Z: is the root).
+# gets the simulator and state folders and @BOARDS@ as Windows paths (Z: is the
+# root), and whose outputs are matched with "/" for the "\" in its paths.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CASE})
 set(BOARDS_DIR "${WORK}/boards")
-set(BOARDS_ARG "${BOARDS_DIR}")
-if(EMULATOR)
-  string(REPLACE "/" "\\" BOARDS_ARG "Z:${BOARDS_DIR}")
-endif()
+function(native_path path out)
+  if(EMULATOR)
+    string(REPLACE "/" "\\" path "Z:${path}")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+native_path("${BOARDS_DIR}" BOARDS_ARG)
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -64,12 +68,17 @@ set(ENV{VELKOR_SIMULATOR} "${BOARDS_ARG}")
 if(NOT STATE)
   set(STATE state)
 endif()
-set(ENV{XDG_STATE_HOME} "${WORK}/${STATE}")
+native_path("${WORK}/${STATE}" stateFolder)
+set(ENV{XDG_STATE_HOME} "${stateFolder}")
 execute_process(COMMAND ${EMULATOR} "${CLI}" ${command}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE exitCode
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
+if(EMULATOR)
+  string(REPLACE "\\" "/" out "${out}")
+  string(REPLACE "\\" "/" err "${err}")
+endif()
 
 set(failures)
 if(NOT "${exitCode}" STREQUAL "${EXIT}")

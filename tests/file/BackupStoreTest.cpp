@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -94,13 +95,14 @@ TEST_F(BackupStoreTest, ListAllHasEveryBoardNewestFirst) {
 
     const auto all = store.ListAll();
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_NE(all[0].path.find("/A1/"), std::string::npos);
-    EXPECT_NE(all[1].path.find("/B2/"), std::string::npos);
+    EXPECT_EQ(std::filesystem::u8path(all[0].path).parent_path().filename(), "A1");
+    EXPECT_EQ(std::filesystem::u8path(all[1].path).parent_path().filename(), "B2");
     EXPECT_EQ(all[2].time, "2026-12-14T09:30:05Z");
     EXPECT_TRUE(BackupStore(folder.Path("nowhere")).ListAll().empty());
 }
 
 TEST(BackupFolderTest, XdgStateHomeWhenAbsoluteElseTheHomeFolder) {
+    if (!std::filesystem::path("/var/tmp").is_absolute()) GTEST_SKIP() << "a POSIX convention";
     const char* savedState = std::getenv("XDG_STATE_HOME");
     const std::string saved = savedState ? savedState : "";
     const char* home = std::getenv("HOME");
@@ -113,12 +115,12 @@ TEST(BackupFolderTest, XdgStateHomeWhenAbsoluteElseTheHomeFolder) {
     const Case cases[] = {
         {"/var/tmp/st", "/var/tmp/st/velkor/backups"}, {nullptr, fallback}, {"", fallback}, {"relative/st", fallback}};
     for (const Case& c : cases) {
-        if (c.state) ::setenv("XDG_STATE_HOME", c.state, 1);
-        else ::unsetenv("XDG_STATE_HOME");
+        if (c.state) wxSetEnv("XDG_STATE_HOME", c.state);
+        else wxUnsetEnv("XDG_STATE_HOME");
         EXPECT_EQ(BackupStore::DefaultFolder(), c.folder) << (c.state ? c.state : "(unset)");
     }
-    if (savedState) ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_STATE_HOME");
+    if (savedState) wxSetEnv("XDG_STATE_HOME", saved);
+    else wxUnsetEnv("XDG_STATE_HOME");
 }
 
 }  // namespace
