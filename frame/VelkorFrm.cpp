@@ -23,12 +23,21 @@ public:
 
 VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID id, const wxString& title,
                      const wxPoint& position, const wxSize& size, long style)
-    : link_(services.platform), dialogs_(services.fileDialogs) {
+    : link_(services.platform), dialogs_(services.fileDialogs), questions_(services.questions),
+      backups_(services.backups) {
     Create(parent, id, title, position, size, style, "frame");
     CreateGUIControls();
     if (!dialogs_) {
         ownDialogs_ = std::make_unique<ToolkitFileDialogs>(this);
         dialogs_ = ownDialogs_.get();
+    }
+    if (!questions_) {
+        ownQuestions_ = std::make_unique<ToolkitQuestions>(this);
+        questions_ = ownQuestions_.get();
+    }
+    if (!backups_) {
+        ownBackups_ = std::make_unique<BackupStore>(BackupStore::DefaultFolder());
+        backups_ = ownBackups_.get();
     }
 }
 
@@ -63,17 +72,16 @@ void VelkorFrm::FirstActivation() {
     if (link_.MemberHit() > 0) {
         image_.Configuration[ConfigByte::Length] = kLengthBeforeFirstRead;
         ReadFeatureReports();
-        return;
+    } else {
+        image_.Configuration[ConfigByte::Length] = kDefaultLength;
+        image_.Configuration[ConfigByte::Space] = kDefaultSpace;
+        ShowTimingFields();  // the defaults that a Save or Write would use
+        ShowText(WxStaticText6, ids::WxStaticText6, kNoFirmwareVersionText);
     }
-    image_.Configuration[ConfigByte::Length] = kDefaultLength;
-    image_.Configuration[ConfigByte::Space] = kDefaultSpace;
-    ShowTimingFields();  // the defaults that a Save or Write would use
-    ShowText(WxStaticText6, ids::WxStaticText6, kNoFirmwareVersionText);
+    // Whatever the start left in the image, the user has changed nothing yet.
+    changes_.Settle(image_);
+    StartHistoryAfresh();
 }
-
-void VelkorFrm::OnClose(wxCloseEvent&) { ShutDown(); }
-
-void VelkorFrm::WxButton4Click(wxCommandEvent&) { ShutDown(); }
 
 void VelkorFrm::ShutDown() {
     link_.Close();

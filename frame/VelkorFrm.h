@@ -20,10 +20,14 @@
 #include <vector>
 
 #include "device/BoardLink.h"
+#include "file/BackupStore.h"
 #include "frame/ControlFamilies.h"
+#include "frame/EditHistory.h"
 #include "frame/FileDialogs.h"
 #include "frame/SlotArming.h"
 #include "frame/WindowLayout.h"
+#include "frame/Questions.h"
+#include "frame/UnsavedChanges.h"
 #include "model/ConfigImage.h"
 
 class wxBookCtrlEvent;
@@ -44,6 +48,8 @@ class TestPage;
 struct FrameServices {
     HidPlatform& platform;
     FileDialogs* fileDialogs = nullptr;  // nothing: the toolkit's own dialogs
+    Questions* questions = nullptr;      // nothing: the toolkit's message boxes
+    const BackupStore* backups = nullptr;  // nothing: the user's backup folder
 };
 
 class VelkorFrm : public wxFrame {
@@ -72,12 +78,15 @@ public:
     void BuildAllPages();
     wxString StatusText() const;
     TestPage* KeyTester() const { return testPage_; }
+    bool HasUnwrittenChanges() const { return changes_.Differ(image_); }
 
     // Rebuilds the whole window from the configuration image.
     void UpdateButtons();
 
     // The first show runs the first activation before the window is drawn.
     bool Show(bool show = true) override;
+    // Every event, once handled: an image that changed is an edit to undo.
+    bool ProcessEvent(wxEvent& event) override;
 
     // --- Handlers, bound by the event table ---
     void OnClose(wxCloseEvent& event);
@@ -161,6 +170,14 @@ private:
     void ApplySlotUsability(const SlotUsability& slots);
 
     // Parameters
+    struct TimingField {
+        wxTextCtrl* control;
+        std::size_t byte;
+        const char* problem;  // the status text while the field holds what the byte cannot take
+    };
+    std::array<TimingField, 2> TimingFields() const;
+    bool TimingFieldValid(const TimingField& field, const wxString& text) const;
+    void TimingTyped(wxTextCtrl* control, const wxString& text);
     void ShowTimingFields();
     void ShowKeySetLook(bool hidMacros, const char* label);
 
@@ -169,11 +186,30 @@ private:
     // The key tester takes every key stroke while its page is shown.
     bool TestPageTakes(const wxKeyEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
+    // Trust: backed-up and verified writes, unwritten changes, undo
+    bool WriteToBoard();
+    bool BackUpBoard();
+    bool ConfirmTargetBoard();
+    void NoteImageChange();
+    void StartHistoryAfresh();
+    void ImageCameFromBoard();
+    bool MayDropChanges();
+    bool MayClose();
+    bool UndoOrRedo(const wxKeyEvent& event);
+    const char* TimingProblem() const;
 
     ConfigImage image_;
     BoardLink link_;
     FileDialogs* dialogs_;
     std::unique_ptr<FileDialogs> ownDialogs_;
+    Questions* questions_;
+    std::unique_ptr<Questions> ownQuestions_;
+    const BackupStore* backups_;
+    std::unique_ptr<BackupStore> ownBackups_;
+    UnsavedChanges changes_;
+    EditHistory history_;
+    ConfigImage shownImage_;  // the image as the last event left it
+    int eventDepth_ = 0;
 
     unsigned char InitFlag = 0;
     SlotArming KeyButton;  // the armed slot (1..64, 0 for none) and the key it just took

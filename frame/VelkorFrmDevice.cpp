@@ -49,6 +49,13 @@ void VelkorFrm::WxButton5Click(wxCommandEvent&) {
 void VelkorFrm::SelectionSelected(wxCommandEvent&) {
     const int position = Selection->GetSelection();
     if (position < 0) return;
+    // The list must keep naming the board that Read and Write use.
+    const auto selected = link_.SelectedPosition();
+    const int inUse = selected ? static_cast<int>(*selected) : wxNOT_FOUND;
+    if (position != inUse && !MayDropChanges()) {
+        Selection->SetSelection(inUse);
+        return;
+    }
     const auto& boards = link_.Boards();
     const std::string path = static_cast<std::size_t>(position) < boards.size() ? boards[static_cast<std::size_t>(position)].path : "";
     switch (link_.Select(static_cast<std::size_t>(position))) {
@@ -57,32 +64,27 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
         case SelectOutcome::OpenFailed:
             SetStatus(OpenFailureText(path, link_.LastError(), link_.LastOpenDenied()).c_str());
             break;
-        case SelectOutcome::NotFound: {
-            // The list must keep naming the board that Read and Write use.
-            const auto selected = link_.SelectedPosition();
-            Selection->SetSelection(selected ? static_cast<int>(*selected) : wxNOT_FOUND);
+        case SelectOutcome::NotFound:
+            Selection->SetSelection(inUse);
             SetStatus(" Selected device not found");
-            break;
-        }
+            return;
     }
-}
-
-void VelkorFrm::WxButton1Click(wxCommandEvent&) {
-    const TransferResult result = link_.Send(image_);
-    SetStatus(result.Succeeded() ? " Configuration download complete" : " Configuration download failed");
+    StartHistoryAfresh();
 }
 
 void VelkorFrm::WxButton3Click(wxCommandEvent&) {
-    if (link_.MemberHit() > 0)
-        ReadFeatureReports();
-    else
+    if (link_.MemberHit() == 0) {
         SetStatus(" No devices present");
+        return;
+    }
+    if (MayDropChanges()) ReadFeatureReports();
 }
 
 void VelkorFrm::ReadFeatureReports() {
     const TransferResult result = link_.Fetch(image_);
     UpdateButtons();
     SetStatus(result.Succeeded() ? " Configuration upload complete" : " Configuration upload failed");
+    if (result.Succeeded()) ImageCameFromBoard();
 }
 
 }  // namespace velkor

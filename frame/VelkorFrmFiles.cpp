@@ -1,4 +1,6 @@
 // Save and Load: the image to and from a configuration file.
+#include <wx/filename.h>
+
 #include "file/ConfigFile.h"
 #include "file/SerialFileName.h"
 #include "frame/VelkorFrm.h"
@@ -6,15 +8,22 @@
 namespace velkor {
 
 void VelkorFrm::WxButton6Click(wxCommandEvent&) {
+    if (const char* problem = TimingProblem()) {
+        SetStatus(problem);
+        return;
+    }
     const auto path = dialogs_->AskSavePath(wxString::FromUTF8(FileNameForSerial(link_.SelectedSerialNumber())));
     if (!path) {
         SetStatus(" Save File Aborted");
         return;
     }
-    SetStatus(SaveConfiguration(image_, path->utf8_string()) ? " Configuration file saved" : " Can't save file");
+    const bool saved = SaveConfiguration(image_, path->utf8_string());
+    SetStatus(saved ? " Configuration file saved" : " Can't save file");
+    if (saved) changes_.Settle(image_);
 }
 
 void VelkorFrm::WxButton2Click(wxCommandEvent&) {
+    if (!MayDropChanges()) return;
     const auto path = dialogs_->AskOpenPath();
     if (!path) {
         SetStatus(" Load File Aborted");
@@ -23,7 +32,12 @@ void VelkorFrm::WxButton2Click(wxCommandEvent&) {
     // The reader replaces the image only when the whole file loaded, so a
     // failure leaves the image and the window as they were.
     const LoadOutcome outcome = LoadConfiguration(path->utf8_string(), image_);
-    if (outcome == LoadOutcome::Loaded) UpdateButtons();
+    if (outcome == LoadOutcome::Loaded) {
+        UpdateButtons();
+        const wxFileName file(*path);
+        changes_.SetOrigin({ImageOrigin::Kind::File, file.GetFullName().utf8_string(), path->utf8_string()});
+        changes_.Settle(image_);  // a Load is still an edit that Undo takes back
+    }
     SetStatus(LoadOutcomeText(outcome));
 }
 

@@ -7,22 +7,50 @@
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
 #include "frame/WindowColours.h"
-#include "model/TextToByte.h"
+#include "model/TimingValue.h"
 
 namespace velkor {
 namespace {
 
 const wxColour kOwnKeysColour = ColourOf(layout::kOwnKeysColour);
 const wxColour kHidMacrosColour = ColourOf(layout::kHidMacrosColour);
+const wxColour kInvalidFieldColour = ColourOf(layout::kInvalidFieldColour);
 
 }  // namespace
 
-void VelkorFrm::WxEdit1Updated(wxCommandEvent& event) {
-    image_.Configuration[ConfigByte::Length] = TextToByte(event.GetString().utf8_string());
+void VelkorFrm::WxEdit1Updated(wxCommandEvent& event) { TimingTyped(WxEdit1, event.GetString()); }
+
+void VelkorFrm::WxEdit2Updated(wxCommandEvent& event) { TimingTyped(WxEdit2, event.GetString()); }
+
+std::array<VelkorFrm::TimingField, 2> VelkorFrm::TimingFields() const {
+    return {{{WxEdit1, ConfigByte::Length, " Length must be 1 to 250 ms"},
+             {WxEdit2, ConfigByte::Space, " Space must be 1 to 250 ms"}}};
 }
 
-void VelkorFrm::WxEdit2Updated(wxCommandEvent& event) {
-    image_.Configuration[ConfigByte::Space] = TextToByte(event.GetString().utf8_string());
+bool VelkorFrm::TimingFieldValid(const TimingField& field, const wxString& text) const {
+    // A value from a board or a file is shown and carried as it is, in or
+    // out of range; only what the user types must fit.
+    return ParseTimingValue(text.utf8_string()) || text == wxString::Format("%u", image_.Configuration[field.byte]);
+}
+
+void VelkorFrm::TimingTyped(wxTextCtrl* control, const wxString& text) {
+    for (const TimingField& field : TimingFields()) {
+        if (field.control != control) continue;
+        if (const auto value = ParseTimingValue(text.utf8_string())) image_.Configuration[field.byte] = *value;
+        const bool valid = TimingFieldValid(field, text);
+        const wxColour& look = valid ? wxNullColour : kInvalidFieldColour;
+        if (valid != (control->GetBackgroundColour() != kInvalidFieldColour)) {
+            control->SetBackgroundColour(look);
+            control->Refresh();
+        }
+        if (!valid) SetStatus(field.problem);
+    }
+}
+
+const char* VelkorFrm::TimingProblem() const {
+    for (const TimingField& field : TimingFields())
+        if (!TimingFieldValid(field, field.control->GetValue())) return field.problem;
+    return nullptr;
 }
 
 void VelkorFrm::WxButton72Click(wxCommandEvent&) {

@@ -70,6 +70,7 @@ void VelkorFrm::OnKeyDown(wxKeyEvent& event) {
     if (TestPageTakes(event)) return;
     if (KeyButton.IsRepeat(event.GetKeyCode())) return;  // see SlotArming
     if (!KeyPressBelongsToCapture()) {
+        if (UndoOrRedo(event)) return;
         event.Skip();  // the key works as usual in the window
         return;
     }

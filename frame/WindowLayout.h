@@ -63,5 +63,6 @@ constexpr Rgb kIdleSlotColour{255, 255, 255};
 constexpr Rgb kArmedSlotColour{240, 200, 200};
 constexpr Rgb kOwnKeysColour{255, 255, 255};
 constexpr Rgb kHidMacrosColour{255, 255, 0};
+constexpr Rgb kInvalidFieldColour{255, 200, 200};  // a timing field the board cannot take
 
 }  // namespace velkor::layout

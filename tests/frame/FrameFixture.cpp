@@ -9,6 +9,8 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "frame/VelkorIds.h"
 #include "frame/X11VirtualKey.h"
@@ -30,7 +32,46 @@ std::optional<wxString> ScriptedFileDialogs::AskOpenPath() {
     return answer;
 }
 
+namespace {
+
+template <typename Answer>
+Answer Next(std::deque<Answer>& answers, Answer goOn) {
+    if (answers.empty()) return goOn;
+    Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+CloseAnswer ScriptedQuestions::AskBeforeClose() {
+    asked.push_back("close");
+    return Next(closeAnswers, CloseAnswer::Discard);
+}
+
+bool ScriptedQuestions::AskDiscardChanges() {
+    asked.push_back("discard");
+    return Next(discardAnswers, true);
+}
+
+bool ScriptedQuestions::AskWriteWithoutBackup() {
+    asked.push_back("no backup");
+    return Next(noBackupAnswers, true);
+}
+
+bool ScriptedQuestions::AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) {
+    asked.push_back("other board " + shownBoard.utf8_string() + " -> " + targetBoard.utf8_string());
+    return Next(otherBoardAnswers, true);
+}
+
+std::string FrameTest::MakeBackupFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velkor-frame-backups-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
 FrameTest::~FrameTest() {
+    std::error_code ec;
+    if (!backupFolder.empty()) std::filesystem::remove_all(backupFolder, ec);
     if (!frame) return;
     // Closing destroys the frame at idle time; finish that now, or delete a
     // frame that was never closed, so that no window outlives its test.
@@ -41,7 +82,7 @@ FrameTest::~FrameTest() {
 }
 
 VelkorFrm& FrameTest::Build() {
-    frame = new VelkorFrm(FrameServices{platform, &dialogs}, nullptr);
+    frame = new VelkorFrm(FrameServices{platform, &dialogs, &questions, &backups}, nullptr);
     return *frame;
 }
 

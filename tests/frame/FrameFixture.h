@@ -27,6 +27,23 @@ public:
     std::optional<wxString> AskOpenPath() override;
 };
 
+// Answers the window's questions from queues; once a queue is empty, with
+// the answer that goes on as if nobody had asked (Discard, Yes).  Every
+// question asked is kept, for the tests that expect none or a certain one.
+class ScriptedQuestions : public Questions {
+public:
+    std::deque<CloseAnswer> closeAnswers;
+    std::deque<bool> discardAnswers;
+    std::deque<bool> noBackupAnswers;
+    std::deque<bool> otherBoardAnswers;
+    std::vector<std::string> asked;  // "close", "discard", "no backup", "other board A1 -> B2"
+
+    CloseAnswer AskBeforeClose() override;
+    bool AskDiscardChanges() override;
+    bool AskWriteWithoutBackup() override;
+    bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) override;
+};
+
 // A key press as wxGTK reports it under X11.
 struct SyntheticKey {
     int keyCode;                 // the toolkit's key code: 'A', WXK_F1, WXK_SHIFT ...
@@ -83,6 +100,7 @@ protected:
     // What every control of the window shows, keyed by "name/id": label or
     // value, selection and items, enabled state, background colour.
     std::map<wxString, wxString> ControlStates() const;
+    static std::string MakeBackupFolder();
     // Ends the frame as the destructor would (finishing a close, or deleting
     // a frame that was never closed), so that a test can build another.
     void DiscardFrame();
@@ -103,6 +121,10 @@ protected:
 
     SimulatedPlatform platform;
     ScriptedFileDialogs dialogs;
+    ScriptedQuestions questions;
+    // Backups go to a folder of the test's own, never to the user's.
+    std::string backupFolder = MakeBackupFolder();
+    BackupStore backups{backupFolder};
     VelkorFrm* frame = nullptr;
 
 private:

@@ -399,9 +399,9 @@ TEST_F(FrameTest, CommandButtonsReachTheirOwnHandler) {
         int id;
         const char* status;
     };
-    // Before the first activation nothing is listed, so Read refuses and Write finds no board.
+    // Before the first activation nothing is listed, so Read and Write refuse.
     const Row rows[] = {
-        {kWriteId, " Configuration download failed"},
+        {kWriteId, " No devices present"},
         {kLoadId, " Load File Aborted"},
         {kReadId, " No devices present"},
         {kRefreshId, " 1 device present"},

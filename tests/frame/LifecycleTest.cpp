@@ -180,27 +180,59 @@ void PrintTo(const ShutDownCase& row, std::ostream* out) { *out << row.name; }
 
 class ShutDown : public LifecycleTest, public testing::WithParamInterface<ShutDownCase> {};
 
-TEST_P(ShutDown, ReleasesTheBoardAndDestroysTheFrameWithoutAsking) {
+// Nobody is asked while the window shows what the board or file holds; with
+// unwritten changes the user chooses: write them first, drop them, or stay.
+TEST_P(ShutDown, AsksOnlyAboutUnwrittenChanges) {
+    struct Case {
+        const char* name;
+        bool edited;
+        CloseAnswer answer;
+        bool closes;  // without a board, Write fails and the window stays
+        bool writes;
+    };
+    const bool withBoard = GetParam().withBoard;
+    const Case kCases[] = {
+        {"unchanged", false, CloseAnswer::Discard, true, false},
+        {"discard", true, CloseAnswer::Discard, true, false},
+        {"cancel", true, CloseAnswer::Cancel, false, false},
+        {"write", true, CloseAnswer::Write, withBoard, withBoard},
+    };
     const auto board = PlugBoard(0, "A1", SampleBoardMemory(1));
-    if (!GetParam().withBoard) platform.Unplug(board);
-    Start();
-    TypeInto(ids::WxEdit1, "99");  // unsaved and unwritten: nobody asks
-    bool destroyed = false;
-    frame->Bind(wxEVT_DESTROY, [&destroyed, window = frame](wxWindowDestroyEvent& event) {
-        if (event.GetEventObject() == window) destroyed = true;
-        event.Skip();
-    });
+    if (!withBoard) platform.Unplug(board);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        DiscardFrame();
+        questions = ScriptedQuestions();
+        questions.closeAnswers.push_back(c.answer);
+        Start();
+        const std::size_t sendsBefore = RequestedReportIds(platform, board, RequestKind::SendFeature).size();
+        if (c.edited) TypeInto(ids::WxEdit1, "99");
+        bool destroyed = false;
+        frame->Bind(wxEVT_DESTROY, [&destroyed, window = frame](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == window) destroyed = true;
+            event.Skip();
+        });
 
-    if (GetParam().exitButton)
-        Click(ids::WxButton4);
-    else
-        EXPECT_TRUE(frame->Close());  // not vetoed
+        if (GetParam().exitButton)
+            Click(ids::WxButton4);
+        else
+            EXPECT_EQ(frame->Close(), c.closes);  // vetoed when the user stays
 
-    EXPECT_EQ(platform.OpenHandleCount(board), 0u);
-    EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::SendFeature), std::vector<std::uint8_t>{});
-    EXPECT_TRUE(wxPendingDelete.Member(frame));
-    DiscardFrame();
-    EXPECT_TRUE(destroyed);
+        EXPECT_EQ(questions.asked, c.edited ? std::vector<std::string>{"close"} : std::vector<std::string>{});
+        EXPECT_EQ(wxPendingDelete.Member(frame), c.closes);
+        EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::SendFeature).size() - sendsBefore, c.writes ? 5u : 0u);
+        if (c.writes) {
+            EXPECT_EQ(platform.Memory(board).Configuration[ConfigByte::Length], 99);
+        }
+        if (c.closes) {
+            EXPECT_EQ(platform.OpenHandleCount(board), 0u);
+            DiscardFrame();
+            EXPECT_TRUE(destroyed);
+        } else {
+            EXPECT_EQ(frame->GetTitle().utf8_string(),
+                      withBoard ? "Keyboard Configuration Utility \u2014 A1 *" : "Keyboard Configuration Utility *");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ShutDown,

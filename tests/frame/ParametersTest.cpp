@@ -13,6 +13,9 @@
 namespace velkor::test {
 namespace {
 
+using DeviceId = SimulatedPlatform::DeviceId;
+using RequestKind = SimulatedPlatform::RequestKind;
+
 const wxColour kWhite(255, 255, 255);
 const wxColour kYellow(255, 255, 0);
 const wxColour kArmed(240, 200, 200);
@@ -47,31 +50,66 @@ TEST_F(ParametersTest, TypingANumberStoresEachPrefixAsTyped) {
     }
 }
 
-TEST_F(ParametersTest, FieldTextBecomesItsLowEightBitsAndTheFieldKeepsTheText) {
+// A typed value is taken only when the byte holds it as typed and the board's
+// range allows it; anything else keeps the byte, marks the field, and stops
+// Write and Save with the same text until the field is valid again.
+TEST_F(ParametersTest, TypedTimingOutsideOneTo250IsRefusedUntilCorrected) {
     struct Case {
         const char* text;
-        std::uint8_t byte;
+        int byte;  // -1: refused
     };
-    const Case kCases[] = {
-        {"7", 7},   {"", 0},      {"abc", 0},  {"12abc", 12},        {" 7", 7},        {"\t+9", 9},
-        {"300", 44}, {"-1", 255}, {"0x1F", 0}, {"2147483648", 255}, {"-2147483649", 0}, {"99999999999999999999", 255},
-    };
+    const Case kCases[] = {{"250", 250}, {"300", -1}, {"0", -1},  {"251", -1}, {"-5", -1},
+                           {"abc", -1},  {"", -1},    {" 7", 7},  {"12abc", -1}};
+    const char* kProblems[] = {" Length must be 1 to 250 ms", " Space must be 1 to 250 ms"};
+    const wxColour kPaleRed(255, 200, 200);
+    const DeviceId board = PlugBoard(0, "A1", SampleBoardMemory(1));
     Start();
-    for (const TimingField& field : kTimingFields)
+    for (std::size_t f = 0; f < 2; ++f) {
+        const TimingField& field = kTimingFields[f];
         for (const Case& c : kCases) {
             SCOPED_TRACE("byte " + std::to_string(field.byte) + ", text '" + c.text + "'");
+            for (const TimingField& each : kTimingFields) TypeInto(each.id, "20");
+            Click(ids::WxButton1);
+            ASSERT_EQ(Status(), " Configuration download complete");
+            const std::size_t sends = RequestedReportIds(platform, board, RequestKind::SendFeature).size();
+
             TypeInto(field.id, c.text);
-            EXPECT_EQ(Byte(field.byte), c.byte);
+
             EXPECT_EQ(Field(field.id)->GetValue(), c.text);
+            if (c.byte >= 0) {
+                EXPECT_EQ(Byte(field.byte), c.byte);
+                EXPECT_NE(Field(field.id)->GetBackgroundColour(), kPaleRed);
+                continue;
+            }
+            EXPECT_EQ(Byte(field.byte), 20);
+            EXPECT_EQ(Field(field.id)->GetBackgroundColour(), kPaleRed);
+            EXPECT_EQ(Status(), kProblems[f]);
+            Click(ids::WxButton1);
+            EXPECT_EQ(Status(), kProblems[f]);
+            Click(ids::WxButton6);
+            EXPECT_EQ(Status(), kProblems[f]);
+            EXPECT_TRUE(dialogs.proposedNames.empty()) << "Save must not ask for a file";
+            EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::SendFeature).size(), sends) << "nothing sent";
         }
-    // The next refresh shows what was stored, and stores it again.
-    TypeInto(ids::WxEdit1, "300");
-    TypeInto(ids::WxEdit2, "-1");
-    frame->UpdateButtons();
-    EXPECT_EQ(Field(ids::WxEdit1)->GetValue(), "44");
+    }
+}
+
+// What a board or a file holds is shown and carried as it is, whatever it is.
+TEST_F(ParametersTest, TimingFromABoardIsShownAndWrittenUnchanged) {
+    ConfigImage memory = SampleBoardMemory(1);
+    memory.Configuration[ConfigByte::Length] = 0;
+    memory.Configuration[ConfigByte::Space] = 255;
+    const DeviceId board = PlugBoard(0, "A1", memory);
+    Start();
+    EXPECT_EQ(Field(ids::WxEdit1)->GetValue(), "0");
     EXPECT_EQ(Field(ids::WxEdit2)->GetValue(), "255");
-    EXPECT_EQ(Byte(ConfigByte::Length), 44);
-    EXPECT_EQ(Byte(ConfigByte::Space), 255);
+    EXPECT_EQ(Status(), " Configuration upload complete");
+
+    Click(ids::WxButton1);
+
+    EXPECT_EQ(Status(), " Configuration download complete");
+    EXPECT_EQ(platform.Memory(board).Configuration[ConfigByte::Length], 0);
+    EXPECT_EQ(platform.Memory(board).Configuration[ConfigByte::Space], 255);
 }
 
 TEST_F(ParametersTest, OverrunToggleFromEachStartingByte) {

@@ -1,0 +1,32 @@
+#include "frame/EditHistory.h"
+
+namespace velkor {
+
+void EditHistory::Record(const ConfigImage& before) {
+    if (undo_.size() == kMaxSteps) undo_.erase(undo_.begin());
+    undo_.push_back(before);
+    redo_.clear();
+}
+
+std::optional<ConfigImage> EditHistory::Undo(const ConfigImage& current) {
+    if (undo_.empty()) return std::nullopt;
+    ConfigImage previous = undo_.back();
+    undo_.pop_back();
+    redo_.push_back(current);
+    return previous;
+}
+
+std::optional<ConfigImage> EditHistory::Redo(const ConfigImage& current) {
+    if (redo_.empty()) return std::nullopt;
+    ConfigImage next = redo_.back();
+    redo_.pop_back();
+    undo_.push_back(current);
+    return next;
+}
+
+void EditHistory::Clear() {
+    undo_.clear();
+    redo_.clear();
+}
+
+}  // namespace velkor

@@ -1,0 +1,43 @@
+#include "frame/Questions.h"
+
+#include <wx/msgdlg.h>
+
+#include "frame/WindowLayout.h"
+
+namespace velkor {
+
+CloseAnswer ToolkitQuestions::AskBeforeClose() {
+    // "Save" is for files; the question here is about the board.
+    wxMessageDialog ask(parent_, wxGetTranslation(kUnwrittenChangesText), wxGetTranslation(layout::kTitle),
+                        wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_QUESTION);
+    ask.SetYesNoCancelLabels(wxGetTranslation("Write"), wxGetTranslation("Discard"), wxGetTranslation("Cancel"));
+    switch (ask.ShowModal()) {
+        case wxID_YES:
+            return CloseAnswer::Write;
+        case wxID_NO:
+            return CloseAnswer::Discard;
+        default:
+            return CloseAnswer::Cancel;
+    }
+}
+
+bool ToolkitQuestions::AskDiscardChanges() {
+    wxMessageDialog ask(parent_, wxGetTranslation(kUnwrittenChangesText), wxGetTranslation(layout::kTitle),
+                        wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_QUESTION);
+    ask.SetOKCancelLabels(wxGetTranslation("Discard"), wxGetTranslation("Cancel"));
+    return ask.ShowModal() == wxID_OK;
+}
+
+bool ToolkitQuestions::AskWriteWithoutBackup() {
+    wxMessageDialog ask(parent_, wxGetTranslation(kNoBackupText), wxGetTranslation(layout::kTitle),
+                        wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    return ask.ShowModal() == wxID_YES;
+}
+
+bool ToolkitQuestions::AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) {
+    const wxString question = wxString::Format(wxGetTranslation(kOtherBoardText), shownBoard, targetBoard);
+    wxMessageDialog ask(parent_, question, wxGetTranslation(layout::kTitle), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    return ask.ShowModal() == wxID_YES;
+}
+
+}  // namespace velkor

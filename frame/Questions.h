@@ -1,0 +1,50 @@
+// The questions the window asks before it does something the user may not
+// want.  The window asks through this interface, so that tests can answer
+// without a modal dialog.
+#pragma once
+
+#include <wx/string.h>
+
+class wxWindow;
+
+namespace velkor {
+
+enum class CloseAnswer { Write, Discard, Cancel };
+
+class Questions {
+public:
+    virtual ~Questions() = default;
+    // Closing with changes that were never written: write them first,
+    // close without them, or stay.
+    virtual CloseAnswer AskBeforeClose() = 0;
+    // Read, Load or another board would replace changes that were never
+    // written: true to go on and drop them.
+    virtual bool AskDiscardChanges() = 0;
+    // The board's configuration could not be backed up: true to write anyway.
+    virtual bool AskWriteWithoutBackup() = 0;
+    // The image came from another board than the one Write would go to:
+    // true to write it there.
+    virtual bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) = 0;
+};
+
+// The toolkit's message boxes.
+class ToolkitQuestions final : public Questions {
+public:
+    explicit ToolkitQuestions(wxWindow* parent) : parent_(parent) {}
+
+    CloseAnswer AskBeforeClose() override;
+    bool AskDiscardChanges() override;
+    bool AskWriteWithoutBackup() override;
+    bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) override;
+
+private:
+    wxWindow* parent_;
+};
+
+// The texts of the questions, shared by the message boxes and the tests.
+inline constexpr const char* kUnwrittenChangesText = "The configuration shown has changes that were not written to the board.";
+inline constexpr const char* kNoBackupText = "The board's configuration could not be backed up. Write anyway?";
+// Formatted with the board the image came from and the board Write goes to.
+inline constexpr const char* kOtherBoardText = "The window shows the configuration of %s. Write it to %s?";
+
+}  // namespace velkor

@@ -1,0 +1,329 @@
+// What keeps the user's configuration safe in the window: the backed-up and
+// verified Write, the questions before unwritten changes are dropped or sent
+// to another board, the title that shows them, and undo and redo.
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "file/ConfigFile.h"
+#include "frame/VelkorIds.h"
+
+namespace velkor::test {
+namespace {
+namespace fs = std::filesystem;
+
+using DeviceId = SimulatedPlatform::DeviceId;
+using RequestKind = SimulatedPlatform::RequestKind;
+
+constexpr unsigned kX11A = 30 + 8;
+constexpr unsigned kX11Y = 21 + 8;
+constexpr unsigned kX11Z = 44 + 8;
+const SyntheticKey kUndo{'Z', kX11Z, wxMOD_CONTROL};
+const SyntheticKey kRedo{'Z', kX11Z, wxMOD_CONTROL | wxMOD_SHIFT};
+const SyntheticKey kRedoY{'Y', kX11Y, wxMOD_CONTROL};
+
+class TrustTest : public FrameTest {
+protected:
+    std::vector<fs::path> BackupsOf(const std::string& serial) const {
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (fs::directory_iterator it(fs::path(backupFolder) / serial, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+            found.push_back(it->path());
+        return found;
+    }
+    std::size_t Sends(DeviceId board) const { return RequestedReportIds(platform, board, RequestKind::SendFeature).size(); }
+    std::string Title() const { return frame->GetTitle().utf8_string(); }
+};
+
+// --- Write: backed up, then read back ---
+
+TEST_F(TrustTest, WriteBacksUpTheBoardBeforeTheFirstSendAndReadsItBack) {
+    const DeviceId board = PlugBoard(0, "A1", SampleBoardMemory(1));
+    Start();
+    const ConfigImage before = platform.Memory(board);
+    TypeInto(ids::WxEdit1, "99");
+    const std::size_t requestsBefore = platform.Requests(board).size();
+
+    Click(ids::WxButton1);
+
+    EXPECT_EQ(Status(), " Configuration download complete");
+    const auto requests = platform.Requests(board);
+    std::vector<RequestKind> kinds;
+    for (std::size_t i = requestsBefore; i < requests.size(); ++i) kinds.push_back(requests[i].kind);
+    std::vector<RequestKind> expected(5, RequestKind::GetFeature);  // the backup
+    expected.insert(expected.end(), 5, RequestKind::SendFeature);
+    expected.insert(expected.end(), 5, RequestKind::GetFeature);  // the read-back
+    EXPECT_EQ(kinds, expected);
+    const auto keptFiles = BackupsOf("A1");
+    ASSERT_EQ(keptFiles.size(), 1u);
+    ConfigImage kept;
+    ASSERT_EQ(LoadConfiguration(keptFiles[0].string(), kept), LoadOutcome::Loaded);
+    EXPECT_EQ(kept, AsFetchedFrom(before));
+    EXPECT_FALSE(frame->HasUnwrittenChanges());
+}
+
+// The window keeps showing what the user meant to write.
+TEST_F(TrustTest, ABoardThatKeepsAnOldByteOrRefusesTheReadBackFailsTheWrite) {
+    for (const bool sticky : {true, false}) {
+        SCOPED_TRACE(sticky ? "keeps report 4 byte 7" : "refuses the read-back");
+        DiscardFrame();
+        const DeviceId board = PlugBoard(sticky ? 0 : 1, sticky ? "S1" : "R1", SampleBoardMemory(1));
+        if (sticky) platform.KeepOldByte(board, 4, 7);
+        else platform.RefuseReadBack(board);
+        Start();
+        frame->Image().Modifier[32 + 6] ^= ModifierBit::Alt;  // slot 39, report 4 byte 7
+        TypeInto(ids::WxEdit1, "42");
+        const ConfigImage image = frame->Image();
+
+        Click(ids::WxButton1);
+
+        EXPECT_EQ(Status(), " Configuration download failed");
+        EXPECT_EQ(frame->Image(), image);
+        EXPECT_EQ(Sends(board), 5u);
+        EXPECT_TRUE(frame->HasUnwrittenChanges());
+        platform.Unplug(board);
+    }
+}
+
+TEST_F(TrustTest, WithoutABackupTheWindowAsksAndWritesOnlyWhenTold) {
+    for (const bool writeAnyway : {false, true}) {
+        SCOPED_TRACE(writeAnyway ? "write anyway" : "don't write");
+        DiscardFrame();
+        questions = ScriptedQuestions();
+        questions.noBackupAnswers.push_back(writeAnyway);
+        const DeviceId board = PlugBoard(writeAnyway ? 1 : 0, "A1", SampleBoardMemory(1));
+        Start();
+        platform.RefuseGet(board, 4);  // the board cannot be read, so not backed up
+        TypeInto(ids::WxEdit1, "42");
+
+        Click(ids::WxButton1);
+
+        EXPECT_EQ(questions.asked, std::vector<std::string>{"no backup"});
+        EXPECT_EQ(Sends(board), writeAnyway ? 5u : 0u);
+        EXPECT_EQ(platform.Memory(board).Configuration[ConfigByte::Length], writeAnyway ? 42 : 21);
+        // The read-back cannot succeed either: the write is not claimed.
+        EXPECT_EQ(Status(), writeAnyway ? " Configuration download failed" : " Write cancelled: nothing written");
+        EXPECT_TRUE(BackupsOf("A1").empty());
+        platform.Unplug(board);
+    }
+}
+
+TEST_F(TrustTest, ABackupFolderThatCannotBeMadeAlsoAsks) {
+    const DeviceId board = PlugBoard(0, "A1", SampleBoardMemory(1));
+    std::ofstream(fs::path(backupFolder) / "A1") << "a file where the board's folder should be";
+    questions.noBackupAnswers.push_back(false);
+    Start();
+    TypeInto(ids::WxEdit1, "42");
+
+    Click(ids::WxButton1);
+
+    EXPECT_EQ(questions.asked, std::vector<std::string>{"no backup"});
+    EXPECT_EQ(Sends(board), 0u);
+}
+
+// --- Unwritten changes ---
+
+TEST_F(TrustTest, TitleShowsUnwrittenChangesAndWhereTheImageCameFrom) {
+    PlugBoard(0, "VK0001A7", SampleBoardMemory(1));
+    Start();
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility");
+    TypeInto(ids::WxEdit1, "99");
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7 *");
+    TypeInto(ids::WxEdit1, "21");  // back to what the board holds
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility");
+    TypeInto(ids::WxEdit1, "99");
+    Click(ids::WxButton1);
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility");
+
+    const std::string file = backupFolder + "/saved.xml";
+    dialogs.saveAnswers.push_back(wxString(file));
+    TypeInto(ids::WxEdit1, "98");
+    Click(ids::WxButton6);
+    EXPECT_EQ(Status(), " Configuration file saved");
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility");  // saved is kept too
+    dialogs.openAnswers.push_back(wxString(file));
+    Click(ids::WxButton2);
+    TypeInto(ids::WxEdit2, "3");
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 saved.xml *");
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+// Read, Load and a board pick ask only when there is something to lose;
+// Cancel leaves everything as it was.
+TEST_F(TrustTest, ReadLoadAndPickAskFirstOnlyWhenTheImageChanged) {
+    const DeviceId a1 = PlugBoard(0, "A1", SampleBoardMemory(1));
+    PlugBoard(1, "B2", SampleBoardMemory(2));
+    const std::string file = backupFolder + "/x.xml";
+    ASSERT_TRUE(SaveConfiguration(SampleBoardMemory(3), file));
+    Start();  // B2, the last one found, is read
+    const std::size_t readsOfA1 = RequestedReportIds(platform, a1, RequestKind::GetFeature).size();
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"Read", [&] { Click(ids::WxButton3); }},
+        {"Load", [&] {
+             dialogs.openAnswers.push_back(wxString(file));
+             Click(ids::WxButton2);
+         }},
+        {"pick", [&] { Pick(Choice(ids::Selection), 0); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        questions = ScriptedQuestions();
+        TypeInto(ids::WxEdit1, "77");
+        questions.discardAnswers.push_back(false);
+        const ConfigImage edited = frame->Image();
+
+        step.act();  // cancelled
+
+        EXPECT_EQ(questions.asked, std::vector<std::string>{"discard"});
+        EXPECT_EQ(frame->Image(), edited);
+        EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 1);
+        EXPECT_EQ(RequestedReportIds(platform, a1, RequestKind::GetFeature).size(), readsOfA1);
+        dialogs.openAnswers.clear();
+
+        questions.discardAnswers.push_back(true);
+        step.act();  // discarded
+        EXPECT_EQ(questions.asked, (std::vector<std::string>{"discard", "discard"}));
+        if (std::string(step.name) == "pick") {
+            EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 0);
+        } else {
+            EXPECT_FALSE(frame->HasUnwrittenChanges());
+        }
+        // Back to B2 and read: once the window shows what the board holds,
+        // nothing is lost and nobody asks.
+        if (Choice(ids::Selection)->GetSelection() != 1) Pick(Choice(ids::Selection), 1);
+        Click(ids::WxButton3);
+        questions = ScriptedQuestions();
+        Click(ids::WxButton3);
+        dialogs.openAnswers.push_back(wxString(file));
+        Click(ids::WxButton2);
+        Pick(Choice(ids::Selection), 0);
+        Pick(Choice(ids::Selection), 1);
+        EXPECT_TRUE(questions.asked.empty());
+        Click(ids::WxButton3);
+    }
+}
+
+// --- Another board ---
+
+TEST_F(TrustTest, WriteToAnotherBoardThanTheImageCameFromAsksFirst) {
+    const DeviceId a1 = PlugBoard(0, "A1", SampleBoardMemory(1));
+    const DeviceId b2 = PlugBoard(1, "B2", SampleBoardMemory(2));
+    Start();  // the image is B2's
+    Pick(Choice(ids::Selection), 0);
+    questions.otherBoardAnswers = {false, true};
+
+    Click(ids::WxButton1);
+    EXPECT_EQ(Sends(a1), 0u);
+    EXPECT_EQ(Status(), " Write cancelled: nothing written");
+    Click(ids::WxButton1);
+    EXPECT_EQ(Sends(a1), 5u);
+    EXPECT_EQ(questions.asked, (std::vector<std::string>{"other board B2 -> A1", "other board B2 -> A1"}));
+
+    // A loaded file goes to any board without a question: that is cloning.
+    const std::string file = backupFolder + "/x.xml";
+    ASSERT_TRUE(SaveConfiguration(SampleBoardMemory(3), file));
+    dialogs.openAnswers.push_back(wxString(file));
+    Click(ids::WxButton2);
+    questions = ScriptedQuestions();
+    Click(ids::WxButton1);
+    Pick(Choice(ids::Selection), 1);
+    Click(ids::WxButton1);
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_EQ(Sends(b2), 5u);
+}
+
+// --- Undo and redo ---
+
+TEST_F(TrustTest, UndoAndRedoStepThroughEveryKindOfEdit) {
+    PlugBoard(0, "A1", SampleBoardMemory(1));
+    const std::string file = backupFolder + "/x.xml";
+    ASSERT_TRUE(SaveConfiguration(SampleBoardMemory(3), file));
+    Start();
+    EXPECT_FALSE(PressKey(kUndo));
+    EXPECT_EQ(Status(), " Nothing to undo");
+
+    struct Edit {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Edit edits[] = {
+        {"slot capture", [&] {
+             Click(frame->SlotButton(1));
+             PressKey({'A', kX11A, wxMOD_SHIFT});
+         }},
+        {"function", [&] { Pick(frame->ModuleFunctionChoice(1), 4); }},
+        {"ratio", [&] { Pick(frame->RatioChoice(1), 6); }},
+        {"switch function", [&] {
+             wxChoice* choice = frame->SwitchFunctionChoice(18);
+             Pick(choice, (choice->GetSelection() + 1) % 3);
+         }},
+        {"timing", [&] { TypeInto(ids::WxEdit2, "123"); }},
+        {"overrun", [&] { Click(ids::WxButton72); }},
+        {"key set", [&] { Click(ids::WxButton71); }},
+        {"load", [&] {
+             dialogs.openAnswers.push_back(wxString(file));
+             Click(ids::WxButton2);
+         }},
+    };
+    // The window shows the restored image as a refresh from it would.
+    auto expectWindowShowsImage = [&] {
+        const WindowState shown = CaptureWindowState();
+        frame->UpdateButtons();
+        EXPECT_EQ(DescribeChanges(CaptureWindowState(), shown), "");
+    };
+    std::vector<ConfigImage> images{frame->Image()};
+    for (const Edit& edit : edits) {
+        edit.act();
+        ASSERT_NE(frame->Image(), images.back()) << edit.name << " changed nothing";
+        images.push_back(frame->Image());
+    }
+    for (std::size_t i = images.size() - 1; i > 0; --i) {
+        SCOPED_TRACE(std::string("undo ") + edits[i - 1].name);
+        EXPECT_FALSE(PressKey(kUndo));
+        EXPECT_EQ(frame->Image(), images[i - 1]);
+        expectWindowShowsImage();
+    }
+    for (std::size_t i = 1; i < images.size(); ++i) {
+        SCOPED_TRACE(std::string("redo ") + edits[i - 1].name);
+        EXPECT_FALSE(PressKey(i % 2 ? kRedo : kRedoY));
+        EXPECT_EQ(frame->Image(), images[i]);
+        expectWindowShowsImage();
+    }
+    PressKey(kRedo);
+    EXPECT_EQ(Status(), " Nothing to redo");
+
+    // A new edit after an undo ends the redo; a Read starts the history afresh.
+    PressKey(kUndo);
+    TypeInto(ids::WxEdit1, "55");
+    PressKey(kRedo);
+    EXPECT_EQ(Status(), " Nothing to redo");
+    Click(ids::WxButton3);
+    PressKey(kUndo);
+    EXPECT_EQ(Status(), " Nothing to undo");
+}
+
+TEST_F(TrustTest, WhileASlotIsArmedCtrlZIsAKeyLikeAnyOther) {
+    PlugBoard(0, "A1", SampleBoardMemory(1));
+    Start();
+    TypeInto(ids::WxEdit1, "55");
+    Click(frame->SlotButton(1));
+
+    EXPECT_FALSE(PressKey(kUndo));
+
+    EXPECT_EQ(frame->Image().UsageID[0], 0x1D);  // Z
+    EXPECT_EQ(frame->Image().Modifier[0], ModifierBit::Ctrl);
+    EXPECT_EQ(frame->Image().Configuration[ConfigByte::Length], 55);
+}
+
+}  // namespace
+}  // namespace velkor::test
