@@ -48,8 +48,9 @@ void VelkorFrm::TimingTyped(wxTextCtrl* control, const wxString& text) {
 }
 
 const char* VelkorFrm::TimingProblem() const {
+    // A field not built yet shows the stored value once it is: nothing typed.
     for (const TimingField& field : TimingFields())
-        if (!TimingFieldValid(field, field.control->GetValue())) return field.problem;
+        if (field.control && !TimingFieldValid(field, field.control->GetValue())) return field.problem;
     return nullptr;
 }
 
