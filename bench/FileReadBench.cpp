@@ -19,7 +19,7 @@ class WrittenFile {
 public:
     WrittenFile()
         : path_((std::filesystem::temp_directory_path() / ("velkor-bench-" + std::to_string(getpid()) + ".xml")).string()) {
-        written_ = SaveConfiguration(ConfiguredImage(ImageVariant::First), path_);
+        written_ = SaveConfiguration(ConfiguredImage(ImageVariant::First), path_).saved;
     }
     ~WrittenFile() {
         std::error_code ignored;

@@ -1,92 +1,158 @@
+// POSIX: the temporary file is renamed over the target.
 #include "file/AtomicFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
-#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "file/RemoveOnSignal.h"
 
 namespace velkor {
-namespace fs = std::filesystem;
 namespace {
 
-// Writes all of contents to an already opened stream and makes sure it
-// reached the file system (a full disk shows up at the flush or close).
-bool WriteAndClose(std::FILE* file, std::string_view contents) {
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    ok = std::fflush(file) == 0 && ok;
-#ifndef _WIN32
-    ok = ok && ::fsync(::fileno(file)) == 0;
-#endif
-    ok = std::fclose(file) == 0 && ok;
-    return ok;
+// As many links as the system itself follows before it gives up (ELOOP).
+constexpr int kMostLinksFollowed = 40;
+
+constexpr const char* kFolderNotWritable = "folder is not writable";
+constexpr const char* kFileReadOnly = "file is read-only";
+constexpr const char* kNotRegularFile = "not a regular file";
+
+SaveResult SystemFailure(int error) { return SaveResult::Failed(std::strerror(error)); }
+
+// The folder part of a path with its final slash ("" for a bare name).
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The file a path finally names, following symbolic links, so that saving
-// through a link replaces the link's target and keeps the link.
-fs::path ResolveTarget(const fs::path& path) {
-    std::error_code ec;
-    fs::path target = path;
-    for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
-        fs::path next = fs::read_symlink(target, ec);
-        if (ec) break;
-        target = next.is_absolute() ? next : target.parent_path() / next;
+// through a link replaces the link's target and keeps the link.  Nothing
+// for a loop of links.  The path's bytes are used as given, whatever their
+// encoding.
+std::optional<std::string> ResolveTarget(std::string path) {
+    for (int hops = 0; hops <= kMostLinksFollowed; ++hops) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        std::string next(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), next.data(), next.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= next.size()) return path;  // let the save fail there
+        next.resize(static_cast<std::size_t>(length));
+        path = (!next.empty() && next.front() == '/') ? next : FolderOf(path) + next;
     }
-    return target;
+    errno = ELOOP;
+    return std::nullopt;
 }
 
-// A fresh name next to the target that does not end in ".xml", so that a
-// temporary file left by a crash is never offered as a configuration.
-std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary) {
-    static unsigned counter = 0;
+// Whether the caller may write the file.  Root may write anything, so for
+// root a file without any write permission counts as read-only too: that is
+// how its owner said "keep this".
+bool MayWrite(const std::string& path, const struct stat& status) {
+    if (::geteuid() == 0) return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
+}
+
+// A short name that fits in any folder whatever the target's name is long,
+// starts with a dot and does not end in ".xml", so that a temporary file left
+// by a power cut is never offered as a configuration or as a board.
+std::string TemporaryName(const std::string& folder) {
+    static std::atomic<std::uint64_t> counter{0};
+    std::uint64_t x = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                      (counter.fetch_add(1) << 40);
+    // splitmix64: spreads the bits so that successive names differ everywhere.
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz012345";  // 32 letters, 5 bits each
+    std::string name = folder + ".velkor-";
+    for (int i = 0; i < 10; ++i, x >>= 5) name += kLetters[x & 31];
+    return name;
+}
+
+bool WriteAll(int fd, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Gives the new file the old one's owner (where the process may: root can,
+// others at most choose one of their own groups) and then its permissions,
+// which a change of owner may have cleared.
+void TakeOverOwnerAndPermissions(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777);
+}
+
+// A temporary file in the same folder as the target, open for writing.
+// The path is recorded in temporary as soon as it is chosen.
+int CreateTemporary(const std::string& target, std::string& temporary, std::optional<RemoveOnSignal>& guard,
+                    bool replacing) {
+    const std::string folder = FolderOf(target);
+    // A file that replaces another gets its permissions afterwards; until
+    // then nobody else may open it.
+    const mode_t mode = replacing ? 0600 : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary += ".tmp" + std::to_string(
-#ifndef _WIN32
-                                  static_cast<long>(::getpid())
-#else
-                                  0L
-#endif
-                                  ) + "-" + std::to_string(counter++);
-        // "x": fail rather than reuse a file that is already there.
-        if (std::FILE* file = std::fopen(temporary.string().c_str(), "wbx")) return file;
-        if (errno != EEXIST) return nullptr;
+        temporary = TemporaryName(folder);
+        guard.emplace(temporary);  // before the file exists: no moment without the guard
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0) return fd;
+        guard.reset();
+        if (errno != EEXIST) return -1;
     }
-    return nullptr;
-}
-
-bool WriteInPlace(const fs::path& target, std::string_view contents) {
-    std::FILE* file = std::fopen(target.string().c_str(), "wb");
-    return file && WriteAndClose(file, contents);
+    return -1;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view contents) {
-    const fs::path target = ResolveTarget(fs::u8path(path));
-    std::error_code ec;
-    const fs::file_status oldStatus = fs::status(target, ec);
-    const bool existed = !ec && fs::exists(oldStatus);
-    if (existed && !fs::is_regular_file(oldStatus)) return false;  // a folder, a device ...
+SaveResult WriteFileAtomically(const std::string& path, std::string_view contents, ReplaceOnly replace) {
+    const std::optional<std::string> resolved = ResolveTarget(path);
+    if (!resolved) return SystemFailure(ELOOP);
+    const std::string& target = *resolved;
 
-    fs::path temporary;
-    std::FILE* file = CreateTemporary(target, temporary);
-    if (!file) {
-        // The folder takes no new file; the file itself may still be writable.
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (!existed && errno != ENOENT) return SystemFailure(errno);
+    if (!existed && replace == ReplaceOnly::ExistingFile) return SystemFailure(ENOENT);
+    if (existed && S_ISDIR(old.st_mode)) return SystemFailure(EISDIR);
+    if (existed && !S_ISREG(old.st_mode)) return SaveResult::Failed(kNotRegularFile);  // a device, a FIFO ...
+    if (existed && !MayWrite(target, old)) return SaveResult::Failed(kFileReadOnly);
+
+    std::string temporary;
+    std::optional<RemoveOnSignal> guard;
+    const int fd = CreateTemporary(target, temporary, guard, existed);
+    if (fd < 0) {
+        // Without a file of its own beside the target there is no safe way to
+        // replace it: writing it in place would destroy it on any failure.
         const int why = errno;
-        return existed && (why == EACCES || why == EPERM || why == EROFS) && WriteInPlace(target, contents);
+        if (why == EACCES || why == EPERM || why == EROFS) return SaveResult::Failed(kFolderNotWritable);
+        return SystemFailure(why);
     }
-    bool ok = WriteAndClose(file, contents);
-    if (ok && existed) fs::permissions(temporary, oldStatus.permissions(), fs::perm_options::replace, ec);
-    if (ok) {
-        fs::rename(temporary, target, ec);
-        ok = !ec;
+
+    int why = 0;
+    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) why = errno != 0 ? errno : EIO;
+    if (why == 0 && existed) TakeOverOwnerAndPermissions(fd, old);
+    if (::close(fd) != 0 && why == 0) why = errno;
+    // A board unplugged meanwhile stays unplugged: the rename must not bring
+    // its file back.
+    struct stat now {};
+    if (why == 0 && replace == ReplaceOnly::ExistingFile && ::stat(target.c_str(), &now) != 0) why = errno;
+    if (why == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) why = errno;
+    if (why != 0) {
+        ::unlink(temporary.c_str());
+        return SystemFailure(why);
     }
-    if (!ok) fs::remove(temporary, ec);
-    return ok;
+    return SaveResult::Done();
 }
 
 }  // namespace velkor

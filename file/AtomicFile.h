@@ -3,14 +3,36 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velkor {
 
+// How a save ended: done, or why not, in words a message can show after the
+// file name ("folder is not writable", "No space left on device", ...).
+struct SaveResult {
+    bool saved = false;
+    std::string reason;  // empty when saved
+
+    static SaveResult Done() { return {true, {}}; }
+    static SaveResult Failed(std::string why) { return {false, std::move(why)}; }
+    explicit operator bool() const { return saved; }
+};
+
+enum class ReplaceOnly {
+    AnyFile,       // create the file, or replace the one there
+    ExistingFile,  // fail, creating nothing, once the file is gone
+};
+
 // Writes contents to path through a temporary file in the same folder that is
-// renamed over the target once complete.  A symbolic link is followed and the
-// link kept; the old file's permissions are kept.  When the folder allows no
-// new file, the file is written in place.  Returns false on any failure, with
-// the temporary file removed.
-bool WriteFileAtomically(const std::string& path, std::string_view contents);
+// renamed over the target once complete, so the old file stays whole until
+// then and is untouched by any failure; where no temporary file can be made
+// beside it, the save fails.  A symbolic link is followed and the link kept.
+// A replaced file keeps its permissions and, where the process may set them,
+// its owner and group; a file nobody may write (no write permission for the
+// caller; for root, none at all) is not replaced.  The temporary file is
+// removed on failure, and also when SIGINT, SIGTERM or SIGHUP end the process
+// meanwhile.
+SaveResult WriteFileAtomically(const std::string& path, std::string_view contents,
+                               ReplaceOnly replace = ReplaceOnly::AnyFile);
 
 }  // namespace velkor

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "file/AtomicFile.h"
 #include "model/ConfigImage.h"
 
 namespace velkor {
@@ -26,16 +27,21 @@ enum class LoadOutcome {
 const char* LoadOutcomeText(LoadOutcome outcome);
 
 // Reads the file at path.  The image is replaced only when the whole file
-// loaded; on any failure it stays exactly as it was.
-LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image);
+// loaded; on any failure it stays exactly as it was.  A root without any
+// node loads and changes nothing; heldConfiguration, when given, tells
+// whether the loaded file held any configuration at all.
+LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration = nullptr);
 // The same for a document held in memory.
-LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image);
+LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image,
+                                        bool* heldConfiguration = nullptr);
 
 // The document text for an image: 201 lines, LF only, 2-space indentation steps.
 std::string ConfigurationDocument(const ConfigImage& image);
 
 // Writes the image to path.  The new file replaces the old one only once it
-// is complete, so a failure leaves whatever was there before.
-bool SaveConfiguration(const ConfigImage& image, const std::string& path);
+// is complete, so a failure leaves whatever was there before (see
+// WriteFileAtomically).
+SaveResult SaveConfiguration(const ConfigImage& image, const std::string& path,
+                             ReplaceOnly replace = ReplaceOnly::AnyFile);
 
 }  // namespace velkor

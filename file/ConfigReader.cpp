@@ -1,15 +1,15 @@
-#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <charconv>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "file/ConfigFile.h"
 #include "file/DocumentFormat.h"
+#include "file/SmallFile.h"
 #include "model/TextToByte.h"
 
 namespace velkor {
@@ -45,12 +45,13 @@ std::size_t MatchElements(const wxXmlNode& node, char letter, ImageBytes& target
     return count;
 }
 
-LoadOutcome ReadDocument(const wxXmlDocument& document, ConfigImage& image) {
+LoadOutcome ReadDocument(const wxXmlDocument& document, ConfigImage& image, bool& heldConfiguration) {
     const wxXmlNode* root = document.GetRoot();
     if (!root || root->GetName() != kRootNodeName) return LoadOutcome::NoArraysNode;
 
     // Fill a copy: the live image changes only once the whole file has loaded.
     ConfigImage loaded = image;
+    heldConfiguration = false;
     const wxXmlNode* current = root->GetChildren();
     while (current) {
         for (const NodeFormat& node : kDocumentNodes) {
@@ -58,24 +59,48 @@ LoadOutcome ReadDocument(const wxXmlDocument& document, ConfigImage& image) {
             if (MatchElements(*current, node.letter, loaded.*node.array) != kImageArraySize) return node.badCount;
             current = current->GetNext();
         }
+        heldConfiguration = true;
     }
     image = loaded;
     return LoadOutcome::Loaded;
 }
 
+// The end of the first `close` at or after from, or npos.
+std::size_t After(std::string_view text, std::size_t from, std::string_view close) {
+    const std::size_t at = text.find(close, from);
+    return at == std::string_view::npos ? at : at + close.size();
+}
+
+// Whether the document has a document type declaration or refers to an
+// entity ("&v;", "&lt;").  A written file has neither, and an entity's text
+// never reaches the element's content here, so "&v;" would load as 0.
+// Character references ("&#32;") stand for exactly one character and stay
+// allowed.  Comments, CDATA sections and processing instructions may hold
+// these characters as plain text.
+bool DeclaresOrReferencesEntities(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t next = text.find_first_of("<&", at);
+        if (next == std::string_view::npos) return false;
+        const std::string_view rest = text.substr(next);
+        if (rest[0] == '&') {
+            if (rest.substr(0, 2) != "&#") return true;
+            at = next + 2;
+            continue;
+        }
+        if (rest.substr(0, 4) == "<!--") at = After(text, next + 4, "-->");
+        else if (rest.substr(0, 9) == "<![CDATA[") at = After(text, next + 9, "]]>");
+        else if (rest.substr(0, 2) == "<?") at = After(text, next + 2, "?>");
+        else if (rest.substr(0, 2) == "<!") return true;  // <!DOCTYPE, the only other declaration
+        else at = next + 1;
+    }
+    return false;  // an unclosed comment and the like: the parser refuses it
+}
+
 // A written file is about 3.5 KB.  wxXmlNode frees its children recursively,
 // also when a parse fails, so some 150,000 nested elements overflow an 8 MB
 // stack; a document of this size nests at most about 22,000 deep.
-constexpr wxFileOffset kLargestDocument = 64 * 1024;
-
-LoadOutcome LoadFrom(wxInputStream& stream, ConfigImage& image) {
-    if (!stream.IsOk()) return LoadOutcome::CannotLoadFile;
-    const wxFileOffset length = stream.GetLength();
-    if (length == wxInvalidOffset || length > kLargestDocument) return LoadOutcome::CannotLoadFile;
-    wxXmlDocument document;
-    if (!document.Load(stream, "UTF-8", 0) || !document.IsOk()) return LoadOutcome::CannotLoadFile;
-    return ReadDocument(document, image);
-}
+constexpr std::size_t kLargestDocument = 64 * 1024;
 
 }  // namespace
 
@@ -94,17 +119,26 @@ const char* LoadOutcomeText(LoadOutcome outcome) {
     return " Can't load file";
 }
 
-LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image) {
-    wxLogNull quiet;  // the outcome text is the only report
-    if (!wxFileName::FileExists(wxString::FromUTF8(path))) return LoadOutcome::CannotLoadFile;
-    wxFileInputStream stream(wxString::FromUTF8(path));
-    return LoadFrom(stream, image);
+LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration) {
+    // Read once, whole and bounded: a file that changes meanwhile is either
+    // read as it was or refused, and a FIFO or device never blocks the read.
+    std::string bytes;
+    if (!ReadSmallFile(path, kLargestDocument, bytes)) return LoadOutcome::CannotLoadFile;
+    return LoadConfigurationFromMemory(bytes.data(), bytes.size(), image, heldConfiguration);
 }
 
-LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image) {
-    wxLogNull quiet;
+LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image,
+                                        bool* heldConfiguration) {
+    wxLogNull quiet;  // the outcome text is the only report
+    if (size > kLargestDocument) return LoadOutcome::CannotLoadFile;
+    if (DeclaresOrReferencesEntities(std::string_view(static_cast<const char*>(data), size))) return LoadOutcome::CannotLoadFile;
     wxMemoryInputStream stream(data, size);
-    return LoadFrom(stream, image);
+    wxXmlDocument document;
+    if (!document.Load(stream, "UTF-8", 0) || !document.IsOk()) return LoadOutcome::CannotLoadFile;
+    bool held = false;
+    const LoadOutcome outcome = ReadDocument(document, image, held);
+    if (heldConfiguration) *heldConfiguration = held;
+    return outcome;
 }
 
 }  // namespace velkor

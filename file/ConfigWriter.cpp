@@ -38,10 +38,10 @@ std::string ConfigurationDocument(const ConfigImage& image) {
     return text;
 }
 
-bool SaveConfiguration(const ConfigImage& image, const std::string& path) {
+SaveResult SaveConfiguration(const ConfigImage& image, const std::string& path, ReplaceOnly replace) {
     const std::string text = ConfigurationDocument(image);
-    if (text.empty()) return false;
-    return WriteFileAtomically(path, text);
+    if (text.empty()) return SaveResult::Failed("the document could not be made");
+    return WriteFileAtomically(path, text, replace);
 }
 
 }  // namespace velkor

@@ -17,7 +17,7 @@ void VelkorFrm::WxButton6Click(wxCommandEvent&) {
         SetStatus(" Save File Aborted");
         return;
     }
-    const bool saved = SaveConfiguration(image_, path->utf8_string());
+    const bool saved = SaveConfiguration(image_, path->utf8_string()).saved;
     SetStatus(saved ? " Configuration file saved" : " Can't save file");
     if (saved) changes_.Settle(image_);
 }

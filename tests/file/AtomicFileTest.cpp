@@ -6,9 +6,18 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "TestFolder.h"
 #include "file/AtomicFile.h"
@@ -31,7 +40,7 @@ TEST(AtomicFile, CreatesAFileAndLeavesNothingElse) {
 }
 
 TEST(AtomicFile, ReplacesAFileAndKeepsItsPermissions) {
-    const fs::perms modes[] = {fs::perms(0600), fs::perms(0640), fs::perms(0755), fs::perms(0444)};
+    const fs::perms modes[] = {fs::perms(0600), fs::perms(0640), fs::perms(0755), fs::perms(0200)};
     for (fs::perms mode : modes) {
         SCOPED_TRACE(static_cast<int>(mode));
         TestFolder folder;
@@ -115,21 +124,6 @@ private:
     bool active_ = false;
 };
 
-// Where no temporary file can be placed beside it, an existing file is still
-// written, in place; a new one cannot be made.
-TEST(AtomicFile, WritesInPlaceWhenTheFolderTakesNoNewFile) {
-    TestFolder folder;
-    const std::string path = folder.Path("board.xml");
-    WriteWholeFile(path, kOld);
-    ImmutableFolder locked(folder.Root().string());
-    if (!locked.Active()) GTEST_SKIP() << "this file system cannot make a folder immutable";
-
-    EXPECT_TRUE(WriteFileAtomically(path, kNew));
-    EXPECT_EQ(ReadWholeFile(path), kNew);
-    EXPECT_FALSE(WriteFileAtomically(folder.Path("other.xml"), kNew));
-    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"board.xml"}));
-}
-
 // Makes every write beyond a few bytes fail as a full disk would, for as long
 // as it lives: the process may not grow a file past the limit.
 class FileSizeLimit {
@@ -153,60 +147,199 @@ private:
     bool active_ = false;
 };
 
-// A save that cannot be completed reports the failure, leaves whatever was
-// at the path as it was and no temporary file anywhere.
-TEST(AtomicFile, FailedSaveChangesNothing) {
-    ConfigImage image;
-    image.Configuration.fill(200);  // a document longer than the size limit below
+// What the file system around a save is like while the save runs.
+enum class Condition {
+    None,
+    FolderTakesNoNewFile,  // the folder made immutable
+    DiskFillsUp,           // writes beyond 1 KiB fail as on a full disk
+};
 
-    {
-        SCOPED_TRACE("the disk fills up while writing");
-        TestFolder folder;
-        const std::string path = folder.Path("board.xml");
-        WriteWholeFile(path, kOld);
-        bool saved = true;
-        {
-            FileSizeLimit limit(1024);
-            ASSERT_TRUE(limit.Active());
-            saved = SaveConfiguration(image, path);
-        }
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(ReadWholeFile(path), kOld);
-        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"board.xml"}));
-    }
-    {
-        SCOPED_TRACE("the path is a folder");
-        TestFolder folder;
-        fs::create_directory(folder.Path("board.xml"));
-        WriteWholeFile(folder.Path("board.xml/inside.txt"), kOld);
-        EXPECT_FALSE(SaveConfiguration(image, folder.Path("board.xml")));
-        EXPECT_TRUE(fs::is_directory(folder.Path("board.xml")));
-        EXPECT_EQ(ReadWholeFile(folder.Path("board.xml/inside.txt")), kOld);
-        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"board.xml"}));
-    }
-    {
-        SCOPED_TRACE("the folder is missing");
-        TestFolder folder;
-        EXPECT_FALSE(SaveConfiguration(image, folder.Path("missing/board.xml")));
-        EXPECT_TRUE(folder.Entries().empty());
-    }
-    {
-        SCOPED_TRACE("a link to a folder");
-        TestFolder folder;
-        fs::create_directory(folder.Path("sub"));
-        fs::create_symlink("sub", folder.Path("board.xml"));
-        EXPECT_FALSE(SaveConfiguration(image, folder.Path("board.xml")));
-        EXPECT_TRUE(fs::is_symlink(folder.Path("board.xml")));
-        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"board.xml", "sub"}));
-        EXPECT_TRUE(FolderEntries(folder.Path("sub")).empty());
-    }
-    {
+// Where a save lands, and what it must leave behind.
+struct FileSystemCase {
+    const char* what;
+    // Prepares the folder and returns the path to save to.
+    std::function<std::string(const TestFolder&)> prepare;
+    Condition condition;
+    // The reason a failed save gives; nullptr: the save works and the file
+    // loads back as the image saved.
+    const char* reason;
+    // What the folder holds afterwards, checked after the save.
+    std::function<void(const TestFolder&)> check;
+    ReplaceOnly replace = ReplaceOnly::AnyFile;
+};
+
+std::string OldBoardFile(const TestFolder& folder) {
+    WriteWholeFile(folder.Path("board.xml"), kOld);
+    return folder.Path("board.xml");
+}
+
+void OnlyTheOldBoardFile(const TestFolder& folder) {
+    EXPECT_EQ(ReadWholeFile(folder.Path("board.xml")), kOld);
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"board.xml"}));
+}
+
+std::vector<FileSystemCase> FileSystemCases() {
+    const std::string longestName = std::string(251, 'n') + ".xml";  // NAME_MAX bytes
+    const std::string latin1Name = "Pult Gr\xF6\xDF" "e.xml";        // no UTF-8
+    return {
+        {"the disk fills up while writing", OldBoardFile, Condition::DiskFillsUp, "File too large",
+         OnlyTheOldBoardFile},
+        {"the folder takes no new file", OldBoardFile, Condition::FolderTakesNoNewFile, "folder is not writable",
+         OnlyTheOldBoardFile},
+        {"the folder takes no new file, no old file",
+         [](const TestFolder& f) { return f.Path("board.xml"); }, Condition::FolderTakesNoNewFile,
+         "folder is not writable", [](const TestFolder& f) { EXPECT_TRUE(f.Entries().empty()); }},
+        {"the file is read-only",
+         [](const TestFolder& f) {
+             OldBoardFile(f);
+             fs::permissions(f.Path("board.xml"), fs::perms(0444));
+             return f.Path("board.xml");
+         },
+         Condition::None, "file is read-only", OnlyTheOldBoardFile},
+        {"the path is a folder",
+         [](const TestFolder& f) {
+             fs::create_directory(f.Path("board.xml"));
+             WriteWholeFile(f.Path("board.xml/inside.txt"), kOld);
+             return f.Path("board.xml");
+         },
+         Condition::None, "Is a directory",
+         [](const TestFolder& f) {
+             EXPECT_EQ(ReadWholeFile(f.Path("board.xml/inside.txt")), kOld);
+             EXPECT_EQ(f.Entries(), (std::set<std::string>{"board.xml"}));
+         }},
+        {"the folder is missing", [](const TestFolder& f) { return f.Path("missing/board.xml"); }, Condition::None,
+         "No such file or directory", [](const TestFolder& f) { EXPECT_TRUE(f.Entries().empty()); }},
+        {"a link to a folder",
+         [](const TestFolder& f) {
+             fs::create_directory(f.Path("sub"));
+             fs::create_symlink("sub", f.Path("board.xml"));
+             return f.Path("board.xml");
+         },
+         Condition::None, "Is a directory",
+         [](const TestFolder& f) {
+             EXPECT_TRUE(fs::is_symlink(f.Path("board.xml")));
+             EXPECT_EQ(f.Entries(), (std::set<std::string>{"board.xml", "sub"}));
+             EXPECT_TRUE(FolderEntries(f.Path("sub")).empty());
+         }},
+        {"a loop of links",
+         [](const TestFolder& f) {
+             fs::create_symlink("b.xml", f.Path("a.xml"));
+             fs::create_symlink("a.xml", f.Path("b.xml"));
+             return f.Path("a.xml");
+         },
+         Condition::None, "Too many levels of symbolic links",
+         [](const TestFolder& f) {
+             EXPECT_TRUE(fs::is_symlink(f.Path("a.xml")));
+             EXPECT_TRUE(fs::is_symlink(f.Path("b.xml")));
+             EXPECT_EQ(f.Entries(), (std::set<std::string>{"a.xml", "b.xml"}));
+         }},
         // A device is no configuration file: the writer refuses it rather than
         // placing a temporary file beside it or writing into it.
-        SCOPED_TRACE("a device");
-        EXPECT_FALSE(SaveConfiguration(image, "/dev/full"));
-        EXPECT_TRUE(fs::is_character_file("/dev/full"));
-        for (const std::string& name : FolderEntries("/dev")) EXPECT_NE(name.rfind("full.", 0), 0u) << name;
+        {"a device", [](const TestFolder&) { return std::string("/dev/full"); }, Condition::None,
+         "not a regular file", [](const TestFolder&) {
+             EXPECT_TRUE(fs::is_character_file("/dev/full"));
+             for (const std::string& name : FolderEntries("/dev")) EXPECT_NE(name.rfind(".velkor-", 0), 0u) << name;
+         }},
+        // A board's file that was removed meanwhile is not brought back.
+        {"only an existing file, and it is gone", [](const TestFolder& f) { return f.Path("board.xml"); },
+         Condition::None, "No such file or directory", [](const TestFolder& f) { EXPECT_TRUE(f.Entries().empty()); },
+         ReplaceOnly::ExistingFile},
+        {"only an existing file, and it is there", OldBoardFile, Condition::None, nullptr,
+         [](const TestFolder& f) { EXPECT_EQ(f.Entries(), (std::set<std::string>{"board.xml"})); },
+         ReplaceOnly::ExistingFile},
+        {"a name as long as names get", [=](const TestFolder& f) { return f.Path(longestName); }, Condition::None,
+         nullptr, [=](const TestFolder& f) { EXPECT_EQ(f.Entries(), (std::set<std::string>{longestName})); }},
+        {"a name in another encoding than UTF-8", [=](const TestFolder& f) { return f.Path(latin1Name); },
+         Condition::None, nullptr,
+         [=](const TestFolder& f) { EXPECT_EQ(f.Entries(), (std::set<std::string>{latin1Name})); }},
+    };
+}
+
+TEST(AtomicFile, WhatASaveLeavesInTheFileSystem) {
+    ConfigImage image;
+    image.Configuration.fill(200);  // a document longer than the size limit
+    image.UsageID[5] = 7;
+    for (const FileSystemCase& c : FileSystemCases()) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        const std::string path = c.prepare(folder);
+        SaveResult saved;
+        {
+            std::optional<ImmutableFolder> immutable;
+            std::optional<FileSizeLimit> limit;
+            if (c.condition == Condition::FolderTakesNoNewFile) {
+                immutable.emplace(folder.Root().string());
+                if (!immutable->Active()) {
+                    std::printf("skipped: this file system cannot make a folder immutable\n");
+                    continue;
+                }
+            }
+            if (c.condition == Condition::DiskFillsUp) {
+                limit.emplace(1024);
+                ASSERT_TRUE(limit->Active());
+            }
+            saved = SaveConfiguration(image, path, c.replace);
+        }
+        if (c.reason) {
+            EXPECT_FALSE(saved.saved);
+            EXPECT_EQ(saved.reason, c.reason);
+        } else {
+            EXPECT_TRUE(saved.saved) << saved.reason;
+            EXPECT_EQ(saved.reason, "");
+            ConfigImage loaded;
+            EXPECT_EQ(LoadConfiguration(path, loaded), LoadOutcome::Loaded);
+            EXPECT_EQ(loaded, image);
+        }
+        c.check(folder);
+    }
+}
+
+// Root saving over somebody else's file leaves it theirs, with its group.
+TEST(AtomicFile, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to somebody else";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    TestFolder folder;
+    const std::string path = folder.Path("board.xml");
+    WriteWholeFile(path, kOld);
+    ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+
+    ASSERT_TRUE(WriteFileAtomically(path, kNew));
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody->pw_uid);
+    EXPECT_EQ(status.st_gid, nobody->pw_gid);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadWholeFile(path), kNew);
+}
+
+// A save ended by a signal leaves the old file and no temporary file.  The
+// child writes a file big enough that the signal comes while the temporary
+// file exists: the parent sends it as soon as it sees that file.
+TEST(AtomicFile, SignalDuringSaveLeavesNoTemporaryFile) {
+    const std::string contents(64 * 1024 * 1024, 'x');
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        TestFolder folder;
+        const std::string path = OldBoardFile(folder);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            WriteFileAtomically(path, contents);
+            ::_exit(0);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (folder.Entries().size() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ASSERT_EQ(folder.Entries().size(), 2u) << "no temporary file appeared";
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status)) continue;  // the save finished first: nothing to show
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), signal);
+        OnlyTheOldBoardFile(folder);
     }
 }
 

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestFolder.h"
 #include "file/ConfigFile.h"
 
 namespace velkor {
+namespace fs = std::filesystem;
 namespace {
 
 // ---- Small documents, built from pieces ----
@@ -75,6 +84,10 @@ std::vector<FailingCase> FailingCases() {
         "<Configuration>" + Elements('c', 1, 1, 0) + Elements('c', 0, 1, 0) + Elements('c', 2, 62, 0) + "</Configuration>";
     const std::string leadingZero = "<Configuration><c00>0</c00>" + Elements('c', 1, 63, 0) + "</Configuration>";
     const std::string withoutM40 = "<Modifier>" + Elements('m', 0, 40, 64) + Elements('m', 41, 23, 64) + "</Modifier>";
+    const std::string doctype = "<?xml version=\"1.0\"?>\n<!DOCTYPE Arrays [<!ENTITY v \"42\">]>\n";
+    std::string entityGroup = Group();
+    const std::size_t valueAt = entityGroup.find("<c0>") + 4;
+    const std::string withEntity = doctype + "<Arrays>" + entityGroup.replace(valueAt, 1, "&v;") + "</Arrays>";
     return {
         {"empty file", "", LoadOutcome::CannotLoadFile},
         {"not XML", "Configuration: 1 2 3\n", LoadOutcome::CannotLoadFile},
@@ -105,6 +118,11 @@ std::vector<FailingCase> FailingCases() {
         {"Modifier holding c elements", Document(Configuration() + Node("Modifier", 'c') + UsageID()),
          LoadOutcome::ModifierCount},
         {"u0 to u64", Document(Configuration() + Modifier() + Node("UsageID", 'u', 65)), LoadOutcome::UsageIDCount},
+        // The parser would turn an entity into nothing, so c0 would be 0.
+        {"an entity declared and used", withEntity, LoadOutcome::CannotLoadFile},
+        {"a document type without entities", doctype + "<Arrays>" + Group() + "</Arrays>", LoadOutcome::CannotLoadFile},
+        {"a predefined entity", Document(Configuration().replace(valueAt, 1, "&lt;") + Modifier() + UsageID()),
+         LoadOutcome::CannotLoadFile},
     };
 }
 
@@ -140,6 +158,9 @@ std::vector<LoadingCase> LoadingCases() {
         {"CR LF, tabs and indentation between elements", WithBreaksBetweenElements(Document(Group(7))), GroupImage(7)},
         {"without declaration", "<Arrays>" + Group(9) + "</Arrays>", GroupImage(9)},
         {"x5, c99, C21 and a comment passed over", Document(extras + Modifier(3) + UsageID(3)), GroupImage(3)},
+        {"markup characters in comments and processing instructions",
+         "<?xml version=\"1.0\"?><?note a&b?><!-- <!DOCTYPE x> &v; --><Arrays>" + Group(4) + "</Arrays>",
+         GroupImage(4)},
         {"three nodes twice: the second group wins", Document(Group(1) + Group(100)), GroupImage(100)},
         {"root without children", "<Arrays/>", Pattern()},
         {"root with white space only", "<Arrays>\r\n  \n</Arrays>\n", Pattern()},
@@ -222,17 +243,63 @@ TEST(ConfigReader, LongCommentsDoNotStopAFileFromLoading) {
 
 // ---- Files on disk ----
 
+// Loads path on another thread; a load that has not returned after a few
+// seconds counts as hanging, and a writer is sent to free it.
+LoadOutcome LoadWithoutHanging(const std::string& path, ConfigImage& image) {
+    auto load = std::async(std::launch::async, [&] { return LoadConfiguration(path, image); });
+    if (load.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return load.get();
+    ADD_FAILURE() << "the load of " << path << " hangs";
+    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    load.wait();
+    if (writer >= 0) ::close(writer);
+    return load.get();
+}
+
+// Nothing at these paths is a configuration file, and none of them may keep
+// the reader waiting: a FIFO would block an open until a writer comes.
 TEST(ConfigReader, PathsThatAreNoConfigurationFile) {
     TestFolder folder;
-    const std::string paths[] = {folder.Path("missing.xml"), folder.Root().string(), "/dev/null"};
+    ASSERT_EQ(::mkfifo(folder.Path("fifo.xml").c_str(), 0600), 0);
+    fs::create_symlink("fifo.xml", folder.Path("link-to-fifo.xml"));
+    WriteWholeFile(folder.Path("too-big.xml"), Document(Group()) + std::string(64 * 1024, ' '));
+    const std::string paths[] = {folder.Path("missing.xml"), folder.Root().string(), "/dev/null",
+                                 "/dev/zero", folder.Path("fifo.xml"), folder.Path("link-to-fifo.xml"),
+                                 folder.Path("too-big.xml")};
     for (const std::string& path : paths) {
         ConfigImage image = Pattern();
-        EXPECT_EQ(LoadConfiguration(path, image), LoadOutcome::CannotLoadFile) << path;
+        EXPECT_EQ(LoadWithoutHanging(path, image), LoadOutcome::CannotLoadFile) << path;
         EXPECT_EQ(image, Pattern()) << path;
     }
     ConfigImage image = Pattern();
     EXPECT_EQ(LoadConfiguration(std::string(VELKOR_TEST_DATA) + "/lowercase_root.xml", image), LoadOutcome::NoArraysNode);
     EXPECT_EQ(image, Pattern());
+}
+
+// A file that grows while it is read is read to the size limit and no
+// further: nested that deep, a document brings the reader down.  The writer
+// starts the file afresh a hundred times and lets it grow faster than it can
+// be read; a reader that trusted the size it saw first would read on.
+TEST(ConfigReader, FileGrowingWhileReadIsRefused) {
+    TestFolder folder;
+    const std::string path = folder.Path("growing.xml");
+    WriteWholeFile(path, "<Arrays>");
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        std::string nesting;
+        for (int i = 0; i < 1365; ++i) nesting += "<a>";
+        for (int round = 0; round < 100; ++round) {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << "<Arrays>" << std::flush;
+            for (int chunk = 0; chunk < 150; ++chunk)
+                out.write(nesting.data(), static_cast<std::streamsize>(nesting.size())).flush();
+        }
+        done = true;
+    });
+    do {
+        ConfigImage image = Pattern();
+        EXPECT_EQ(LoadConfiguration(path, image), LoadOutcome::CannotLoadFile);
+    } while (!done);
+    writer.join();
 }
 
 TEST(ConfigReader, LoadsFromAFileWhoseNameNeedsUtf8) {

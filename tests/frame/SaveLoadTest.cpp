@@ -247,9 +247,10 @@ TEST_F(SaveLoadTest, FailedSaveSaysSoAndLeavesWhatWasThere) {
     const ConfigImage image = frame->Image();
     const WindowState window = CaptureWindowState();
     std::filesystem::create_directory(folder.Path("folder.xml"));
-    // A name so long that no temporary file fits beside it: the old file must survive.
-    const std::string oldFile = folder.Path(std::string(250, 'n') + ".xml");
+    // A read-only file is not replaced: the old file must survive.
+    const std::string oldFile = folder.Path("read-only.xml");
     WriteWholeFile(oldFile, "old contents");
+    std::filesystem::permissions(oldFile, std::filesystem::perms(0444));
     const std::string kTargets[] = {folder.Path("missing/board.xml"), folder.Path("folder.xml"), "/dev/full", oldFile};
     const auto entries = folder.Entries();
 
