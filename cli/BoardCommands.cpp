@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/EscapedField.h"
 #include "device/BoardLink.h"
 #include "device/PlatformFactory.h"
 #include "file/BackupStore.h"
@@ -51,8 +52,9 @@ private:
     DiscoveryResult discovery_;
 };
 
+// Escaped, so that no serial number or path can break the line in two.
 void PrintBoardLine(std::FILE* to, const std::string& serial, const std::string& path) {
-    std::fprintf(to, "%s\t%s\n", serial.c_str(), path.c_str());
+    std::fprintf(to, "%s\t%s\n", EscapeField(serial).c_str(), EscapeField(path).c_str());
 }
 
 // For messages: each board as list prints it, but named as the window names it.
@@ -73,8 +75,10 @@ void ReportUnopened(const DiscoveryResult& discovery) {
 bool ReportNoBoards(const BoardSession& session) {
     const DiscoveryResult& discovery = session.Discovery();
     if (discovery.boardsListed > 0) return true;
-    // A board that is there but will not open is not "no devices".
-    if (discovery.boardsUnopened == 0) std::fprintf(stderr, "%s\n", kNoDevicesText);
+    // A board that is there but will not open is not "no devices", nor is a
+    // platform that could not look.
+    if (discovery.boardsUnopened == 0)
+        std::fprintf(stderr, "%s\n", discovery.listingError.empty() ? kNoDevicesText : discovery.listingError.c_str());
     ReportUnopened(discovery);
     return false;
 }
@@ -88,7 +92,9 @@ std::optional<std::size_t> ChooseBoard(BoardSession& session, const BoardChoice&
 
     std::vector<std::size_t> matches;
     for (std::size_t i = 0; i < boards.size(); ++i) {
-        if (bySerial ? boards[i].serialNumber == choice.serial : !byPath || SamePath(boards[i].path, choice.path))
+        const bool named = bySerial ? NamesField(choice.serial, boards[i].serialNumber)
+                                    : !byPath || NamesField(choice.path, boards[i].path) || SamePath(boards[i].path, choice.path);
+        if (named)
             matches.push_back(i);
     }
     // Without a choice, "the only board" must be the only one the system has,
@@ -149,6 +155,16 @@ void ReportRefusedReports(const TransferResult& result, const std::string& why) 
     std::fprintf(stderr, "%s\n", RefusedText("Refused reports: ", result, why).c_str());
 }
 
+// Says why a transfer failed: the board's lock, or the reports refused.
+void ReportFailedTransfer(const char* failedText, const TransferResult& result, const std::string& why) {
+    if (!result.lockFailure.empty()) {
+        std::fprintf(stderr, "%s\n", result.lockFailure.c_str());
+        return;
+    }
+    std::fprintf(stderr, "%s\n", failedText);
+    ReportRefusedReports(result, why);
+}
+
 // What writing one board came to: a result line, and why when it failed.
 struct BoardWrite {
     bool ok = false;
@@ -161,6 +177,13 @@ struct BoardWrite {
 // Nothing is sent when the backup wanted could not be made.
 BoardWrite WriteBoard(BoardLink& link, const BoardEntry& board, const ConfigImage& image, const WriteOptions& options) {
     BoardWrite write;
+    // One turn for the backup, the send and the read-back: another velkor's
+    // write in between would make the read-back find its bytes.
+    const BoardLink::LockScope turn(link);
+    if (!turn.Failure().empty()) {
+        write.result = turn.Failure();
+        return write;
+    }
     write.result = kBackupFailedText;
     if (options.backup) {
         ConfigImage previous;
@@ -226,18 +249,17 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
     ConfigImage image;  // all zero: bytes 48..63 never come from a board
     const TransferResult result = session.Link().Fetch(image);
     if (!result.Succeeded()) {
-        std::fprintf(stderr, "%s\n", kUploadFailedText);
-        ReportRefusedReports(result, session.Link().LastError());
+        ReportFailedTransfer(kUploadFailedText, result, session.Link().LastError());
         return 1;
     }
     if (outputFile.empty()) {
         const std::string document = ConfigurationDocument(image);
         if (document.empty() || !WriteToStandardOutput(document)) {
-            std::fprintf(stderr, "Can't write to standard output\n");
+            std::fprintf(stderr, "%s\n", kCannotWriteOutputText);
             return 1;
         }
-    } else if (!SaveConfiguration(image, outputFile)) {
-        std::fprintf(stderr, "Can't save file %s\n", outputFile.c_str());
+    } else if (const SaveResult saved = SaveConfiguration(image, outputFile); !saved) {
+        std::fprintf(stderr, "Can't save file %s (%s)\n", outputFile.c_str(), saved.reason.c_str());
         return 1;
     }
     std::fprintf(stderr, "Configuration upload complete\n");
@@ -246,9 +268,15 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
 
 int Write(const std::string& file, const BoardChoice& choice, const WriteOptions& options) {
     ConfigImage image;
-    const LoadOutcome outcome = LoadConfiguration(file, image);
+    bool held = false;
+    const LoadOutcome outcome = LoadConfiguration(file, image, &held);
     if (outcome != LoadOutcome::Loaded) {
         std::fprintf(stderr, "%s\n", LoadOutcomeText(outcome) + 1);  // without the status line's leading space
+        return 1;
+    }
+    // Sent, such a file would turn the board's whole configuration into zeros.
+    if (!held) {
+        std::fprintf(stderr, "%s: nothing written\n", kNoConfigurationText);
         return 1;
     }
 
@@ -285,17 +313,21 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
 
 int Verify(const std::string& file, const BoardChoice& choice) {
     ConfigImage image;
-    const LoadOutcome outcome = LoadConfiguration(file, image);
+    bool held = false;
+    const LoadOutcome outcome = LoadConfiguration(file, image, &held);
     if (outcome != LoadOutcome::Loaded) {
         std::fprintf(stderr, "%s\n", LoadOutcomeText(outcome) + 1);
+        return 2;
+    }
+    if (!held) {
+        std::fprintf(stderr, "%s: nothing compared\n", kNoConfigurationText);
         return 2;
     }
     BoardSession session;
     if (!OpenChosenBoard(session, choice)) return 2;
     const ReadBackResult check = session.Link().Verify(image);
     if (!check.fetch.Succeeded()) {
-        std::fprintf(stderr, "%s\n", kUploadFailedText);
-        ReportRefusedReports(check.fetch, session.Link().LastError());
+        ReportFailedTransfer(kUploadFailedText, check.fetch, session.Link().LastError());
         return 2;
     }
     if (!check.mismatches.empty()) {

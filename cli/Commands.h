@@ -17,6 +17,11 @@ struct BoardChoice {
     bool byPath = false;
 };
 
+// Said of a file that loads but holds none of the three arrays (a root
+// without nodes): the window may load it, a board must not be sent it.
+inline constexpr const char* kNoConfigurationText = "File holds no configuration";
+inline constexpr const char* kCannotWriteOutputText = "Can't write to standard output";
+
 int Check(const std::string& file);
 int Dump(const std::string& file);
 int Show(const std::string& file);

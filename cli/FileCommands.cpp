@@ -11,10 +11,13 @@
 namespace velkor::cli {
 namespace {
 
-// Loads file into an all-zero image and prints the outcome line.
+// Loads file into an all-zero image and prints the outcome line, and a
+// second line for a file that loads but holds no configuration at all.
 bool LoadAndReport(const std::string& file, ConfigImage& image) {
-    const LoadOutcome outcome = LoadConfiguration(file, image);
+    bool held = false;
+    const LoadOutcome outcome = LoadConfiguration(file, image, &held);
     std::printf("%s\n", LoadOutcomeText(outcome) + 1);  // without the status line's leading space
+    if (outcome == LoadOutcome::Loaded && !held) std::printf("%s\n", kNoConfigurationText);
     return outcome == LoadOutcome::Loaded;
 }
 

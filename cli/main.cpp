@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <wx/init.h>
 
 #include <string>
@@ -11,8 +12,8 @@
 namespace {
 
 void AddBoardOptions(CLI::App& command, velkor::cli::BoardChoice& choice) {
-    auto* serial = command.add_option("--serial", choice.serial, "The board with this serial number");
-    auto* path = command.add_option("--path", choice.path, "The board at this device path");
+    auto* serial = command.add_option("--serial", choice.serial, "The board with this serial number, as given or as list prints it");
+    auto* path = command.add_option("--path", choice.path, "The board at this device path, as given or as list prints it");
     serial->excludes(path);
 }
 
@@ -20,6 +21,12 @@ void AddBoardOptions(CLI::App& command, velkor::cli::BoardChoice& choice) {
 void NoteBoardChoice(CLI::App& command, velkor::cli::BoardChoice& choice) {
     choice.bySerial = command.get_option("--serial")->count() > 0;
     choice.byPath = command.get_option("--path")->count() > 0;
+}
+
+// Whether everything printed reached standard output.
+bool StandardOutputArrived() {
+    const bool flushed = std::fflush(stdout) == 0;
+    return flushed && !std::ferror(stdout);
 }
 
 }  // namespace
@@ -112,6 +119,12 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         // Help and version are successful requests; every other parse error is a usage error.
         return code == 0 ? 0 : 2;
+    }
+    // Output that never arrived (a full disk, a closed pipe) is no success.
+    // A command that failed has said why already.
+    if (!StandardOutputArrived() && result == 0) {
+        std::fprintf(stderr, "%s\n", velkor::cli::kCannotWriteOutputText);
+        result = 1;
     }
     return result;
 }

@@ -30,7 +30,7 @@ std::string BoardEntry::DisplayName() const {
 }
 
 bool TransferResult::Succeeded() const {
-    return std::none_of(failed.begin(), failed.end(), [](bool f) { return f; });
+    return lockFailure.empty() && std::none_of(failed.begin(), failed.end(), [](bool f) { return f; });
 }
 
 std::string TransferResult::FailedReportList() const {
@@ -54,7 +54,31 @@ std::string ReadBackResult::MismatchList() const {
     return list;
 }
 
-BoardLink::BoardLink(HidPlatform& platform) : platform_(platform) {}
+
+BoardLink::LockScope::LockScope(BoardLink& link) : link_(link) {
+    if (!link_.device_ || !link_.selected_) return;
+    if (link_.lockDepth_ == 0) {
+        const std::string& path = link_.boards_[*link_.selected_].path;
+        switch (link_.lock_.Acquire(link_.serial_, path, link_.lockWait_)) {
+            case BoardLock::Outcome::Locked: break;
+            case BoardLock::Outcome::Busy: failure_ = kBoardBusyText; break;
+            case BoardLock::Outcome::Failed: failure_ = "Can't lock the board: " + link_.lock_.Error(); break;
+        }
+        if (!failure_.empty()) {
+            link_.lastError_ = failure_;
+            return;
+        }
+    }
+    ++link_.lockDepth_;
+    counted_ = true;
+}
+
+BoardLink::LockScope::~LockScope() {
+    if (counted_ && --link_.lockDepth_ == 0) link_.lock_.Release();
+}
+
+BoardLink::BoardLink(HidPlatform& platform, std::chrono::milliseconds lockWait)
+    : platform_(platform), lockWait_(lockWait) {}
 
 BoardLink::~BoardLink() = default;
 
@@ -64,7 +88,9 @@ DiscoveryResult BoardLink::Discover() {
     selected_.reset();
 
     DiscoveryResult result;
-    for (const HidInterfaceInfo& info : platform_.Enumerate(kBoardVendorId, kBoardProductId)) {
+    const std::vector<HidInterfaceInfo> interfaces = platform_.Enumerate(kBoardVendorId, kBoardProductId);
+    result.listingError = platform_.ListingError();
+    for (const HidInterfaceInfo& info : interfaces) {
         if (!HasBoardIds(info)) continue;
         std::unique_ptr<HidDevice> device = platform_.Open(info.path);
         if (!device) {
@@ -132,6 +158,9 @@ SelectOutcome BoardLink::Select(std::size_t position) {
 
 TransferResult BoardLink::Fetch(ConfigImage& image) {
     TransferResult result;
+    const LockScope hold(*this);
+    result.lockFailure = hold.Failure();
+    if (!result.lockFailure.empty()) return result;
     ConfigImage fetched = image;  // the image changes only when every report arrived
     for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
         const ReportLayout& layout = kReportLayouts[i];
@@ -145,6 +174,9 @@ TransferResult BoardLink::Fetch(ConfigImage& image) {
 
 TransferResult BoardLink::Send(const ConfigImage& image) {
     TransferResult result;
+    const LockScope hold(*this);
+    result.lockFailure = hold.Failure();
+    if (!result.lockFailure.empty()) return result;
     for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
         const ReportLayout& layout = kReportLayouts[i];
         FeatureReportBuffer buffer{};  // bytes after the payload go out as 0

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "device/BoardLock.h"
 #include "device/HidPlatform.h"
 #include "device/ReportLayout.h"
 #include "model/ConfigImage.h"
@@ -34,6 +36,7 @@ struct DiscoveryResult {
     bool accessDenied = false;        // at least one of those failed for lack of permission
     std::string openError;            // the system's text for the last failed open
     std::string openFailedPath;       // and the path it failed on
+    std::string listingError;         // why the platform could list nothing; see HidPlatform
 };
 
 enum class SelectOutcome {
@@ -45,6 +48,9 @@ enum class SelectOutcome {
 struct TransferResult {
     // failed[i] is true when report kReportLayouts[i] was refused.
     std::array<bool, kReportCount> failed{};
+    // Why the board's lock could not be had (kBoardBusyText, or the system's
+    // reason); no report travelled then.  Empty when it was had.
+    std::string lockFailure;
     bool Succeeded() const;
     // "1, 4" for the refused report IDs; empty when none was.
     std::string FailedReportList() const;
@@ -67,7 +73,8 @@ struct ReadBackResult {
 
 class BoardLink {
 public:
-    explicit BoardLink(HidPlatform& platform);
+    // lockWait: how long a transfer waits for a board another velkor is using.
+    explicit BoardLink(HidPlatform& platform, std::chrono::milliseconds lockWait = kBoardLockWait);
     ~BoardLink();
     BoardLink(const BoardLink&) = delete;
     BoardLink& operator=(const BoardLink&) = delete;
@@ -76,6 +83,7 @@ public:
     DiscoveryResult Discover();
     // Adopts the board at a list position, if the system still lists it as that board.
     SelectOutcome Select(std::size_t position);
+    // Both hold the board's lock while they run (see BoardLock).
     // Fetches all five reports; the image changes only when all five arrived.
     TransferResult Fetch(ConfigImage& image);
     // Sends all five reports, in order, whatever the earlier ones returned.
@@ -99,12 +107,35 @@ public:
     // Whether the last board that would not open refused for lack of permission.
     bool LastOpenDenied() const { return platform_.LastOpenDenied(); }
 
+    // Holds the open board's lock while it lives (see BoardLock); transfers
+    // made meanwhile share it, so that a sequence of them (back up, send,
+    // read back) is one velkor's turn.  Without an open board it holds
+    // nothing and fails nothing.
+    class LockScope {
+    public:
+        explicit LockScope(BoardLink& link);
+        ~LockScope();
+        LockScope(const LockScope&) = delete;
+        LockScope& operator=(const LockScope&) = delete;
+        // Why the lock could not be had (kBoardBusyText, or the system's
+        // reason); empty when it was, or when there is no open board.
+        const std::string& Failure() const { return failure_; }
+
+    private:
+        BoardLink& link_;
+        bool counted_ = false;
+        std::string failure_;
+    };
+
 private:
     // Asks the board for one report; false, with the reason kept, unless its
     // whole payload came.
     bool GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer);
 
     HidPlatform& platform_;
+    std::chrono::milliseconds lockWait_;
+    BoardLock lock_;
+    int lockDepth_ = 0;  // transfers running inside one another share one lock
     std::vector<BoardEntry> boards_;
     std::optional<std::size_t> selected_;
     std::unique_ptr<HidDevice> device_;

@@ -84,8 +84,10 @@ public:
         const auto kept = sticky.find(buffer[0]);
         if (kept != sticky.end()) KeepOldBytes(memory, kept->second, stored);
         if (!StoreSentFeature(stored, memory)) return Refuse(buffer[0]);
-        if (!SaveConfiguration(memory, path_)) {
-            lastError_ = "can't write " + path_;
+        // Only over the file still there: a board unplugged meanwhile stays unplugged.
+        const SaveResult saved = SaveConfiguration(memory, path_, ReplaceOnly::ExistingFile);
+        if (!saved) {
+            lastError_ = "can't write " + path_ + " (" + saved.reason + ")";
             return -1;
         }
         hasTakenSend_ = true;
@@ -130,7 +132,11 @@ std::vector<HidInterfaceInfo> DirectoryPlatform::Enumerate(std::uint16_t vendorI
 
     std::error_code ec;
     fs::directory_iterator entry(fs::u8path(folder_), ec);
-    if (ec) return boards;  // no folder, no boards
+    if (ec) {
+        listingError_ = "Simulator folder " + folder_ + " can't be read (" + ec.message() + ")";
+        return boards;
+    }
+    listingError_.clear();
     std::vector<std::pair<std::string, std::string>> found;  // file name, path
     // Stepped with an error code: the folder may change while we read it,
     // and a range-for would throw then.

@@ -24,17 +24,20 @@ public:
     explicit DirectoryPlatform(std::string folder);
 
     // Regular files whose names end in ".xml" (case matters), without names
-    // that start with a dot, ordered byte by byte.  A missing folder has none.
+    // that start with a dot, ordered byte by byte.  A folder that is missing
+    // or cannot be read has none, and ListingError says why.
     std::vector<HidInterfaceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
     // Opens only a path that Enumerate lists now.
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
     std::string LastError() const override { return lastError_; }
     bool LastOpenDenied() const override { return false; }
+    std::string ListingError() const override { return listingError_; }
 
 
 private:
     std::string folder_;
     std::string lastError_;
+    std::string listingError_;
 };
 
 }  // namespace velkor

@@ -53,6 +53,9 @@ public:
     virtual std::string LastError() const = 0;
     // Whether the last Open failed for lack of permission.
     virtual bool LastOpenDenied() const = 0;
+    // Why the last Enumerate could list nothing at all (the HID library did
+    // not start, the simulator folder cannot be read); empty when it could.
+    virtual std::string ListingError() const { return {}; }
 };
 
 }  // namespace velkor

@@ -121,7 +121,10 @@ struct EnumerationDeleter {
 
 HidapiPlatform::HidapiPlatform() : library_(HidapiLibrary::Acquire()) {
     const HidapiTextLocale utf8;
-    if (!library_->Started()) lastError_ = ErrorText(nullptr);
+    if (!library_->Started()) {
+        lastError_ = ErrorText(nullptr);
+        startError_ = "hidapi could not start" + (lastError_.empty() ? std::string() : " (" + lastError_ + ")");
+    }
 }
 
 HidapiPlatform::~HidapiPlatform() = default;

@@ -22,12 +22,14 @@ public:
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
     std::string LastError() const override { return lastError_; }
     bool LastOpenDenied() const override { return lastOpenDenied_; }
+    std::string ListingError() const override { return startError_; }
 
 private:
     // Shared with every open device, so the library outlives them all.
     std::shared_ptr<HidapiLibrary> library_;
     std::string lastError_;
     bool lastOpenDenied_ = false;
+    std::string startError_;  // empty once hidapi started
 };
 
 }  // namespace velkor

@@ -2,6 +2,8 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 
+#include <string>
+
 #include "frame/VelkorFrm.h"
 
 namespace velkor {
@@ -11,6 +13,12 @@ namespace {
 // the node and the system's reason, and where to read about the rule.
 std::string OpenFailureText(const std::string& path, const std::string& reason, bool denied) {
     return " Can't open " + path + ": " + reason + (denied ? " (see README)" : "");
+}
+
+// The status after a transfer; a board that another velkor holds says so.
+std::string TransferStatus(const TransferResult& result, const char* complete, const char* failed) {
+    if (!result.lockFailure.empty()) return " " + result.lockFailure;
+    return result.Succeeded() ? complete : failed;
 }
 
 }  // namespace
@@ -83,7 +91,7 @@ void VelkorFrm::WxButton3Click(wxCommandEvent&) {
 void VelkorFrm::ReadFeatureReports() {
     const TransferResult result = link_.Fetch(image_);
     UpdateButtons();
-    SetStatus(result.Succeeded() ? " Configuration upload complete" : " Configuration upload failed");
+    SetStatus(TransferStatus(result, " Configuration upload complete", " Configuration upload failed").c_str());
     if (result.Succeeded()) ImageCameFromBoard();
 }
 

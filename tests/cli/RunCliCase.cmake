@@ -3,6 +3,8 @@
 # The case file (written by velkor_cli_test) sets:
 #   WORK, DATA     the work folder (emptied first) and the test data folder
 #   ARGS           the command line; @WORK@ and @BOARDS@ stand for those folders
+#                  (in ARGS, BOARDS and SAME, @TAB@, @LF@ and @BS@ stand for a tab, a
+#                  line feed and a backslash)
 #   BOARDS         SERIAL=datafile: copied to @BOARDS@/SERIAL.xml, the simulator folder
 #   NO_FOLDER      TRUE: the simulator folder does not exist
 #   FILES          name=datafile: copied into the work folder
@@ -11,6 +13,7 @@
 #   STDOUT_SAME    datafile that standard output must equal
 #   LINES          datafile of checks on standard output, one a line:
 #                  "= text": some line is exactly text; "! text": no line contains text
+#   STDOUT_TO      a file standard output goes to instead (/dev/full: a full disk)
 #   SAME           name=datafile: files in the work folder that must equal data files
 #   MISSING        names in the work folder that must not exist afterwards
 #   STATE          XDG_STATE_HOME, relative to the work folder; "state" unless set
@@ -30,6 +33,14 @@ function(native_path path out)
   set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 native_path("${BOARDS_DIR}" BOARDS_ARG)
+
+# Characters that a list or a case file cannot carry as they are.
+function(expand_characters variable)
+  string(REPLACE "@TAB@" "\t" text "${${variable}}")
+  string(REPLACE "@LF@" "\n" text "${text}")
+  string(REPLACE "@BS@" "\\" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -51,7 +62,13 @@ function(copy_pairs pairs destination suffix)
     list(GET parts 0 name)
     list(GET parts 1 source)
     data_path("${source}" source)
-    configure_file("${source}" "${destination}/${name}${suffix}" COPYONLY)
+    expand_characters(name)
+    if(name MATCHES "\\\\")
+      # CMake's own file commands take a backslash for a folder separator.
+      execute_process(COMMAND cp "${source}" "${destination}/${name}${suffix}" COMMAND_ERROR_IS_FATAL ANY)
+    else()
+      configure_file("${source}" "${destination}/${name}${suffix}" COPYONLY)
+    endif()
   endforeach()
 endfunction()
 copy_pairs("${BOARDS}" "${BOARDS_DIR}" ".xml")
@@ -61,6 +78,7 @@ set(command)
 foreach(arg IN LISTS ARGS)
   string(REPLACE "@BOARDS@" "${BOARDS_ARG}" arg "${arg}")
   string(REPLACE "@WORK@" "${WORK}" arg "${arg}")
+  expand_characters(arg)
   list(APPEND command "${arg}")
 endforeach()
 
@@ -70,10 +88,20 @@ if(NOT STATE)
 endif()
 native_path("${WORK}/${STATE}" stateFolder)
 set(ENV{XDG_STATE_HOME} "${stateFolder}")
+# The boards' lock files in a folder of this case's own.
+file(MAKE_DIRECTORY "${WORK}/run")
+file(CHMOD "${WORK}/run" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} "${WORK}/run")
+set(out "")
+if(DEFINED STDOUT_TO)
+  set(output OUTPUT_FILE "${STDOUT_TO}")
+else()
+  set(output OUTPUT_VARIABLE out)
+endif()
 execute_process(COMMAND ${EMULATOR} "${CLI}" ${command}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE exitCode
-  OUTPUT_VARIABLE out
+  ${output}
   ERROR_VARIABLE err)
 if(EMULATOR)
   string(REPLACE "\\" "/" out "${out}")
@@ -129,6 +157,7 @@ foreach(pair IN LISTS SAME)
   list(GET parts 0 name)
   list(GET parts 1 source)
   string(REPLACE "@BOARDS@" "${BOARDS_DIR}" name "${name}")
+  expand_characters(name)
   if(NOT EXISTS "${WORK}/${name}")
     list(APPEND failures "${name} does not exist")
     continue()

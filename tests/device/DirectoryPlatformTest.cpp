@@ -76,6 +76,11 @@ TEST_F(DirectoryPlatformTest, EveryXmlFileDirectlyInTheFolderIsABoardInByteOrder
 TEST_F(DirectoryPlatformTest, AMissingFolderHasNoBoards) {
     DirectoryPlatform platform((folder / "nowhere").string());
     EXPECT_TRUE(platform.Enumerate(kBoardVendorId, kBoardProductId).empty());
+    EXPECT_EQ(platform.ListingError(),
+              "Simulator folder " + (folder / "nowhere").string() + " can't be read (No such file or directory)");
+    fs::create_directories(folder / "nowhere");
+    platform.Enumerate(kBoardVendorId, kBoardProductId);
+    EXPECT_EQ(platform.ListingError(), "");
 }
 
 // A send rewrites a file, so nothing but a listed board file may be opened.
@@ -115,6 +120,22 @@ TEST_F(DirectoryPlatformTest, RoundTripKeepsTheBoardsFirmwareAndTheFilesOwnBytes
         EXPECT_EQ(fetched.Configuration[i], 0) << "byte " << i << " never comes from a board";
     EXPECT_EQ(fetched.Modifier, sent.Modifier);
     EXPECT_EQ(fetched.UsageID, sent.UsageID);
+}
+
+// A file name is bytes: one in another encoding than UTF-8 is a board too.
+TEST_F(DirectoryPlatformTest, ABoardWhoseFileNameIsNotUtf8IsReadAndWritten) {
+    const std::string serial = "Pult Gr\xF6\xDF" "e";
+    AddBoard(serial + ".xml", PatternImage(1));
+    DirectoryPlatform platform(folder.string());
+    BoardLink link(platform);
+    ASSERT_EQ(link.Discover().boardsListed, 1u);
+    EXPECT_EQ(link.Boards()[0].serialNumber, serial);
+
+    ConfigImage fetched;
+    EXPECT_TRUE(link.Fetch(fetched).Succeeded()) << link.LastError();
+    EXPECT_EQ(fetched.UsageID, PatternImage(1).UsageID);
+    EXPECT_TRUE(link.Send(PatternImage(2)).Succeeded()) << link.LastError();
+    EXPECT_EQ(Load(serial + ".xml").UsageID, PatternImage(2).UsageID);
 }
 
 TEST_F(DirectoryPlatformTest, EachRequestReadsTheFileAfresh) {

@@ -1,0 +1,100 @@
+// POSIX: flock on a file per board in a folder of the user's own.
+#include "device/BoardLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace velkor {
+namespace {
+
+constexpr std::chrono::milliseconds kRetryInterval{20};
+constexpr std::size_t kLongestSerialPart = 40;
+
+// A folder only this user may change: anything else there could hold or
+// swap the lock files.  Made when missing.
+bool UsableFolder(const std::string& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0) return false;
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::uint64_t Fnv1a(const std::string& text) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001B3ull;
+    return hash;
+}
+
+}  // namespace
+
+std::string BoardLockFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/') {
+        const std::string folder = std::string(runtime) + "/velkor";
+        if (UsableFolder(folder)) return folder;
+    }
+    return "/tmp/velkor-" + std::to_string(::geteuid());
+}
+
+std::string BoardLockFileName(const std::string& serialNumber, const std::string& path) {
+    std::string name;
+    for (unsigned char c : serialNumber.substr(0, kLongestSerialPart))
+        name += (std::isalnum(c) && c < 0x80) || c == '-' || c == '_' ? static_cast<char>(c) : '_';
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(path)));
+    return name + "-" + hash + ".lock";
+}
+
+BoardLock::~BoardLock() { Release(); }
+
+BoardLock::Outcome BoardLock::Acquire(const std::string& serialNumber, const std::string& path,
+                                      std::chrono::milliseconds wait) {
+    Release();
+    error_.clear();
+    const std::string folder = BoardLockFolder();
+    if (!UsableFolder(folder)) {
+        error_ = "lock folder " + folder + " is not usable";
+        return Outcome::Failed;
+    }
+    const std::string file = folder + "/" + BoardLockFileName(serialNumber, path);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        error_ = file + ": " + std::strerror(errno);
+        return Outcome::Failed;
+    }
+    // Polled rather than waited for in flock itself, so that the wait ends
+    // on time whatever signals the program uses.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            error_ = file + ": " + std::strerror(errno);
+            ::close(fd);
+            return Outcome::Failed;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            return Outcome::Busy;
+        }
+        std::this_thread::sleep_for(kRetryInterval);
+    }
+    fd_ = fd;
+    return Outcome::Locked;
+}
+
+void BoardLock::Release() {
+    if (fd_ < 0) return;
+    ::close(fd_);  // closing the only descriptor ends the lock
+    fd_ = -1;
+}
+
+}  // namespace velkor
