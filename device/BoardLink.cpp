@@ -193,6 +193,9 @@ TransferResult BoardLink::Send(const ConfigImage& image) {
 
 ReadBackResult BoardLink::Verify(const ConfigImage& image) {
     ReadBackResult result;
+    const LockScope hold(*this);
+    result.fetch.lockFailure = hold.Failure();
+    if (!result.fetch.lockFailure.empty()) return result;
     for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
         const ReportLayout& layout = kReportLayouts[i];
         FeatureReportBuffer buffer{};

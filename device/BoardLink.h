@@ -83,7 +83,7 @@ public:
     DiscoveryResult Discover();
     // Adopts the board at a list position, if the system still lists it as that board.
     SelectOutcome Select(std::size_t position);
-    // Both hold the board's lock while they run (see BoardLock).
+    // Fetch, Send and Verify hold the board's lock while they run (see BoardLock).
     // Fetches all five reports; the image changes only when all five arrived.
     TransferResult Fetch(ConfigImage& image);
     // Sends all five reports, in order, whatever the earlier ones returned.
