@@ -5,12 +5,11 @@
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
 #include "model/KeyLabel.h"
+#include "model/SlotPlaces.h"
 
 namespace velkor::cli {
 namespace {
 
-// The window's headings of a module's four slot columns.
-constexpr const char* kModuleSlotNames[] = {"UP/On", "DOWN/Off", "second UP/On", "second DOWN/Off"};
 
 std::string Unknown(std::uint8_t functionByte) { return "unknown function " + std::to_string(functionByte); }
 
@@ -68,13 +67,13 @@ std::vector<DescribedItem> DescribeItems(const ConfigImage& image, bool boardByt
         byteItem(module + " ratio", RatioText(block[ModuleRatioOffset(m)]), ModuleRatioOffset(m));
         const auto slots = ModuleSlots(m);
         for (std::size_t i = 0; i < slots.size(); ++i)
-            items.push_back({module + " " + kModuleSlotNames[i], SlotText(image, slots[i]), SlotBytes(image, slots[i])});
+            items.push_back({module + " " + SlotColumnName(slots[i]), SlotText(image, slots[i]), SlotBytes(image, slots[i])});
     }
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k) {
         const std::string name = "Switch " + std::to_string(k);
         byteItem(name, SwitchFunctionText(block[SwitchFunctionOffset(k)]), SwitchFunctionOffset(k));
-        items.push_back({name + " On", SlotText(image, SwitchOnSlot(k)), SlotBytes(image, SwitchOnSlot(k))});
-        items.push_back({name + " Off", SlotText(image, SwitchOffSlot(k)), SlotBytes(image, SwitchOffSlot(k))});
+        for (const int slot : {SwitchOnSlot(k), SwitchOffSlot(k)})
+            items.push_back({name + " " + SlotColumnName(slot), SlotText(image, slot), SlotBytes(image, slot)});
     }
     byteItem("Length", std::to_string(block[ConfigByte::Length]) + " ms", ConfigByte::Length);
     byteItem("Space", std::to_string(block[ConfigByte::Space]) + " ms", ConfigByte::Space);

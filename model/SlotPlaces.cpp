@@ -20,10 +20,14 @@ SlotPlace PlaceOfSlot(int slot) {
     return {false, kFirstSwitch + (block / 2) * 8 + row, block % 2};
 }
 
+const char* SlotColumnName(int slot) {
+    const SlotPlace place = PlaceOfSlot(slot);
+    return place.onModule ? kModuleColumns[place.column] : kSwitchColumns[place.column];
+}
+
 std::string SlotPlaceName(int slot) {
     const SlotPlace place = PlaceOfSlot(slot);
-    if (place.onModule) return "Module " + std::to_string(place.input) + ", " + kModuleColumns[place.column];
-    return "Switch " + std::to_string(place.input) + ", " + kSwitchColumns[place.column];
+    return (place.onModule ? "Module " : "Switch ") + std::to_string(place.input) + ", " + SlotColumnName(slot);
 }
 
 bool SlotInUse(const ConfigImage& image, int slot) {

@@ -16,6 +16,10 @@ struct SlotPlace {
 
 SlotPlace PlaceOfSlot(int slot);
 
+// What the slot does for its input, by the window's column heading:
+// "UP/On", "second DOWN/Off", "On", "Off".
+const char* SlotColumnName(int slot);
+
 // "Module 3, UP/On", "Module 3, second DOWN/Off", "Switch 21, Off".
 std::string SlotPlaceName(int slot);
 
