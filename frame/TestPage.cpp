@@ -64,6 +64,10 @@ TestPage::TestPage(wxWindow* parent, wxWindowID id, const wxPoint& position, con
                                                 wxPoint(kCounterColumnX[column], kCounterTop + kCounterStep * row),
                                                 wxSize(kCounterWidth, 18), wxST_NO_AUTORESIZE);
         }
+    // The page keeps the window's own light colour in every theme, so its
+    // texts need dark ink even where the theme's text is light.
+    for (wxWindow* child : GetChildren())
+        if (wxDynamicCast(child, wxStaticText)) child->SetForegroundColour(*wxBLACK);
     Bind(wxEVT_BUTTON, &TestPage::OnClear, this, wxID_CLEAR);
     Bind(wxEVT_TIMER, &TestPage::OnTick, this);
     ShowCounters();
