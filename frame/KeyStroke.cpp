@@ -17,7 +17,7 @@ std::string TranslatedKeyName(std::string_view name) {
 DecodedKeyStroke DecodeKeyStroke(const wxKeyEvent& event) {
     const KeyPress key = TranslateKeyPress(event);
     const std::uint8_t bits = ModifierBitsOf(event);
-    return {key.modifierAlone, key.virtualKey, UsageForVirtualKey(key.virtualKey), bits,
+    return {key.modifierAlone, key.virtualKey, {bits, UsageForVirtualKey(key.virtualKey)},
             ComposeLabel(bits, TranslatedKeyName(NameForVirtualKey(key.virtualKey)))};
 }
 

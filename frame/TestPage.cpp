@@ -84,7 +84,7 @@ void TestPage::Restart(const ConfigImage& image) {
 void TestPage::Take(const ConfigImage& image, const DecodedKeyStroke& key) {
     const bool matching = !BoardSendsFixedKeySet(image);
     const KeyStrokeTester::Stroke& stroke =
-        tester_.Record(image, key.usage, key.modifierBits, WithoutLeadingSpace(key.label), now_());
+        tester_.Record(image, key.stroke.usage, key.stroke.modifierBits, WithoutLeadingSpace(key.label), now_());
     const wxString label = wxString::FromUTF8(stroke.label);
     const wxString slots = SlotsText(stroke, matching);
     const wxString said = slots.empty() ? label : label + wxString::FromUTF8(" \u2192 ") + slots;

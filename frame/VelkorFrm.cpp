@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include "frame/Accessibility.h"
 #include "frame/VelkorIds.h"
 #include "model/FirmwareVersion.h"
 
@@ -23,8 +24,11 @@ public:
 
 VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID id, const wxString& title,
                      const wxPoint& position, const wxSize& size, long style)
-    : link_(services.platform), dialogs_(services.fileDialogs), questions_(services.questions),
-      backups_(services.backups) {
+    : link_(services.platform),
+      dialogs_(services.fileDialogs),
+      questions_(services.questions),
+      backups_(services.backups),
+      slotQuestions_(services.slotQuestions ? services.slotQuestions : &toolkitSlotQuestions_) {
     Create(parent, id, title, position, size, style, "frame");
     CreateGUIControls();
     if (!dialogs_) {
@@ -45,7 +49,11 @@ VelkorFrm::~VelkorFrm() = default;
 
 wxString VelkorFrm::StatusText() const { return WxStatusBar1->GetStatusText(0); }
 
-void VelkorFrm::SetStatus(const char* text) { WxStatusBar1->SetStatusText(wxString::FromUTF8(text), 0); }
+void VelkorFrm::SetStatus(const char* text) {
+    const wxString status = wxString::FromUTF8(text);
+    WxStatusBar1->SetStatusText(status, 0);
+    AnnounceStatus(WxStatusBar1, status);
+}
 
 bool VelkorFrm::Show(bool show) {
     // Windows delivers the first activation inside the first show, before

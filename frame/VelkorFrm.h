@@ -25,6 +25,7 @@
 #include "frame/EditHistory.h"
 #include "frame/FileDialogs.h"
 #include "frame/SlotArming.h"
+#include "frame/SlotQuestions.h"
 #include "frame/WindowLayout.h"
 #include "frame/Questions.h"
 #include "frame/UnsavedChanges.h"
@@ -32,13 +33,13 @@
 
 class wxBookCtrlEvent;
 class wxButton;
+class wxContextMenuEvent;
 class wxChoice;
 class wxNotebook;
 class wxPanel;
 class wxStaticText;
 class wxStatusBar;
 class wxTextCtrl;
-class wxBookCtrlEvent;
 
 namespace velkor {
 
@@ -50,6 +51,7 @@ struct FrameServices {
     FileDialogs* fileDialogs = nullptr;  // nothing: the toolkit's own dialogs
     Questions* questions = nullptr;      // nothing: the toolkit's message boxes
     const BackupStore* backups = nullptr;  // nothing: the user's backup folder
+    SlotQuestions* slotQuestions = nullptr;  // nothing: the toolkit's menu and dialog
 };
 
 class VelkorFrm : public wxFrame {
@@ -154,6 +156,15 @@ private:
     void DisableButtons();
     void EnableButtons();
     void SetSlotUsable(int slot, bool usable);
+    void ArmSlot(int slot);
+    void CancelArming();  // the armed slot, if any, shows its key stroke again
+    void LabelSlot(int slot, const wxString& label);
+    void ShowSlotLabel(int slot, const wxString& label);
+    void OnContextMenu(wxContextMenuEvent& event);
+    int SlotOf(const wxObject* window) const;  // 0: not a slot button
+    bool OpensSlotMenu(const wxKeyEvent& event) const;
+    void OpenSlotMenu(int slot);
+    void StoreKeyStroke(int slot, KeyStroke stroke);
     bool KeyPressBelongsToCapture() const;
 
     // Inputs.  A row's refresh first decides which of its slot buttons are
@@ -185,6 +196,7 @@ private:
 
     // The key tester takes every key stroke while its page is shown.
     bool TestPageTakes(const wxKeyEvent& event);
+    // A page change disarms the armed slot and starts a fresh key test.
     void OnPageChanged(wxBookCtrlEvent& event);
     // Trust: backed-up and verified writes, unwritten changes, undo
     bool WriteToBoard();
@@ -210,9 +222,12 @@ private:
     EditHistory history_;
     ConfigImage shownImage_;  // the image as the last event left it
     int eventDepth_ = 0;
+    SlotQuestions* slotQuestions_;
+    ToolkitSlotQuestions toolkitSlotQuestions_;
 
     unsigned char InitFlag = 0;
     SlotArming KeyButton;  // the armed slot (1..64, 0 for none) and the key it just took
+    wxString armedSlotLabel_;  // what the armed slot shows again once disarmed
 
     // Controls, owned by their parents.
     wxButton* WxButton1 = nullptr;

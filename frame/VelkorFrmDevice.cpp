@@ -55,6 +55,7 @@ void VelkorFrm::WxButton5Click(wxCommandEvent&) {
 }
 
 void VelkorFrm::SelectionSelected(wxCommandEvent&) {
+    CancelArming();
     const int position = Selection->GetSelection();
     if (position < 0) return;
     // The list must keep naming the board that Read and Write use.
@@ -81,6 +82,7 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
 }
 
 void VelkorFrm::WxButton3Click(wxCommandEvent&) {
+    CancelArming();  // the board's keys replace the slots; none waits for a key
     if (link_.MemberHit() == 0) {
         SetStatus(" No devices present");
         return;

@@ -2,6 +2,7 @@
 // which pass their member number on to one body per family.
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 
 #include "frame/VelkorFrm.h"
@@ -34,6 +35,8 @@ wxBEGIN_EVENT_TABLE(VelkorFrm, wxFrame)
     EVT_BUTTON(ids::WxButton72, VelkorFrm::WxButton72Click)
     EVT_TEXT(ids::WxEdit1, VelkorFrm::WxEdit1Updated)
     EVT_TEXT(ids::WxEdit2, VelkorFrm::WxEdit2Updated)
+    EVT_NOTEBOOK_PAGE_CHANGED(ids::Notebook, VelkorFrm::OnPageChanged)
+    EVT_CONTEXT_MENU(VelkorFrm::OnContextMenu)
     VELKOR_SLOT_BUTTONS(VELKOR_SLOT_ENTRY)
     VELKOR_MODULES(VELKOR_MODULE_ENTRIES)
     VELKOR_SWITCHES(VELKOR_SWITCH_ENTRY)

@@ -23,6 +23,7 @@ void VelkorFrm::WxButton6Click(wxCommandEvent&) {
 }
 
 void VelkorFrm::WxButton2Click(wxCommandEvent&) {
+    CancelArming();  // the loaded keys replace the slots; none waits for a key
     if (!MayDropChanges()) return;
     const auto path = dialogs_->AskOpenPath();
     if (!path) {

@@ -11,6 +11,11 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
+
+#include "frame/AccessibleNames.h"
+#include "frame/Accessibility.h"
+#include "frame/CompactStyle.h"
 #include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/WindowColours.h"
@@ -36,9 +41,14 @@ wxArrayString ItemTexts(layout::Items items) {
     return texts;
 }
 
+// The layout grows with a desktop font larger than it was drawn for.
+int Scaled(int pixels) {
+    return pixels == layout::kToolkitSize ? pixels : static_cast<int>(std::lround(pixels * LayoutScale()));
+}
+
 wxWindow* CreateControl(const layout::Control& c, wxWindow* parent) {
-    const wxPoint position(c.x, c.y);
-    const wxSize size(c.width, c.height);
+    const wxPoint position(Scaled(c.x), Scaled(c.y));
+    const wxSize size(Scaled(c.width), Scaled(c.height));
     const wxString text = Translated(c.text);
     switch (c.kind) {
         case layout::Kind::Box: return new wxStaticBox(parent, c.id, text, position, size, c.style);
@@ -62,6 +72,15 @@ wxWindow* CreateControl(const layout::Control& c, wxWindow* parent) {
         }
     }
     return nullptr;
+}
+
+// What a screen reader says of the control.  Done as each control is
+// built, so that controls built later are named alike.
+void DescribeToAssistiveTechnology(const layout::Control& c, wxWindow* window) {
+    const std::string name = layout::AccessibleNameOf(c, window->GetLabel().utf8_string());
+    if (!name.empty()) SetAccessibleName(window, wxString::FromUTF8(name));
+    if (c.role == layout::Role::Slot) MakeAccessibleToggle(window);
+    if (c.role == layout::Role::StatusBar) MakeAccessibleStatusLine(window);
 }
 
 }  // namespace
@@ -96,14 +115,15 @@ bool VelkorFrm::OnHiddenPage(const layout::Control& c) const {
 void VelkorFrm::BuildControl(const layout::Control& c) {
     wxWindow* window = CreateControl(c, ParentWindow(c.parent));
     if (c.tooltip) window->SetToolTip(wxGetTranslation(c.tooltip));
-    if (c.background == layout::Background::Page) window->SetBackgroundColour(ColourOf(layout::kPageColour));
-    if (c.background == layout::Background::Notebook) window->SetBackgroundColour(ColourOf(layout::kNotebookColour));
+    if (c.background == layout::Background::Page) SetBackgroundWithInk(window, ColourOf(layout::kPageColour));
+    if (c.background == layout::Background::Notebook) SetBackgroundWithInk(window, ColourOf(layout::kNotebookColour));
     Keep(c, window);
     // Key releases go to the focused control, not to the frame; the
     // capture needs those of the controls that hold the focus while a
     // slot is armed.
     if (c.role == layout::Role::Slot || c.kind == layout::Kind::Page) window->Bind(wxEVT_KEY_UP, &VelkorFrm::OnKeyUp, this);
     ShowPendingLook(window);
+    DescribeToAssistiveTechnology(c, window);  // after the pending look: a slot's name says what it shows
 }
 
 void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {
@@ -129,7 +149,6 @@ void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {
         case layout::Role::TestPage:
             testPage_ = static_cast<TestPage*>(window);
             testPage_->SetAnnouncer([this](const wxString& said) { SetStatus((" " + said).utf8_str()); });
-            Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &VelkorFrm::OnPageChanged, this);
             break;
         case layout::Role::Length: WxEdit1 = static_cast<wxTextCtrl*>(window); break;
         case layout::Role::Space: WxEdit2 = static_cast<wxTextCtrl*>(window); break;
@@ -146,7 +165,7 @@ void VelkorFrm::ApplyWindowSettings() {
     SetStatusBar(WxStatusBar1);
     SetTitle(wxGetTranslation(layout::kTitle));
     SetIcon(wxNullIcon);
-    SetSize(layout::kWindowX, layout::kWindowY, layout::kWindowWidth, layout::kWindowHeight);
+    SetSize(layout::kWindowX, layout::kWindowY, Scaled(layout::kWindowWidth), Scaled(layout::kWindowHeight));
     Center(wxBOTH);
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "frame/ChangeOnlySetters.h"
+#include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
 
@@ -50,6 +51,12 @@ void VelkorFrm::OnPageChanging(wxBookCtrlEvent& event) {
     // Built before the switch, the page appears complete in its first frame.
     const int page = event.GetSelection();
     if (page != wxNOT_FOUND) BuildPage(Notebook->GetPage(static_cast<std::size_t>(page)));
+}
+
+void VelkorFrm::OnPageChanged(wxBookCtrlEvent& event) {
+    event.Skip();
+    CancelArming();  // a key pressed now would land in a slot the user no longer sees
+    if (testPage_ && Notebook->GetCurrentPage() == testPage_) testPage_->Restart(image_);  // a fresh test each time it is shown
 }
 
 void VelkorFrm::ShowText(wxWindow* control, int id, const wxString& text) {

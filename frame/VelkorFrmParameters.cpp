@@ -75,7 +75,7 @@ void VelkorFrm::ShowTimingFields() {
 
 void VelkorFrm::ShowKeySetLook(bool hidMacros, const char* label) {
     const wxColour& colour = hidMacros ? kHidMacrosColour : kOwnKeysColour;
-    if (WxButton71->GetBackgroundColour() != colour) WxButton71->SetBackgroundColour(colour);
+    SetBackgroundWithInk(WxButton71, colour);
     SetLabelIfChanged(WxButton71, wxGetTranslation(label));
 }
 

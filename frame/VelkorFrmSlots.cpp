@@ -2,6 +2,8 @@
 #include <wx/button.h>
 #include <wx/panel.h>
 
+#include "frame/AccessibleNames.h"
+#include "frame/Accessibility.h"
 #include "frame/ChangeOnlySetters.h"
 #include "frame/KeyStroke.h"
 #include "frame/VelkorFrm.h"
@@ -16,8 +18,12 @@ namespace {
 const wxColour kArmedColour = ColourOf(layout::kArmedSlotColour);
 const wxColour kNotArmedColour = ColourOf(layout::kIdleSlotColour);
 
+// What an armed slot shows instead of its key stroke, so that it stands out
+// without relying on its colour.
+const char kArmedCue[] = "press a key\u2026";
+
 void Paint(wxButton* button, const wxColour& colour) {
-    button->SetBackgroundColour(colour);
+    SetBackgroundWithInk(button, colour);
     button->Refresh(true);
 }
 
@@ -28,13 +34,30 @@ std::string VelkorFrm::GetKeyInfo(int index) const {
     return ComposeLabel(image_.Modifier[i], TranslatedKeyName(NameForUsage(image_.UsageID[i])));
 }
 
-void VelkorFrm::SetSlotUsable(int slot, bool usable) {
+void VelkorFrm::LabelSlot(int slot, const wxString& label) {
+    // A slot whose page is not built yet gets its label, and with it its
+    // name, when it is built (BuildControl).
     wxButton* button = slotButtons_[static_cast<std::size_t>(slot - 1)];
-    ShowEnabled(button, ids::SlotButton(slot), usable);
-    ShowText(button, ids::SlotButton(slot), usable ? wxString::FromUTF8(GetKeyInfo(slot - 1)) : wxGetTranslation(" "));
+    ShowText(button, ids::SlotButton(slot), label);
+    if (button) SetAccessibleName(button, wxString::FromUTF8(layout::SlotNameWithLabel(slot, label.utf8_string())));
+}
+
+void VelkorFrm::ShowSlotLabel(int slot, const wxString& label) {
+    // The armed slot keeps its cue; the new label shows once it is disarmed.
+    if (KeyButton.IsArmed(slot))
+        armedSlotLabel_ = label;
+    else
+        LabelSlot(slot, label);
+}
+
+void VelkorFrm::SetSlotUsable(int slot, bool usable) {
+    if (!usable && KeyButton.IsArmed(slot)) CancelArming();  // a key must not land in a slot its input does not use
+    ShowEnabled(slotButtons_[static_cast<std::size_t>(slot - 1)], ids::SlotButton(slot), usable);
+    ShowSlotLabel(slot, usable ? wxString::FromUTF8(GetKeyInfo(slot - 1)) : wxGetTranslation(" "));
 }
 
 void VelkorFrm::DisableButtons() {
+    CancelArming();
     for (int slot = 1; slot <= kSlotCount; ++slot) ShowEnabled(slotButtons_[static_cast<std::size_t>(slot - 1)], ids::SlotButton(slot), false);
 }
 
@@ -42,17 +65,33 @@ void VelkorFrm::EnableButtons() {
     for (int slot = 1; slot <= kSlotCount; ++slot) ShowEnabled(slotButtons_[static_cast<std::size_t>(slot - 1)], ids::SlotButton(slot), true);
 }
 
+void VelkorFrm::ArmSlot(int slot) {
+    CancelArming();
+    wxButton* button = SlotButton(slot);
+    armedSlotLabel_ = button->GetLabel();
+    KeyButton.Arm(slot);
+    Paint(button, kArmedColour);
+    LabelSlot(slot, wxGetTranslation(wxString::FromUTF8(kArmedCue)));
+    SetAccessiblePressed(button, true);
+}
+
+void VelkorFrm::CancelArming() {
+    const int slot = KeyButton.Armed();
+    if (slot == SlotArming::kNone) return;
+    KeyButton.Disarm();
+    wxButton* button = SlotButton(slot);
+    Paint(button, kNotArmedColour);
+    LabelSlot(slot, armedSlotLabel_);
+    SetAccessiblePressed(button, false);
+}
+
 void VelkorFrm::SlotButtonClicked(int slot) {
     // Only the armed slot looks armed: a click on it disarms it, a click on
     // any other slot moves the arming there.
-    if (KeyButton.IsArmed(slot)) {
-        Paint(SlotButton(slot), kNotArmedColour);
-        KeyButton.Disarm();
-        return;
-    }
-    if (KeyButton.Armed() != SlotArming::kNone) Paint(SlotButton(KeyButton.Armed()), kNotArmedColour);
-    Paint(SlotButton(slot), kArmedColour);
-    KeyButton.Arm(slot);
+    if (KeyButton.IsArmed(slot))
+        CancelArming();
+    else
+        ArmSlot(slot);
     // The clicked button keeps the focus: while a slot is armed, key presses
     // on a slot button belong to the capture (KeyPressBelongsToCapture).
 }
@@ -66,17 +105,72 @@ bool VelkorFrm::KeyPressBelongsToCapture() const {
     return false;  // a choice, a text field or a command button has the key
 }
 
+int VelkorFrm::SlotOf(const wxObject* window) const {
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        if (window && slotButtons_[static_cast<std::size_t>(slot - 1)] == window) return slot;
+    return 0;
+}
+
+void VelkorFrm::OnContextMenu(wxContextMenuEvent& event) {
+    const int slot = SlotOf(event.GetEventObject());
+    if (slot == 0) {
+        event.Skip();
+        return;
+    }
+    OpenSlotMenu(slot);
+}
+
+bool VelkorFrm::OpensSlotMenu(const wxKeyEvent& event) const {
+    return event.GetKeyCode() == WXK_MENU || (event.GetKeyCode() == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT);
+}
+
+void VelkorFrm::OpenSlotMenu(int slot) {
+    const bool armed = KeyButton.IsArmed(slot);
+    const auto action = slotQuestions_->AskSlotAction(SlotButton(slot), armed);
+    if (!action) return;
+    switch (*action) {
+        case SlotAction::Cancel: CancelArming(); break;
+        case SlotAction::Clear: StoreKeyStroke(slot, KeyStroke{}); break;
+        case SlotAction::ChooseKey: {
+            const auto index = static_cast<std::size_t>(slot - 1);
+            const KeyStroke current{image_.Modifier[index], image_.UsageID[index]};
+            if (const auto stroke = slotQuestions_->AskKeyStroke(this, wxString::FromUTF8(layout::SlotName(slot)), current))
+                StoreKeyStroke(slot, *stroke);
+            break;
+        }
+    }
+}
+
+void VelkorFrm::StoreKeyStroke(int slot, KeyStroke stroke) {
+    if (KeyButton.IsArmed(slot)) CancelArming();
+    const auto index = static_cast<std::size_t>(slot - 1);
+    image_.Modifier[index] = stroke.modifierBits;
+    image_.UsageID[index] = stroke.usage;
+    LabelSlot(slot, wxString::FromUTF8(GetKeyInfo(slot - 1)));
+}
+
 void VelkorFrm::OnKeyDown(wxKeyEvent& event) {
     if (TestPageTakes(event)) return;
     if (KeyButton.IsRepeat(event.GetKeyCode())) return;  // see SlotArming
+    // The Menu key and Shift+F10 open the menu of the focused slot, or of
+    // the armed one, rather than being captured: that menu is the way to
+    // cancel or clear without the mouse.  Escape stays a key users store.
+    if (OpensSlotMenu(event)) {
+        const int focused = SlotOf(wxWindow::FindFocus());
+        const int slot = focused != 0 ? focused : (KeyPressBelongsToCapture() ? KeyButton.Armed() : 0);
+        if (slot != 0) {
+            OpenSlotMenu(slot);
+            return;
+        }
+    }
     if (!KeyPressBelongsToCapture()) {
         if (UndoOrRedo(event)) return;
         event.Skip();  // the key works as usual in the window
         return;
     }
-    const DecodedKeyStroke stroke = DecodeKeyStroke(event);
-    if (stroke.modifierAlone) return;  // the slot waits for the key the modifier goes with
-    UpdateArrays(stroke.modifierBits, stroke.virtualKey, stroke.label);
+    const DecodedKeyStroke decoded = DecodeKeyStroke(event);
+    if (decoded.modifierAlone) return;  // the slot waits for the key the modifier goes with
+    UpdateArrays(decoded.stroke.modifierBits, decoded.virtualKey, decoded.label);
     KeyButton.Captured(event.GetKeyCode());
 }
 
@@ -89,8 +183,9 @@ void VelkorFrm::UpdateArrays(std::uint8_t modifierBits, std::uint8_t virtualKey,
     const int slot = KeyButton.Armed();
     if (slot < 1 || slot > kSlotCount) return;
     wxButton* button = SlotButton(slot);
-    button->SetBackgroundColour(kNotArmedColour);
-    SetLabelIfChanged(button, wxString::FromUTF8(label));
+    SetBackgroundWithInk(button, kNotArmedColour);
+    LabelSlot(slot, wxString::FromUTF8(label));
+    SetAccessiblePressed(button, false);
     button->Refresh(true);
     const auto index = static_cast<std::size_t>(slot - 1);
     image_.Modifier[index] = modifierBits;

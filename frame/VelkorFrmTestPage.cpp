@@ -1,5 +1,4 @@
-// The key tester's page: which key strokes it takes, and a fresh test each
-// time it is shown.
+// The key tester's page: which key strokes it takes.
 #include <wx/notebook.h>
 
 #include "frame/KeyStroke.h"
@@ -16,11 +15,6 @@ bool VelkorFrm::TestPageTakes(const wxKeyEvent& event) {
     const DecodedKeyStroke stroke = DecodeKeyStroke(event);
     if (!stroke.modifierAlone) testPage_->Take(image_, stroke);
     return true;
-}
-
-void VelkorFrm::OnPageChanged(wxBookCtrlEvent& event) {
-    event.Skip();
-    if (Notebook->GetCurrentPage() == testPage_) testPage_->Restart(image_);
 }
 
 }  // namespace velkor

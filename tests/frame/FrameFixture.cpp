@@ -69,6 +69,16 @@ std::string FrameTest::MakeBackupFolder() {
     return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
+std::optional<SlotAction> ScriptedSlotQuestions::AskSlotAction(wxWindow*, bool armed) {
+    menuOfferedCancel.push_back(armed);
+    return Next(actions, std::optional<SlotAction>());
+}
+
+std::optional<KeyStroke> ScriptedSlotQuestions::AskKeyStroke(wxWindow*, const wxString& slotName, KeyStroke) {
+    chooserTitles.push_back(slotName);
+    return Next(keyStrokes, std::optional<KeyStroke>());
+}
+
 FrameTest::~FrameTest() {
     std::error_code ec;
     if (!backupFolder.empty()) std::filesystem::remove_all(backupFolder, ec);
@@ -82,7 +92,7 @@ FrameTest::~FrameTest() {
 }
 
 VelkorFrm& FrameTest::Build() {
-    frame = new VelkorFrm(FrameServices{platform, &dialogs, &questions, &backups}, nullptr);
+    frame = new VelkorFrm(FrameServices{platform, &dialogs, &questions, &backups, &slotQuestions}, nullptr);
     return *frame;
 }
 
@@ -103,6 +113,12 @@ void FrameTest::Click(wxButton* button) {
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     event.SetEventObject(button);
     button->ProcessWindowEvent(event);
+}
+
+void FrameTest::ShowPage(int index) {
+    auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
+    ASSERT_NE(notebook, nullptr);
+    notebook->SetSelection(static_cast<std::size_t>(index));  // raises the page-change events, as a click on a tab does
 }
 
 void FrameTest::Click(int buttonId) { Click(Button(buttonId)); }

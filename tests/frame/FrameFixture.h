@@ -44,6 +44,19 @@ public:
     bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) override;
 };
 
+// Answers the slot menu and the key chooser from queues, and notes what the
+// menu offered.
+class ScriptedSlotQuestions : public SlotQuestions {
+public:
+    std::deque<std::optional<SlotAction>> actions;
+    std::deque<std::optional<KeyStroke>> keyStrokes;
+    std::vector<bool> menuOfferedCancel;
+    std::vector<wxString> chooserTitles;
+
+    std::optional<SlotAction> AskSlotAction(wxWindow* slotButton, bool armed) override;
+    std::optional<KeyStroke> AskKeyStroke(wxWindow* parent, const wxString& slotName, KeyStroke current) override;
+};
+
 // A key press as wxGTK reports it under X11.
 struct SyntheticKey {
     int keyCode;                 // the toolkit's key code: 'A', WXK_F1, WXK_SHIFT ...
@@ -85,6 +98,7 @@ protected:
     void Click(int buttonId);
     void Pick(wxChoice* choice, int index);
     void TypeInto(int textId, const wxString& text);
+    void ShowPage(int index);  // the user picks a notebook tab, 0 first
     wxWindow* Find(int id) const;
     wxButton* Button(int id) const;
     wxString Status() const { return frame->StatusText(); }
@@ -125,6 +139,7 @@ protected:
     // Backups go to a folder of the test's own, never to the user's.
     std::string backupFolder = MakeBackupFolder();
     BackupStore backups{backupFolder};
+    ScriptedSlotQuestions slotQuestions;
     VelkorFrm* frame = nullptr;
 
 private:

@@ -148,7 +148,7 @@ TEST_F(KeyCaptureRealEventsTest, TypingIntoAFieldWhileASlotIsArmedCapturesNothin
 
     EXPECT_EQ(frame->Image().Configuration[ConfigByte::Length], 42);
     EXPECT_TRUE(frame->Image().Modifier == before.Modifier && frame->Image().UsageID == before.UsageID);
-    EXPECT_EQ(frame->ArmedSlot(), 3);
+    EXPECT_EQ(frame->ArmedSlot(), 0) << "showing the field's page disarms the slot";
 }
 
 }  // namespace

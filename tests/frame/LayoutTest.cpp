@@ -338,6 +338,9 @@ TEST_F(FrameTest, EventTableHasOneEntryPerControlEventAndNoOther) {
         for (int id : *family) expected.insert({wxEVT_CHOICE, id});
     for (int id : kSwitchChoiceIds) expected.insert({wxEVT_CHOICE, id});
     ASSERT_EQ(expected.size(), 111u);
+    // A page change disarms the armed slot; a context menu on a slot opens its menu.
+    expected.insert({wxEVT_NOTEBOOK_PAGE_CHANGED, kNotebookId});
+    expected.insert({wxEVT_CONTEXT_MENU, wxID_ANY});
 
     std::multiset<Entry> actual;
     for (const wxEventTableEntry* entry = EventTableReader::Table().entries; entry->m_fn; ++entry) {

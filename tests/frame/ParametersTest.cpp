@@ -154,7 +154,7 @@ TEST_F(ParametersTest, KeySetToggleLocksAndUnlocksEverySlotAndKeepsTheirLook) {
     memory.UsageID[16] = 0x05;  // idle slot 17 keeps its key and its blank label
     PlugBoard(0, "VK1", memory);
     Start();
-    Click(frame->SlotButton(1));  // armed before the switch
+    Click(frame->SlotButton(1));  // armed before the switch, which disarms it
     const ConfigImage image = frame->Image();
     WindowState window = CaptureWindowState();
 
@@ -165,8 +165,10 @@ TEST_F(ParametersTest, KeySetToggleLocksAndUnlocksEverySlotAndKeepsTheirLook) {
     EXPECT_EQ(Button(ids::WxButton71)->GetLabel(), "Use My Own Keys -->");
     EXPECT_EQ(Status(), " Default key set for HIDMacros is used");
     ExpectEverySlotEnabled(false);
-    EXPECT_EQ(frame->ArmedSlot(), 1);
-    EXPECT_EQ(frame->SlotButton(1)->GetBackgroundColour(), kArmed);
+    EXPECT_EQ(frame->ArmedSlot(), 0);
+    EXPECT_EQ(frame->SlotButton(1)->GetBackgroundColour(), kWhite);
+    window["armed slot"] = "0";
+    window["slot 1"] = "' A' enabled rgb(255, 255, 255)";
 
     Click(ids::WxButton71);
 
@@ -175,8 +177,7 @@ TEST_F(ParametersTest, KeySetToggleLocksAndUnlocksEverySlotAndKeepsTheirLook) {
     EXPECT_EQ(Button(ids::WxButton71)->GetLabel(), "Use HidMacros -->");
     EXPECT_EQ(Status(), " Customer keys are used");
     ExpectEverySlotEnabled(true);  // also those that their input's function left idle
-    // Labels, colours and the armed slot are as before; the slots that were
-    // idle are enabled now.
+    // Labels and colours are as before; the slots that were idle are enabled now.
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         std::string& shown = window["slot " + std::to_string(slot)];
         if (const auto at = shown.find(" disabled "); at != std::string::npos) shown.replace(at, 10, " enabled ");

@@ -170,7 +170,7 @@ TEST_F(RefreshTest, FieldShowingTypedTextGetsTheReadValue) {
     EXPECT_EQ(frame->Image().Configuration[ConfigByte::Length], 7);
 }
 
-TEST_F(RefreshTest, ArmedSlotStaysArmedThroughARead) {
+TEST_F(RefreshTest, ReadDisarmsTheArmedSlot) {
     Start();
     Click(frame->SlotButton(12));
     ConfigImage memory = EverythingInUse();
@@ -178,8 +178,8 @@ TEST_F(RefreshTest, ArmedSlotStaysArmedThroughARead) {
 
     ReadBoardHolding(memory);
 
-    EXPECT_EQ(frame->ArmedSlot(), 12);
-    EXPECT_EQ(frame->SlotButton(12)->GetBackgroundColour(), kArmed);
+    EXPECT_EQ(frame->ArmedSlot(), 0);
+    EXPECT_NE(frame->SlotButton(12)->GetBackgroundColour(), kArmed);
     EXPECT_FALSE(frame->SlotButton(12)->IsEnabled());
 }
 

@@ -110,7 +110,7 @@ TEST_F(SaveLoadTest, LoadAfterChangesBringsBackTheSavedImageAndWindow) {
     Capture(2, {'A', kX11A, wxMOD_SHIFT});
     Click(ids::WxButton72);
     Click(ids::WxButton71);
-    Click(frame->SlotButton(40));  // an armed slot stays armed through a load
+    Click(frame->SlotButton(40));  // a load disarms the armed slot
     ASSERT_TRUE(frame->Image() != saved);
 
     Load(path);
@@ -118,11 +118,9 @@ TEST_F(SaveLoadTest, LoadAfterChangesBringsBackTheSavedImageAndWindow) {
     EXPECT_EQ(Status(), " Configuration file successfully loaded");
     EXPECT_TRUE(frame->Image() == saved);
     WindowState expected = shown;
-    expected["armed slot"] = "40";
     std::string& slot40 = expected["slot 40"];
-    slot40 = slot40.substr(0, slot40.rfind("rgb(")) + "rgb(240, 200, 200)";
+    slot40 = slot40.substr(0, slot40.rfind("rgb(")) + "rgb(255, 255, 255)";
     EXPECT_EQ(DescribeChanges(expected, CaptureWindowState()), "");
-    EXPECT_EQ(frame->SlotButton(40)->GetBackgroundColour(), wxColour(240, 200, 200));
 }
 
 TEST_F(SaveLoadTest, LoadShowsTheFilesValuesAndKeepsItsBytesBeyondTheBoardsBlock) {

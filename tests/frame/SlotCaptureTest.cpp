@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FrameFixture.h"
+#include "frame/KeyChooser.h"
 #include "frame/VelkorIds.h"
 
 namespace velkor::test {
@@ -225,32 +226,74 @@ TEST_F(SlotCaptureTest, SameKeyAgainAfterItsReleaseIsCapturedWhateverTheRepeatFl
     EXPECT_EQ(frame->ArmedSlot(), 0);
 }
 
-TEST_F(SlotCaptureTest, DisabledArmedSlotStaysArmedAndStillCaptures) {
-    enum class Disabler { KeySet, ModuleFunction };
-    for (const Disabler disabler : {Disabler::KeySet, Disabler::ModuleFunction}) {
-        SCOPED_TRACE(disabler == Disabler::KeySet ? "the HIDMacros key set chosen" : "module 1 set to \"-\"");
+// A key pressed after any of these must not land in a slot the user can no
+// longer see or use, nor in one whose contents were just replaced.
+TEST_F(SlotCaptureTest, ArmedSlotIsDisarmedWhenItCanNoLongerTakeTheKey) {
+    enum class Action { KeySet, FunctionNone, OtherPage, LoadCancelled, Read, BoardPicked };
+    const std::pair<Action, const char*> kCases[] = {
+        {Action::KeySet, "the HIDMacros key set chosen"}, {Action::FunctionNone, "module 1 set to \"-\""},
+        {Action::OtherPage, "another page shown"},        {Action::LoadCancelled, "Load, even cancelled"},
+        {Action::Read, "Read"},                           {Action::BoardPicked, "a board picked"},
+    };
+    ConfigImage memory;
+    memory.Configuration[ModuleFunctionOffset(1)] = 2;
+    memory.Modifier[8] = 1;
+    memory.UsageID[8] = 0x06;  // slot 9: ctl+C
+    PlugBoard(0, "VK1", memory);
+    for (const auto& [action, what] : kCases) {
+        SCOPED_TRACE(what);
         Start();
+        dialogs.openAnswers.push_back(std::nullopt);
         Arm(9);  // module 1's first DOWN slot
+        EXPECT_EQ(frame->SlotButton(9)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
 
-        if (disabler == Disabler::KeySet)
-            Click(ids::WxButton71);
-        else
-            Pick(frame->ModuleFunctionChoice(1), 6);
+        switch (action) {
+            case Action::KeySet: Click(ids::WxButton71); break;
+            case Action::FunctionNone: Pick(frame->ModuleFunctionChoice(1), 6); break;
+            case Action::OtherPage: ShowPage(2); break;
+            case Action::LoadCancelled: Click(ids::WxButton2); break;
+            case Action::Read: Click(ids::WxButton3); break;
+            case Action::BoardPicked: Pick(Choice(ids::Selection), 0); break;
+        }
 
-        ASSERT_FALSE(frame->SlotButton(9)->IsEnabled());
-        EXPECT_EQ(frame->ArmedSlot(), 9);
-        EXPECT_EQ(frame->SlotButton(9)->GetBackgroundColour(), kArmed);
-        EXPECT_FALSE(PressKey({'B', kX11B, kCtrl}));
-        EXPECT_EQ(frame->Image().Modifier[8], 1);
-        EXPECT_EQ(frame->Image().UsageID[8], 0x05);
         EXPECT_EQ(frame->ArmedSlot(), 0);
-        delete frame;
-        frame = nullptr;
+        EXPECT_EQ(frame->SlotButton(9)->GetBackgroundColour(), kNotArmed);
+        EXPECT_NE(frame->SlotButton(9)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
+        const ConfigImage before = frame->Image();
+        FocusOn(frame->SlotButton(9));
+        PressKey({'B', kX11B, kCtrl});
+        EXPECT_TRUE(frame->Image() == before) << "the key landed in a slot";
+        DiscardFrame();
     }
 }
 
+TEST_F(SlotCaptureTest, ArmedSlotSaysSoAndShowsItsKeyAgainOnceDisarmed) {
+    ConfigImage memory;
+    memory.Configuration[ModuleFunctionOffset(1)] = 2;
+    memory.Modifier[0] = 1;
+    memory.UsageID[0] = 0x06;
+    PlugBoard(0, "VK1", memory);
+    Start();
+    ASSERT_EQ(frame->SlotButton(1)->GetLabel(), " ctl+C");
+    Click(frame->SlotButton(1));
+    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
+    Click(frame->SlotButton(2));  // the arming moves on
+    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), " ctl+C");
+    EXPECT_EQ(frame->SlotButton(2)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
+    Click(frame->SlotButton(2));
+    EXPECT_EQ(frame->SlotButton(2)->GetLabel(), " ");
+    // A row refresh while armed keeps the cue and shows the new key afterwards.
+    Click(frame->SlotButton(1));
+    Pick(frame->ModuleFunctionChoice(1), 0);  // "Encoder": slot 1 stays usable
+    EXPECT_EQ(frame->ArmedSlot(), 1);
+    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
+    Click(frame->SlotButton(1));
+    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), " ctl+C");
+}
+
 TEST_F(SlotCaptureTest, KeyForAnotherFocusedControlCapturesNothing) {
-    const int kOtherControls[] = {ids::WxEdit1, ids::kModuleFunctionChoice[0], ids::WxButton6};
+    // Controls in sight of the slot: one on another page would disarm it.
+    const int kOtherControls[] = {ids::kRatioChoice[0], ids::kModuleFunctionChoice[0], ids::WxButton6};
     Start();
     for (int id : kOtherControls) {
         wxWindow* control = Find(id);
@@ -270,10 +313,10 @@ TEST_F(SlotCaptureTest, KeyForAnotherFocusedControlCapturesNothing) {
     }
     // With the focus on another slot's button the key is the armed slot's.
     Click(frame->SlotButton(4));
-    ASSERT_TRUE(FocusOn(frame->SlotButton(60)));
+    ASSERT_TRUE(FocusOn(frame->SlotButton(30)));
     EXPECT_FALSE(PressKey({'A', kX11A}));
     EXPECT_EQ(frame->Image().UsageID[3], 0x04);
-    EXPECT_EQ(frame->Image().UsageID[59], 0);
+    EXPECT_EQ(frame->Image().UsageID[29], 0);
 }
 
 TEST_F(SlotCaptureTest, SlotLabelShowsTheStoredModifiersAndKeyName) {
@@ -315,6 +358,83 @@ TEST_F(SlotCaptureTest, SlotLabelShowsTheStoredModifiersAndKeyName) {
     }
     // Showing a slot never changes its bytes.
     EXPECT_TRUE(frame->Image().Modifier == memory.Modifier && frame->Image().UsageID == memory.UsageID);
+}
+
+
+// The slot menu: clear, cancel and choose a key without the mouse.
+TEST_F(SlotCaptureTest, SlotMenuClearsCancelsAndChoosesKeys) {
+    ConfigImage memory;
+    memory.Configuration[ModuleFunctionOffset(1)] = 2;
+    memory.Modifier[0] = 1;
+    memory.UsageID[0] = 0x06;
+    PlugBoard(0, "VK1", memory);
+    Start();
+    ASSERT_TRUE(FocusOn(frame->SlotButton(1)));
+
+    // Shift+F10 on an idle slot: no Cancel offered; Clear empties it.
+    slotQuestions.actions.push_back(SlotAction::Clear);
+    EXPECT_FALSE(PressKey({WXK_F10, 68 + 8, kShift}));
+    EXPECT_EQ(slotQuestions.menuOfferedCancel, std::vector<bool>{false});
+    EXPECT_EQ(frame->Image().Modifier[0], 0);
+    EXPECT_EQ(frame->Image().UsageID[0], 0);
+    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), " ");
+
+    // The Menu key on the armed slot offers Cancel, which disarms it and
+    // stores nothing; Escape is captured like any other key.
+    Arm(1);
+    slotQuestions.actions.push_back(SlotAction::Cancel);
+    EXPECT_FALSE(PressKey({WXK_MENU, 127 + 8}));
+    EXPECT_EQ(slotQuestions.menuOfferedCancel.back(), true);
+    EXPECT_EQ(frame->ArmedSlot(), 0);
+    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), " ");
+    EXPECT_EQ(frame->Image().UsageID[0], 0);
+    Arm(1);
+    PressKey({WXK_ESCAPE, 1 + 8});
+    EXPECT_EQ(frame->Image().UsageID[0], 0x29);
+
+    // Choose key: a key stroke the desktop would take, here Alt+F4.
+    slotQuestions.actions.push_back(SlotAction::ChooseKey);
+    slotQuestions.keyStrokes.push_back(KeyStroke{ModifierBit::Alt, 0x3D});
+    wxContextMenuEvent rightClick(wxEVT_CONTEXT_MENU, frame->SlotButton(2)->GetId());
+    rightClick.SetEventObject(frame->SlotButton(2));
+    frame->SlotButton(2)->GetEventHandler()->ProcessEvent(rightClick);
+    EXPECT_EQ(slotQuestions.chooserTitles, std::vector<wxString>{"Module 2, UP/On"});
+    EXPECT_EQ(frame->Image().Modifier[1], ModifierBit::Alt);
+    EXPECT_EQ(frame->Image().UsageID[1], 0x3D);
+    EXPECT_EQ(frame->SlotButton(2)->GetLabel(), " alt+F4");
+
+    // Closing the menu or the chooser changes nothing.
+    const ConfigImage before = frame->Image();
+    slotQuestions.actions.push_back(std::nullopt);
+    slotQuestions.actions.push_back(SlotAction::ChooseKey);
+    slotQuestions.keyStrokes.push_back(std::nullopt);
+    for (int i = 0; i < 2; ++i) PressKey({WXK_MENU, 127 + 8});
+    EXPECT_TRUE(frame->Image() == before);
+}
+
+
+TEST_F(SlotCaptureTest, KeyChooserFindsKeysByNameAndAddsTheModifiers) {
+    Start();
+    KeyChooser chooser(frame, "Module 1, UP/On", KeyStroke{ModifierBit::Ctrl, 0x04});
+    EXPECT_EQ(chooser.Chosen()->usage, 0x04) << "starts at the slot's key";
+    EXPECT_EQ(chooser.Chosen()->modifierBits, ModifierBit::Ctrl);
+
+    chooser.Search("  f1 ");
+    const std::vector<wxString> listed = chooser.ListedKeys();
+    ASSERT_FALSE(listed.empty());
+    for (const wxString& name : listed) EXPECT_TRUE(name.Lower().Contains("f1")) << name;
+    EXPECT_EQ(chooser.Chosen()->usage, 0x3A) << "the first match is picked, ready for Return";
+
+    chooser.Search("Tab");
+    ASSERT_TRUE(chooser.Pick("Tab"));
+    chooser.SetModifier(ModifierBit::Ctrl, false);
+    chooser.SetModifier(ModifierBit::Alt, true);
+    EXPECT_EQ(chooser.Chosen()->usage, 0x2B);
+    EXPECT_EQ(chooser.Chosen()->modifierBits, ModifierBit::Alt);
+
+    chooser.Search("no key is called this");
+    EXPECT_TRUE(chooser.ListedKeys().empty());
+    EXPECT_FALSE(chooser.Chosen().has_value());
 }
 
 }  // namespace

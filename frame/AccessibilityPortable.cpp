@@ -1,0 +1,100 @@
+// Accessibility where the toolkit's own accessibility objects are used
+// (wxAccessible: Microsoft Active Accessibility on Windows).  Without them a
+// control is known by its label alone.
+#include <wx/access.h>
+#include <wx/window.h>
+
+#include "frame/Accessibility.h"
+
+namespace velkor {
+
+#if wxUSE_ACCESSIBILITY
+
+namespace {
+
+class NamedAccessible final : public wxAccessible {
+public:
+    explicit NamedAccessible(wxWindow* control) : wxAccessible(control) {}
+
+    wxString name;
+    bool toggle = false;
+    bool pressed = false;
+    bool statusLine = false;
+
+    wxAccStatus GetName(int childId, wxString* result) override {
+        if (childId != wxACC_SELF || name.empty()) return wxACC_NOT_IMPLEMENTED;
+        *result = name;
+        return wxACC_OK;
+    }
+    wxAccStatus GetRole(int childId, wxAccRole* role) override {
+        if (childId != wxACC_SELF || (!toggle && !statusLine)) return wxACC_NOT_IMPLEMENTED;
+        *role = statusLine ? wxROLE_SYSTEM_STATUSBAR : wxROLE_SYSTEM_CHECKBUTTON;
+        return wxACC_OK;
+    }
+    wxAccStatus GetState(int childId, long* state) override {
+        if (childId != wxACC_SELF || !toggle) return wxACC_NOT_IMPLEMENTED;
+        *state = (pressed ? wxACC_STATE_SYSTEM_PRESSED : 0) | (GetWindow()->IsEnabled() ? 0 : wxACC_STATE_SYSTEM_UNAVAILABLE) |
+                 wxACC_STATE_SYSTEM_FOCUSABLE | (GetWindow()->HasFocus() ? wxACC_STATE_SYSTEM_FOCUSED : 0);
+        return wxACC_OK;
+    }
+};
+
+NamedAccessible* AccessibleOf(wxWindow* control) {
+    if (!control) return nullptr;
+    auto* accessible = dynamic_cast<NamedAccessible*>(control->GetAccessible());
+    if (!accessible) {
+        accessible = new NamedAccessible(control);
+        control->SetAccessible(accessible);  // the control owns it
+    }
+    return accessible;
+}
+
+}  // namespace
+
+void SetAccessibleName(wxWindow* control, const wxString& name) {
+    if (NamedAccessible* accessible = AccessibleOf(control)) {
+        accessible->name = name;
+        wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_NAMECHANGE, control, wxOBJID_CLIENT, wxACC_SELF);
+    }
+}
+
+wxString AccessibleName(wxWindow* control) {
+    NamedAccessible* accessible = AccessibleOf(control);
+    return accessible && !accessible->name.empty() ? accessible->name : (control ? control->GetLabel() : wxString());
+}
+
+void MakeAccessibleToggle(wxWindow* control) {
+    if (NamedAccessible* accessible = AccessibleOf(control)) accessible->toggle = true;
+}
+
+void SetAccessiblePressed(wxWindow* control, bool pressed) {
+    NamedAccessible* accessible = AccessibleOf(control);
+    if (!accessible || accessible->pressed == pressed) return;
+    accessible->pressed = pressed;
+    wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_STATECHANGE, control, wxOBJID_CLIENT, wxACC_SELF);
+}
+
+bool AccessiblePressed(wxWindow* control) {
+    NamedAccessible* accessible = AccessibleOf(control);
+    return accessible && accessible->pressed;
+}
+
+void MakeAccessibleStatusLine(wxWindow* statusLine) {
+    if (NamedAccessible* accessible = AccessibleOf(statusLine)) accessible->statusLine = true;
+}
+
+void AnnounceStatus(wxWindow* statusLine, const wxString& text) { SetAccessibleName(statusLine, text.Strip(wxString::both)); }
+
+#else  // the toolkit has no accessibility objects
+
+void SetAccessibleName(wxWindow*, const wxString&) {}
+wxString AccessibleName(wxWindow* control) { return control ? control->GetLabel() : wxString(); }
+void MakeAccessibleToggle(wxWindow*) {}
+void SetAccessiblePressed(wxWindow*, bool) {}
+bool AccessiblePressed(wxWindow*) { return false; }
+void MakeAccessibleStatusLine(wxWindow*) {}
+void AnnounceStatus(wxWindow*, const wxString&) {}
+
+#endif
+
+}  // namespace velkor

@@ -1,0 +1,214 @@
+// The window as the desktop draws it: every text reads on its background in
+// the theme the test runs under (GTK_THEME), measured on the rendered pixels,
+// and a larger desktop font grows the window with nothing cut.
+#include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/stopwatch.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "FrameFixture.h"
+#include "frame/CompactStyle.h"
+#include "frame/VelkorIds.h"
+#include "frame/WindowLayout.h"
+
+namespace velkor::test {
+namespace {
+
+struct Pixel {
+    int red, green, blue;
+    bool operator<(const Pixel& o) const { return std::tie(red, green, blue) < std::tie(o.red, o.green, o.blue); }
+};
+
+double Luminance(const Pixel& p) {
+    const auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p.red) + 0.7152 * linear(p.green) + 0.0722 * linear(p.blue);
+}
+
+double Contrast(const Pixel& a, const Pixel& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What the screen shows, read back from the X server.
+class Screenshot {
+public:
+    Screenshot() {
+        GdkWindow* root = gdk_get_default_root_window();
+        pixbuf_ = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+    }
+    ~Screenshot() {
+        if (pixbuf_) g_object_unref(pixbuf_);
+    }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    Pixel At(int x, int y) const {
+        const guchar* p = gdk_pixbuf_get_pixels(pixbuf_) + y * gdk_pixbuf_get_rowstride(pixbuf_) + x * gdk_pixbuf_get_n_channels(pixbuf_);
+        return {p[0], p[1], p[2]};
+    }
+
+    // The text pixels of a region: those that stand out from its commonest
+    // colour by at least a contrast of 3, leaving out rows and columns that
+    // are mostly such pixels (borders and frame lines, not text).
+    int ReadableTextPixels(wxRect region) const {
+        region.Intersect(wxRect(0, 0, gdk_pixbuf_get_width(pixbuf_), gdk_pixbuf_get_height(pixbuf_)));
+        std::map<Pixel, int> counts;
+        for (int y = region.GetTop(); y <= region.GetBottom(); ++y)
+            for (int x = region.GetLeft(); x <= region.GetRight(); ++x) ++counts[At(x, y)];
+        if (counts.empty()) return 0;
+        const Pixel background =
+            std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+        const auto ink = [&](int x, int y) { return Contrast(At(x, y), background) >= 3.0; };
+        std::vector<int> rowInk(static_cast<std::size_t>(region.height)), columnInk(static_cast<std::size_t>(region.width));
+        for (int y = 0; y < region.height; ++y)
+            for (int x = 0; x < region.width; ++x)
+                if (ink(region.x + x, region.y + y)) ++rowInk[static_cast<std::size_t>(y)], ++columnInk[static_cast<std::size_t>(x)];
+        int text = 0;
+        for (int y = 0; y < region.height; ++y)
+            for (int x = 0; x < region.width; ++x)
+                if (ink(region.x + x, region.y + y) && rowInk[static_cast<std::size_t>(y)] * 2 < region.width &&
+                    columnInk[static_cast<std::size_t>(x)] * 2 < region.height)
+                    ++text;
+        return text;
+    }
+
+private:
+    GdkPixbuf* pixbuf_ = nullptr;
+};
+
+// Where a control's text is drawn, on the screen: a box's title runs along
+// its top edge; a button's and a text's fill the control.
+wxRect TextRegion(wxWindow* control) {
+    wxRect rect = control->GetScreenRect();
+    if (wxDynamicCast(control, wxStaticBox)) {
+        const wxSize text = control->GetTextExtent(control->GetLabel());
+        return wxRect(rect.x + 2, rect.y, std::min(rect.width - 4, text.x + 16), text.y + 2);
+    }
+    return rect.Deflate(3);
+}
+
+class LookTest : public FrameTest {
+protected:
+    void ShowAndSettle() {
+        frame->Raise();
+        wxStopWatch clock;
+        while (clock.Time() < 400) {
+            frame->Update();
+            wxYield();
+            wxMilliSleep(20);
+        }
+    }
+
+    // Every text of the shown page and of the frame reads on its background.
+    void ExpectEveryTextReadable(const char* what) {
+        ShowAndSettle();
+        const Screenshot shot;
+        auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
+        for (const layout::Control& c : layout::Controls()) {
+            wxWindow* control = Find(c.id);
+            if (!control || !control->IsShownOnScreen()) continue;
+            const bool onShownPage = c.parent == layout::Parent::Frame ||
+                                     notebook->GetCurrentPage() == control->GetParent();
+            // Disabled controls are drawn faded on purpose.
+            const bool hasText = control->IsEnabled() && (c.kind == layout::Kind::Box || c.kind == layout::Kind::Label || c.kind == layout::Kind::Button) &&
+                                 !control->GetLabel().Strip(wxString::both).empty();
+            if (!onShownPage || !hasText) continue;
+            EXPECT_GE(shot.ReadableTextPixels(TextRegion(control)), 6)
+                << what << ": \"" << control->GetLabel() << "\" (" << c.name << " " << c.id << ") does not read on its background";
+        }
+    }
+
+    void ExpectEveryPageReadable() {
+        auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
+        for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
+            ShowPage(static_cast<int>(page));
+            ExpectEveryTextReadable(notebook->GetPageText(page).utf8_str());
+        }
+    }
+
+    void ReadSampleBoard() {
+        PlugBoard(0, "VK1", SampleBoardMemory(1));
+        Start();
+    }
+};
+
+TEST_F(LookTest, EveryTextReadsOnItsBackground) {
+    ReadSampleBoard();
+    ExpectEveryPageReadable();
+    ShowPage(0);
+    Click(frame->SlotButton(1));  // an armed slot: pale red with its cue
+    ExpectEveryTextReadable("armed slot");
+    Click(ids::WxButton71);  // the yellow HIDMacros look
+    ExpectEveryTextReadable("HIDMacros key set");
+}
+
+class DesktopFont {
+public:
+    explicit DesktopFont(const char* font) {
+        GtkSettings* settings = gtk_settings_get_default();
+        g_object_get(settings, "gtk-font-name", &previous_, nullptr);
+        g_object_set(settings, "gtk-font-name", font, nullptr);
+        ApplyCompactStyle();
+    }
+    ~DesktopFont() {
+        g_object_set(gtk_settings_get_default(), "gtk-font-name", previous_, nullptr);
+        g_free(previous_);
+        ApplyCompactStyle();
+    }
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+
+private:
+    gchar* previous_ = nullptr;
+};
+
+// How far each button and choice falls short of the width its text asks for.
+std::map<int, int> Shortfalls(VelkorFrm& frame) {
+    frame.BuildAllPages();
+    std::map<int, int> shortfalls;
+    for (const layout::Control& c : layout::Controls())
+        if (c.kind == layout::Kind::Button || c.kind == layout::Kind::Choice) {
+            const wxWindow* control = frame.FindWindow(c.id);
+            shortfalls[c.id] = control->GetBestSize().x - control->GetSize().x;
+        }
+    return shortfalls;
+}
+
+TEST_F(LookTest, LargerDesktopFontGrowsTheWindowWithNothingCut) {
+    ReadSampleBoard();
+    const wxSize usualSize = frame->GetSize();
+    const std::map<int, int> usualShortfalls = Shortfalls(*frame);
+    DiscardFrame();
+
+    const DesktopFont font("Sans 14");
+    ReadSampleBoard();
+    EXPECT_GT(frame->GetSize().x, usualSize.x * 3 / 2 - 2) << "14 points on a 9-point layout";
+    EXPECT_GT(frame->GetSize().y, usualSize.y * 3 / 2 - 2);
+
+    const std::map<int, int> shortfalls = Shortfalls(*frame);
+    for (const layout::Control& c : layout::Controls()) {
+        wxWindow* control = Find(c.id);
+        if (!control || c.kind == layout::Kind::StatusBar || c.kind == layout::Kind::Page) continue;
+        const wxRect inParent(control->GetPosition(), control->GetSize());
+        EXPECT_TRUE(wxRect(control->GetParent()->GetClientSize()).Contains(inParent)) << c.name << " " << c.id << " sticks out";
+        // The text grows by the layout's factor; a control may lack no more
+        // room for it than it lacked at the usual size, grown alike.
+        if (shortfalls.count(c.id)) {
+            EXPECT_LE(shortfalls.at(c.id), std::max(2, usualShortfalls.at(c.id) * 14 / 9 + 2)) << c.name << " " << c.id << " cuts its text";
+        }
+    }
+    ExpectEveryPageReadable();
+}
+
+}  // namespace
+}  // namespace velkor::test
