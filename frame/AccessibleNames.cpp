@@ -39,13 +39,13 @@ std::string AccessibleNameOf(const Control& c, const std::string& shown) {
         case Role::Space: return "Space between key strokes in milliseconds, 1 to 250";
         case Role::Overrun: return "Overrun";
         case Role::BoardList: return "Encoder board";
-        case Role::KeySet: return "Key set";
-        case Role::FirmwareVersion: return "Firmware version";
-        case Role::ProgramVersion: return "Program version";
+        case Role::KeySet: return shown;  // named by the set its click chooses
         case Role::Write: case Role::Load: case Role::Read: case Role::Exit: case Role::Refresh: case Role::Save:
         case Role::EncoderPage: case Role::SwitchPage: case Role::ParameterPage: case Role::TestPage:
             return c.text;  // named by their own text, which a neighbour must not replace
-        case Role::Decoration: case Role::StatusBar: case Role::Notebook: break;
+        case Role::Decoration: case Role::StatusBar: case Role::Notebook:
+        case Role::FirmwareVersion: case Role::ProgramVersion:  // texts read as what they show
+            break;
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "frame/Accessibility.h"
 #include "frame/ChangeOnlySetters.h"
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
@@ -77,6 +78,7 @@ void VelkorFrm::ShowKeySetLook(bool hidMacros, const char* label) {
     const wxColour& colour = hidMacros ? kHidMacrosColour : kOwnKeysColour;
     SetBackgroundWithInk(WxButton71, colour);
     SetLabelIfChanged(WxButton71, wxGetTranslation(label));
+    SetAccessibleName(WxButton71, WxButton71->GetLabel());
 }
 
 void VelkorFrm::WxButton71Click(wxCommandEvent&) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <wx/colour.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/window.h>
 
 #include "frame/WindowLayout.h"
@@ -19,6 +21,9 @@ inline void SetBackgroundWithInk(wxWindow* window, const wxColour& background) {
     if (window->GetBackgroundColour() != background) window->SetBackgroundColour(background);
     const wxColour& ink = dark ? *wxWHITE : *wxBLACK;
     if (window->GetForegroundColour() != ink) window->SetForegroundColour(ink);
+    // Boxes and texts that already exist are drawn on it too.
+    for (wxWindow* child : window->GetChildren())
+        if (wxDynamicCast(child, wxStaticBox) || wxDynamicCast(child, wxStaticText)) child->SetForegroundColour(ink);
 }
 
 }  // namespace velkor

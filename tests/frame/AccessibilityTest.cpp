@@ -43,6 +43,7 @@ TEST_F(AccessibilityTest, EveryControlIsNamedByItsMeaning) {
         {Find(ids::WxButton3), "Read"},
         {Find(ids::WxButton72), "Overrun"},
         {Find(ids::Selection), "Encoder board"},
+        {Find(ids::WxButton71), "Use HidMacros -->"},  // the label it shows after a read
     };
     for (const auto& [control, name] : kNames) EXPECT_EQ(NameOf(control), name) << control->GetName();
 

@@ -16,6 +16,7 @@
 #include "FrameFixture.h"
 #include "frame/CompactStyle.h"
 #include "frame/VelkorIds.h"
+#include "frame/WindowColours.h"
 #include "frame/WindowLayout.h"
 
 namespace velkor::test {
@@ -139,6 +140,7 @@ protected:
     void ReadSampleBoard() {
         PlugBoard(0, "VK1", SampleBoardMemory(1));
         Start();
+        SetBackgroundWithInk(frame, ColourOf(layout::kWindowColour));  // as the program does
     }
 };
 
