@@ -2,7 +2,8 @@
 // shown and activated.  The program's window reads its one board during the
 // activation; the floors show the same controls (all of them, or only what
 // the first page shows) and do nothing else.  And the first switch to the
-// second page, which the program builds when it is first shown.
+// second page, which the program builds in the background after start, or
+// when it is first shown.
 #include <benchmark/benchmark.h>
 #include <wx/notebook.h>
 
@@ -67,8 +68,13 @@ void StartupFirstPageFloor(benchmark::State& state) {
 }
 
 // From the click on the second tab of a window that started on one board
-// to the first idle event after it: the page is built, laid out and drawn.
-void FirstPageSwitch(benchmark::State& state) {
+// to the first idle event after it: the page is shown, laid out and drawn,
+// and built if it was not yet.  A user's first click comes after the window
+// has settled, when it has built its other pages in the background; `AtOnce`
+// clicks at the first idle event instead, before any of that.
+enum class SwitchAfter { Settling, FirstIdle };
+
+void TimeFirstPageSwitch(benchmark::State& state, SwitchAfter when) {
     const ConfigImage board = ConfiguredImage(ImageVariant::First);
     for (auto _ : state) {
         SimulatedPlatform platform;
@@ -78,6 +84,11 @@ void FirstPageSwitch(benchmark::State& state) {
         frame->Show(true);
         Activate(*frame);
         RunUntilFirstIdle();
+        if (when == SwitchAfter::Settling && !RunUntilSettled()) {
+            DestroyWindow(frame);
+            state.SkipWithError("the window did not settle after start");
+            break;
+        }
         DrainEvents();
         auto* notebook = wxDynamicCast(frame->FindWindow(ids::Notebook), wxNotebook);
         const auto start = Clock::now();
@@ -93,10 +104,14 @@ void FirstPageSwitch(benchmark::State& state) {
     }
 }
 
+void FirstPageSwitch(benchmark::State& state) { TimeFirstPageSwitch(state, SwitchAfter::Settling); }
+void FirstPageSwitchAtOnce(benchmark::State& state) { TimeFirstPageSwitch(state, SwitchAfter::FirstIdle); }
+
 BENCHMARK(StartupVelkor)->Name("startup/velkor")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupFloor)->Name("startup/floor")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupFirstPageFloor)->Name("startup_first_page/floor")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstPageSwitch)->Name("first_page_switch")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPageSwitchAtOnce)->Name("first_page_switch_at_once")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velkor::bench

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
@@ -47,6 +48,15 @@ bool RunUntilFirstIdle() {
     timeout.Stop();
     wxTheApp->Unbind(wxEVT_IDLE, &FirstIdleStop::OnIdle, &stop);
     return !stop.timedOut;
+}
+
+bool RunUntilSettled() {
+    wxStopWatch watch;
+    while (watch.Time() < kIdleTimeoutMs) {
+        DrainEvents();
+        if (!wxTheApp->ProcessIdle()) return true;
+    }
+    return false;
 }
 
 void DrainEvents() {

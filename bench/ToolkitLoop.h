@@ -11,6 +11,11 @@ namespace velkor::bench {
 // Returns false when no idle event came within a few seconds.
 bool RunUntilFirstIdle();
 
+// Handles events and idle time until no window asks for more idle time:
+// what a window does in the background after start is done.  Returns false
+// when that did not happen within a few seconds.
+bool RunUntilSettled();
+
 // Handles every event the toolkit has pending, including the re-layouts and
 // repaints that earlier calls queued.
 void DrainEvents();

@@ -34,6 +34,7 @@
 class wxBookCtrlEvent;
 class wxButton;
 class wxContextMenuEvent;
+class wxIdleEvent;
 class wxChoice;
 class wxNotebook;
 class wxPanel;
@@ -68,8 +69,10 @@ public:
     const BoardLink& Link() const { return link_; }
     int ArmedSlot() const { return KeyButton.Armed(); }
     bool Initialised() const { return InitFlag != 0; }
-    // The pages not shown at start are built when first shown; asking for
-    // one of their controls builds its page.
+    // The pages not shown at start are built while the window is idle, or
+    // when first shown; asking for one of their controls builds its page.
+    // Tests of the late building switch the idle part off.
+    void BuildHiddenPagesWhenIdle(bool build);
     wxWindow* Control(int id);
     wxButton* SlotButton(int slot);
     wxChoice* ModuleFunctionChoice(int module) const { return moduleChoices_[static_cast<std::size_t>(module - 1)]; }
@@ -135,6 +138,8 @@ private:
     // change a control only when it shows something else; a control whose
     // page is not built yet (nullptr) keeps the value for when it is.
     void OnPageChanging(wxBookCtrlEvent& event);
+    void OnIdleBuildPages(wxIdleEvent& event);
+    void BuildControlOnce(std::size_t index);  // index in layout::Controls()
     void BuildPage(wxWindow* page);
     void ShowText(wxWindow* control, int id, const wxString& text);  // label, or a field's value
     void ShowSelection(wxChoice* choice, int id, int index);
@@ -261,7 +266,9 @@ private:
         std::optional<bool> enabled;
     };
     std::map<int, PendingLook> pendingLooks_;
-    std::vector<const wxWindow*> builtPages_;
+    std::vector<bool> builtControls_ = std::vector<bool>(layout::Controls().size());  // by table index
+    std::size_t nextIdleBuild_ = 0;  // the table index the idle building looks at next
+    bool buildWhenIdle_ = true;
 
     wxDECLARE_EVENT_TABLE();
 };

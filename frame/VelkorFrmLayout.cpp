@@ -100,10 +100,11 @@ wxWindow* VelkorFrm::ParentWindow(layout::Parent parent) const {
 void VelkorFrm::CreateGUIControls() {
     // The file dialogs are created on first use (FileDialogs), not here:
     // building a GTK file chooser costs more than the whole rest of the window.
-    for (const layout::Control& c : layout::Controls())
-        if (!OnHiddenPage(c)) BuildControl(c);
-    builtPages_.push_back(Notebook->GetPage(0));
+    const std::vector<layout::Control>& controls = layout::Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (!OnHiddenPage(controls[i])) BuildControlOnce(i);
     Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &VelkorFrm::OnPageChanging, this);
+    Bind(wxEVT_IDLE, &VelkorFrm::OnIdleBuildPages, this);
     ApplyWindowSettings();
 }
 

@@ -1,5 +1,6 @@
-// The notebook pages that are not shown at start are built when they are
-// first shown, or when something needs their controls.  Until then, what the
+// The notebook pages that are not shown at start are built while the window
+// has nothing else to do, a few controls at a time, or at once when they are
+// first shown or something needs their controls.  Until then, what the
 // window sets on their controls is kept, and each control shows it from the
 // moment it is built, so that a page built late looks as it would have had it
 // been built with the window.
@@ -8,7 +9,7 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
+#include <chrono>
 
 #include "frame/ChangeOnlySetters.h"
 #include "frame/TestPage.h"
@@ -17,11 +18,40 @@
 
 namespace velkor {
 
+namespace {
+
+// Short enough that a key press or a click waiting behind one slice of
+// building is answered within the same frame.
+constexpr std::chrono::milliseconds kIdleBuildSlice{4};
+
+}  // namespace
+
+void VelkorFrm::BuildControlOnce(std::size_t index) {
+    if (builtControls_[index]) return;
+    builtControls_[index] = true;
+    BuildControl(layout::Controls()[index]);
+}
+
 void VelkorFrm::BuildPage(wxWindow* page) {
-    if (std::find(builtPages_.begin(), builtPages_.end(), page) != builtPages_.end()) return;
-    builtPages_.push_back(page);
-    for (const layout::Control& c : layout::Controls())
-        if (ParentWindow(c.parent) == page) BuildControl(c);
+    // In the table's order, whatever was built while idle before: a page's
+    // controls are then created, stacked and tabbed through in one order.
+    const std::vector<layout::Control>& controls = layout::Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (ParentWindow(controls[i].parent) == page) BuildControlOnce(i);
+}
+
+void VelkorFrm::BuildHiddenPagesWhenIdle(bool build) { buildWhenIdle_ = build; }
+
+void VelkorFrm::OnIdleBuildPages(wxIdleEvent& event) {
+    event.Skip();
+    if (!buildWhenIdle_ || IsBeingDeleted()) return;
+    const std::size_t count = layout::Controls().size();
+    const auto until = std::chrono::steady_clock::now() + kIdleBuildSlice;
+    while (nextIdleBuild_ < count && std::chrono::steady_clock::now() < until) BuildControlOnce(nextIdleBuild_++);
+    if (nextIdleBuild_ < count)
+        event.RequestMore();
+    else
+        Unbind(wxEVT_IDLE, &VelkorFrm::OnIdleBuildPages, this);
 }
 
 void VelkorFrm::BuildAllPages() {

@@ -1,6 +1,7 @@
 // The pages not shown at start are built when first shown or first needed,
 // and then show exactly what they would have shown had they been built with
 // the window.
+#include <wx/app.h>
 #include <wx/notebook.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "FrameFixture.h"
 #include "frame/VelkorIds.h"
+#include "frame/WindowLayout.h"
 
 namespace velkor::test {
 namespace {
@@ -23,6 +25,12 @@ public:
     VelkorFrm& Window() { return *frame; }
     // A click on a control of the frame itself, which builds no page.
     void ClickOnFrame(int id) { Click(wxDynamicCast(Existing(id), wxButton)); }
+    // Idle time until the window asks for no more; false if it kept asking.
+    bool RunIdleUntilSettled() {
+        for (int event = 0; event < 10000; ++event)
+            if (!wxTheApp->ProcessIdle()) return true;
+        return false;
+    }
 
 protected:
     // The controls of the window without building anything.
@@ -55,6 +63,25 @@ TEST_F(LatePagesTest, BuildsEachHiddenPageWhenItIsFirstShownAndOnlyOnce) {
             EXPECT_TRUE(seen.insert(control->GetId()).second) << "ID " << control->GetId() << " twice";
 }
 
+// Built in the background a slice at a time, and the rest at once when the
+// page is shown: the controls still come in the table's order, which is the
+// order they stack and take the focus in.
+TEST_F(LatePagesTest, IdleBuildingThenShowingThePageKeepsTheTablesOrder) {
+    PlugBoard(0, "A1", SampleBoardMemory(1));
+    Start();
+    wxTheApp->ProcessIdle();  // one slice
+    Notebook()->SetSelection(kSwitchPage);
+    std::vector<int> expected;
+    for (const layout::Control& c : layout::Controls())
+        if (c.parent == layout::Parent::SwitchPage) expected.push_back(c.id);
+    std::vector<int> built;
+    for (const wxWindow* control : Notebook()->GetPage(kSwitchPage)->GetChildren()) built.push_back(control->GetId());
+    EXPECT_EQ(built, expected);
+    EXPECT_TRUE(RunIdleUntilSettled());
+    EXPECT_EQ(ControlsOn(kSwitchPage), 54u);
+    EXPECT_EQ(ControlsOn(kParameterPage), 11u);
+}
+
 TEST_F(LatePagesTest, AccessorsBuildThePageOfTheControlTheyName) {
     Build();
     EXPECT_EQ(frame->SwitchFunctionChoice(32)->GetId(), ids::kSwitchFunctionChoice[15]);
@@ -71,15 +98,23 @@ struct History {
 
 class LatePageHistory : public LatePagesTest, public testing::WithParamInterface<History> {
 protected:
+    enum class Built { AtStart, AfterwardsWhenIdle, AfterwardsWhenNeeded };
+
     // The state of every control after the history, with the hidden pages
-    // built at construction (eagerly) or only afterwards.
-    std::map<wxString, wxString> StatesAfterHistory(bool eagerly) {
+    // built at construction, or only afterwards: by the window while it is
+    // idle, or as the accessors ask for them.
+    std::map<wxString, wxString> StatesAfterHistory(Built built) {
         DiscardFrame();
         Build();
-        if (eagerly) frame->BuildAllPages();
+        frame->BuildHiddenPagesWhenIdle(built == Built::AfterwardsWhenIdle);
+        if (built == Built::AtStart) frame->BuildAllPages();
         GetParam().steps(*this);
-        if (!eagerly) {
+        if (built != Built::AtStart) {
             EXPECT_EQ(ControlsOn(kSwitchPage), 0u) << "the history built the page";
+        }
+        if (built == Built::AfterwardsWhenIdle) {
+            EXPECT_TRUE(RunIdleUntilSettled());
+            EXPECT_EQ(ControlsOn(kSwitchPage), 54u);
         }
         // Controls without a fixed ID (the key tester's own) get a new one
         // in each window; the two windows are compared by the fixed ones.
@@ -124,12 +159,14 @@ const History kHistories[] = {
 
 TEST_P(LatePageHistory, BuiltLateShowsWhatItWouldHaveShownBuiltAtStart) {
     if (GetParam().board) PlugBoard(0, "A1", *GetParam().board);
-    const auto eager = StatesAfterHistory(true);
+    const auto eager = StatesAfterHistory(Built::AtStart);
     const auto image = frame->Image();
-    const auto late = StatesAfterHistory(false);
-    EXPECT_EQ(late, eager);
-    // Building a page stores what its fields show back into the image: the same.
-    EXPECT_EQ(frame->Image(), image);
+    for (const Built late : {Built::AfterwardsWhenIdle, Built::AfterwardsWhenNeeded}) {
+        SCOPED_TRACE(late == Built::AfterwardsWhenIdle ? "built while idle" : "built when needed");
+        EXPECT_EQ(StatesAfterHistory(late), eager);
+        // Building a page stores what its fields show back into the image: the same.
+        EXPECT_EQ(frame->Image(), image);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, LatePageHistory, testing::ValuesIn(kHistories),
