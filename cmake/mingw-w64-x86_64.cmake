@@ -12,6 +12,10 @@ set(CMAKE_CXX_COMPILER ${velkor_host}-g++-posix)
 set(CMAKE_RC_COMPILER ${velkor_host}-windres)
 
 set(VELKOR_WIN_PREFIX "$ENV{VELKOR_WIN_PREFIX}" CACHE PATH "Prefix of the Windows libraries")
+# CMake reads this file again, in this same process, for each test compile it
+# makes; handing it the prefix keeps those reads from clearing the pkg-config
+# folder set below for the whole configure run.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VELKOR_WIN_PREFIX)
 set(CMAKE_FIND_ROOT_PATH /usr/${velkor_host} ${VELKOR_WIN_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

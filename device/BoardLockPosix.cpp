@@ -6,10 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -18,7 +15,6 @@ namespace velkor {
 namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval{20};
-constexpr std::size_t kLongestSerialPart = 40;
 
 // A folder only this user may change: anything else there could hold or
 // swap the lock files.  Made when missing.
@@ -27,12 +23,6 @@ bool UsableFolder(const std::string& folder) {
     struct stat status {};
     if (::lstat(folder.c_str(), &status) != 0) return false;
     return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-std::uint64_t Fnv1a(const std::string& text) {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001B3ull;
-    return hash;
 }
 
 }  // namespace
@@ -44,15 +34,6 @@ std::string BoardLockFolder() {
         if (UsableFolder(folder)) return folder;
     }
     return "/tmp/velkor-" + std::to_string(::geteuid());
-}
-
-std::string BoardLockFileName(const std::string& serialNumber, const std::string& path) {
-    std::string name;
-    for (unsigned char c : serialNumber.substr(0, kLongestSerialPart))
-        name += (std::isalnum(c) && c < 0x80) || c == '-' || c == '_' ? static_cast<char>(c) : '_';
-    char hash[24];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(path)));
-    return name + "-" + hash + ".lock";
 }
 
 BoardLock::~BoardLock() { Release(); }

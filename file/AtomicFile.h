@@ -31,7 +31,8 @@ enum class ReplaceOnly {
 // its owner and group; a file nobody may write (no write permission for the
 // caller; for root, none at all) is not replaced.  The temporary file is
 // removed on failure, and also when SIGINT, SIGTERM or SIGHUP end the process
-// meanwhile.
+// meanwhile.  On Windows the path is UTF-8, a file with the read-only
+// attribute is not replaced, and the reasons are the system's own texts.
 SaveResult WriteFileAtomically(const std::string& path, std::string_view contents,
                                ReplaceOnly replace = ReplaceOnly::AnyFile);
 

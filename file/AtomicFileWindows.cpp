@@ -1,58 +1,65 @@
-#include <windows.h>
+// Windows: the temporary file is moved over the target.
+#include "file/AtomicFile.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <string>
 #include <system_error>
 
-#include "file/AtomicFile.h"
+#include "file/WindowsFiles.h"
 
 namespace velkor {
 namespace fs = std::filesystem;
 namespace {
 
-// Closes a file handle however the function returns.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() { Close(); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-    bool Close() {
-        if (!Valid()) return true;
-        const bool ok = ::CloseHandle(handle_) != 0;
-        handle_ = INVALID_HANDLE_VALUE;
-        return ok;
-    }
+constexpr const char* kFolderNotWritable = "folder is not writable";
+constexpr const char* kFileReadOnly = "file is read-only";
+constexpr const char* kNotRegularFile = "not a regular file";
+constexpr const char* kIsFolder = "is a folder";
 
-private:
-    HANDLE handle_;
-};
+SaveResult SystemFailure(DWORD error) { return SaveResult::Failed(SystemReason(error)); }
 
 // Writes all of contents and makes sure it reached the disk: a full disk
 // shows up at the write or the flush.
 bool WriteAll(HANDLE file, std::string_view contents) {
     while (!contents.empty()) {
-        const DWORD chunk = contents.size() > 1u << 30 ? 1u << 30 : static_cast<DWORD>(contents.size());
+        const DWORD chunk = contents.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(contents.size());
         DWORD written = 0;
-        if (!::WriteFile(file, contents.data(), chunk, &written, nullptr) || written == 0) return false;
+        if (!::WriteFile(file, contents.data(), chunk, &written, nullptr)) return false;
+        if (written == 0) {
+            ::SetLastError(ERROR_DISK_FULL);
+            return false;
+        }
         contents.remove_prefix(written);
     }
     return ::FlushFileBuffers(file) != 0;
 }
 
-// A fresh file next to the target whose name does not end in ".xml", so that
-// a temporary left by a crash is never offered as a configuration.  CREATE_NEW
-// fails rather than share a file another writer made.
+// A short name that fits in any folder whatever the target's name is long,
+// starts with a dot and does not end in ".xml", so that a temporary file left
+// by a power cut is never offered as a configuration or as a board.
+fs::path TemporaryName(const fs::path& folder) {
+    static std::atomic<std::uint64_t> counter{0};
+    std::uint64_t x = static_cast<std::uint64_t>(::GetCurrentProcessId()) * 0x9E3779B97F4A7C15ull ^
+                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                      (counter.fetch_add(1) << 40);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz012345";
+    std::wstring name = L".velkor-";
+    for (int i = 0; i < 10; ++i, x >>= 5) name += kLetters[x & 31];
+    return folder / name;
+}
+
+// A fresh file beside the target.  CREATE_NEW fails rather than share a file
+// another writer made; nobody else may open it until it is in place.
 HANDLE CreateTemporary(const fs::path& target, fs::path& temporary) {
-    static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary += L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
-        HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        temporary = TemporaryName(target.parent_path());
+        HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr);
         if (file != INVALID_HANDLE_VALUE) return file;
         const DWORD why = ::GetLastError();
         if (why != ERROR_FILE_EXISTS && why != ERROR_ALREADY_EXISTS) break;
@@ -61,55 +68,77 @@ HANDLE CreateTemporary(const fs::path& target, fs::path& temporary) {
 }
 
 // The file a path finally names: saving through a link replaces the link's
-// target and keeps the link.
-fs::path ResolveTarget(const fs::path& path, DWORD& attributes) {
-    attributes = ::GetFileAttributesW(path.c_str());
+// target and keeps the link.  Empty, with the reason in error, for a link
+// that leads nowhere.
+fs::path ResolveTarget(const fs::path& path, DWORD& error) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
     std::error_code ec;
     fs::path target = fs::canonical(path, ec);
-    attributes = ec ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(target.c_str());
+    if (ec) error = static_cast<DWORD>(ec.value());
     return ec ? fs::path() : target;
 }
 
-// Whether a name that opens is a file on a disk, not a device such as NUL,
-// CON or a serial port (which a folder listing never shows).
+// Whether a name opens as something other than a file on a disk: NUL, CON,
+// a serial port (which a folder listing never shows).
 bool OpensAsDevice(const fs::path& path) {
-    FileHandle file(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const FileHandle file(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return file.Valid() && ::GetFileType(file.Get()) != FILE_TYPE_DISK;
 }
 
-// ReplaceFileW keeps the old file's attributes, security and creation time;
-// it needs an existing target.  A new file is moved into place.
-bool MoveIntoPlace(const fs::path& temporary, const fs::path& target, bool existed) {
-    if (existed && ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                  nullptr, nullptr))
-        return true;
+// A move within the folder replaces the target in one step.  ReplaceFileW
+// would keep the old file's security too, but where it fails halfway (another
+// process has the file open) it leaves files of its own beside the target
+// and the target under another name.
+bool MoveIntoPlace(const fs::path& temporary, const fs::path& target) {
     return ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view contents) {
-    // UTF-8 to the wide path Windows' own calls take: the narrow calls would
-    // read it in the ANSI code page and lose every other character.
-    DWORD attributes = 0;
-    const fs::path target = ResolveTarget(fs::u8path(path), attributes);
-    if (target.empty() || OpensAsDevice(target)) return false;  // a link that leads nowhere, a device
+SaveResult WriteFileAtomically(const std::string& path, std::string_view contents, ReplaceOnly replace) {
+    DWORD linkError = 0;
+    const fs::path target = ResolveTarget(fs::path(WidePath(path)), linkError);
+    if (target.empty()) return SystemFailure(linkError != 0 ? linkError : ERROR_PATH_NOT_FOUND);
+    if (OpensAsDevice(target)) return SaveResult::Failed(kNotRegularFile);
+
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
     const bool existed = attributes != INVALID_FILE_ATTRIBUTES;
-    // A folder or a device is no configuration file; a read-only file is one
-    // the user chose to keep as it is.
-    if (existed && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY)))
-        return false;
+    if (!existed) {
+        const DWORD why = ::GetLastError();
+        if (why != ERROR_FILE_NOT_FOUND) return SystemFailure(why);  // a missing folder, a name no file may have
+        if (replace == ReplaceOnly::ExistingFile) return SystemFailure(why);
+    }
+    if (existed && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return SaveResult::Failed(kIsFolder);
+    if (existed && (attributes & FILE_ATTRIBUTE_DEVICE)) return SaveResult::Failed(kNotRegularFile);
+    // Read-only is how a Windows user says "keep this file as it is".
+    if (existed && (attributes & FILE_ATTRIBUTE_READONLY)) return SaveResult::Failed(kFileReadOnly);
 
     fs::path temporary;
     FileHandle file(CreateTemporary(target, temporary));
-    if (!file.Valid()) return false;
-    bool ok = WriteAll(file.Get(), contents);
-    ok = file.Close() && ok;
-    ok = ok && MoveIntoPlace(temporary, target, existed);
-    if (!ok) ::DeleteFileW(temporary.c_str());
-    return ok;
+    if (!file.Valid()) {
+        // Without a file of its own beside the target there is no safe way to
+        // replace it: writing it in place would destroy it on any failure.
+        const DWORD why = ::GetLastError();
+        if (why == ERROR_ACCESS_DENIED || why == ERROR_WRITE_PROTECT) return SaveResult::Failed(kFolderNotWritable);
+        return SystemFailure(why);
+    }
+
+    DWORD why = 0;
+    if (!WriteAll(file.Get(), contents)) why = ::GetLastError();
+    if (!file.Close() && why == 0) why = ::GetLastError();
+    // A board unplugged meanwhile stays unplugged: the move must not bring
+    // its file back.
+    if (why == 0 && replace == ReplaceOnly::ExistingFile &&
+        ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES)
+        why = ::GetLastError();
+    if (why == 0 && !MoveIntoPlace(temporary, target)) why = ::GetLastError();
+    if (why != 0) {
+        ::DeleteFileW(temporary.c_str());
+        return SystemFailure(why);
+    }
+    return SaveResult::Done();
 }
 
 }  // namespace velkor

@@ -6,7 +6,8 @@
 
 namespace velkor {
 
-// Reads the file at path (its bytes used as given, whatever their encoding)
+// Reads the file at path (its bytes used as given, whatever their encoding;
+// on Windows UTF-8)
 // into bytes, through one descriptor opened without waiting.  False for
 // anything that is not a regular file once open (a FIFO, a device, a folder),
 // for a file that cannot be opened or read, and for one longer than limit

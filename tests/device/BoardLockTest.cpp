@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +11,7 @@
 
 #include "BoardLinkFixture.h"
 #include "device/BoardLock.h"
+#include "LockFolderVariable.h"
 
 namespace velkor::test {
 namespace {
@@ -27,12 +26,12 @@ public:
     RuntimeFolder() : folder_(fs::temp_directory_path() / ("velkor-lock-" + std::to_string(std::random_device{}()))) {
         fs::create_directories(folder_);
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace);
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR")) old_ = old;
-        ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+        if (const char* old = std::getenv(kLockFolderVariable)) old_ = old;
+        SetVariable(kLockFolderVariable, folder_.u8string());
     }
     ~RuntimeFolder() {
-        if (old_) ::setenv("XDG_RUNTIME_DIR", old_->c_str(), 1);
-        else ::unsetenv("XDG_RUNTIME_DIR");
+        if (old_) SetVariable(kLockFolderVariable, *old_);
+        else UnsetVariable(kLockFolderVariable);
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
@@ -58,7 +57,7 @@ TEST(BoardLock, ASecondHolderWaitsAndIsTurnedAwayUntilTheFirstLetsGo) {
 
     first.Release();
     EXPECT_EQ(second.Acquire("VK0001", "/dev/hidraw3", milliseconds(0)), Outcome::Locked);
-    EXPECT_EQ(BoardLockFolder(), runtime.LockFolder().string());
+    EXPECT_EQ(BoardLockFolder(), runtime.LockFolder().u8string());
 }
 
 // Boards that differ in serial number or in path never wait for each other,
@@ -94,12 +93,12 @@ TEST(BoardLock, LockFilesStayInTheirFolder) {
     }
 }
 
-TEST(BoardLock, WithoutARuntimeFolderTheLocksLiveInTmp) {
+TEST(BoardLock, WithoutARuntimeFolderTheLocksLiveInTheFallbackFolder) {
     RuntimeFolder runtime;
-    ::unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(BoardLockFolder(), "/tmp/velkor-" + std::to_string(::geteuid()));
-    ::setenv("XDG_RUNTIME_DIR", "relative/folder", 1);
-    EXPECT_EQ(BoardLockFolder(), "/tmp/velkor-" + std::to_string(::geteuid()));
+    UnsetVariable(kLockFolderVariable);
+    EXPECT_EQ(BoardLockFolder(), FallbackLockFolder());
+    SetVariable(kLockFolderVariable, "relative/folder");
+    EXPECT_EQ(BoardLockFolder(), FallbackLockFolder());
 }
 
 // While another velkor holds the board, a transfer waits for it, then fails

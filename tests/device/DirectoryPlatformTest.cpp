@@ -29,16 +29,16 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+    std::string PathOf(const std::string& name) const { return (folder / fs::u8path(name)).u8string(); }
 
     void AddBoard(const std::string& name, const ConfigImage& memory) {
         ASSERT_TRUE(SaveConfiguration(memory, PathOf(name)));
     }
     void AddText(const std::string& name, const std::string& text) const {
-        std::ofstream(folder / name, std::ios::binary) << text;
+        std::ofstream(folder / fs::u8path(name), std::ios::binary) << text;
     }
     std::string ReadText(const std::string& name) const {
-        std::ifstream in(folder / name, std::ios::binary);
+        std::ifstream in(folder / fs::u8path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     ConfigImage Load(const std::string& name) const {
@@ -61,7 +61,10 @@ TEST_F(DirectoryPlatformTest, EveryXmlFileDirectlyInTheFolderIsABoardInByteOrder
     DirectoryPlatform platform(folder.string());
     const std::vector<HidInterfaceInfo> boards = platform.Enumerate(kBoardVendorId, kBoardProductId);
 
-    const std::vector<std::string> expected = {"10", "9", "B", "b", "\xC3\xA9"};
+    std::vector<std::string> expected = {"10", "9", "B", "b", "\xC3\xA9"};
+    // Where names differ only in case they are one file (Windows): "B.xml"
+    // only wrote over "b.xml".
+    if (fs::equivalent(folder / "b.xml", folder / "B.xml")) expected.erase(expected.begin() + 2);
     ASSERT_EQ(boards.size(), expected.size());
     for (std::size_t i = 0; i < boards.size(); ++i) {
         EXPECT_EQ(boards[i].serialNumber, expected[i]);
@@ -124,6 +127,8 @@ TEST_F(DirectoryPlatformTest, RoundTripKeepsTheBoardsFirmwareAndTheFilesOwnBytes
 
 // A file name is bytes: one in another encoding than UTF-8 is a board too.
 TEST_F(DirectoryPlatformTest, ABoardWhoseFileNameIsNotUtf8IsReadAndWritten) {
+    if (fs::path::preferred_separator == L'\\')
+        GTEST_SKIP() << "Windows file names are UTF-16: no name is in another encoding";
     const std::string serial = "Pult Gr\xF6\xDF" "e";
     AddBoard(serial + ".xml", PatternImage(1));
     DirectoryPlatform platform(folder.string());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -37,37 +39,67 @@ TEST(AtomicFileWindows, CreatesAndReplacesFilesUnderAnyName) {
     }
 }
 
+// What a refused save says, and that it leaves the folder as it was.  The
+// system's own texts differ by language, so for them only their presence is
+// checked.
 TEST(AtomicFileWindows, RefusesWhatIsNoWritableFile) {
-    {
-        SCOPED_TRACE("a read-only file");
+    struct Case {
+        const char* what;
+        std::function<std::string(const TestFolder&)> prepare;
+        const char* reason;  // nullptr: the system's reason
+        std::set<std::string> left;
+        ReplaceOnly replace = ReplaceOnly::AnyFile;
+    };
+    const auto oldFile = [](const TestFolder& f) {
+        WriteWholeFile(f.Path("board.xml"), kOld);
+        return f.Path("board.xml");
+    };
+    const Case cases[] = {
+        {"a read-only file",
+         [&](const TestFolder& f) {
+             const std::string path = oldFile(f);
+             EXPECT_TRUE(::SetFileAttributesW(fs::u8path(path).c_str(), FILE_ATTRIBUTE_READONLY));
+             return path;
+         },
+         "file is read-only", {"board.xml"}},
+        {"a folder",
+         [](const TestFolder& f) {
+             fs::create_directory(f.Path("board.xml"));
+             return f.Path("board.xml");
+         },
+         "is a folder", {"board.xml"}},
+        {"a missing folder", [](const TestFolder& f) { return f.Path("missing/board.xml"); }, nullptr, {}},
+        {"only an existing file, and it is gone", [](const TestFolder& f) { return f.Path("board.xml"); }, nullptr, {},
+         ReplaceOnly::ExistingFile},
+        {"the device NUL", [](const TestFolder&) { return std::string("NUL"); }, "not a regular file", {}},
+        // CON opens only where there is a console; without one the system says why.
+        {"the device CON", [](const TestFolder&) { return std::string("CON"); }, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TestFolder folder;
-        const std::string path = folder.Path("board.xml");
-        WriteWholeFile(path, kOld);
-        ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-        EXPECT_FALSE(WriteFileAtomically(path, kNew));
-        EXPECT_EQ(ReadWholeFile(path), kOld);
-        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"board.xml"}));
-        ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        const std::string path = c.prepare(folder);
+        const SaveResult saved = WriteFileAtomically(path, kNew, c.replace);
+        EXPECT_FALSE(saved.saved);
+        if (c.reason) {
+            EXPECT_EQ(saved.reason, c.reason);
+        } else {
+            EXPECT_FALSE(saved.reason.empty());
+        }
+        EXPECT_EQ(folder.Entries(), c.left);
+        if (c.left.count("board.xml") && fs::is_regular_file(folder.Path("board.xml"))) {
+            EXPECT_EQ(ReadWholeFile(folder.Path("board.xml")), kOld);
+        }
+        ::SetFileAttributesW(fs::u8path(path).c_str(), FILE_ATTRIBUTE_NORMAL);
     }
-    {
-        SCOPED_TRACE("a folder");
-        TestFolder folder;
-        fs::create_directory(folder.Path("board.xml"));
-        EXPECT_FALSE(WriteFileAtomically(folder.Path("board.xml"), kNew));
-        EXPECT_TRUE(fs::is_directory(folder.Path("board.xml")));
-        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"board.xml"}));
-    }
-    {
-        SCOPED_TRACE("a missing folder");
-        TestFolder folder;
-        EXPECT_FALSE(WriteFileAtomically(folder.Path("missing/board.xml"), kNew));
-        EXPECT_TRUE(folder.Entries().empty());
-    }
-    {
-        SCOPED_TRACE("a device");
-        EXPECT_FALSE(WriteFileAtomically("NUL", kNew));
-        EXPECT_FALSE(WriteFileAtomically("CON", kNew));
-    }
+}
+
+TEST(AtomicFileWindows, ReplacesOnlyAnExistingFileWhenAskedTo) {
+    TestFolder folder;
+    WriteWholeFile(folder.Path("board.xml"), kOld);
+    EXPECT_TRUE(WriteFileAtomically(folder.Path("board.xml"), kNew, ReplaceOnly::ExistingFile));
+    EXPECT_EQ(ReadWholeFile(folder.Path("board.xml")), kNew);
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"board.xml"}));
 }
 
 // Two writers at once never share a temporary file: the file ends as one

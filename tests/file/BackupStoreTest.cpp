@@ -33,7 +33,7 @@ TEST_F(BackupStoreTest, KeepsALoadableFileNamedByTheUtcTimeInTheBoardsFolder) {
     const KeepResult kept = store.Keep("VK/01", ImageNumber(7), kSomeTime);
 
     ASSERT_TRUE(kept.Kept()) << kept.error;
-    EXPECT_EQ(kept.path, folder.Path("backups/VK_01/2026-12-14T09-30-05Z.xml"));
+    EXPECT_EQ(fs::u8path(kept.path).lexically_normal(), fs::u8path(folder.Path("backups/VK_01/2026-12-14T09-30-05Z.xml")).lexically_normal());
     ConfigImage loaded;
     EXPECT_EQ(LoadConfiguration(kept.path, loaded), LoadOutcome::Loaded);
     EXPECT_EQ(loaded, ImageNumber(7));  // all 64 configuration bytes, not only the board's 48

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -243,31 +239,15 @@ TEST(ConfigReader, LongCommentsDoNotStopAFileFromLoading) {
 
 // ---- Files on disk ----
 
-// Loads path on another thread; a load that has not returned after a few
-// seconds counts as hanging, and a writer is sent to free it.
-LoadOutcome LoadWithoutHanging(const std::string& path, ConfigImage& image) {
-    auto load = std::async(std::launch::async, [&] { return LoadConfiguration(path, image); });
-    if (load.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return load.get();
-    ADD_FAILURE() << "the load of " << path << " hangs";
-    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-    load.wait();
-    if (writer >= 0) ::close(writer);
-    return load.get();
-}
-
-// Nothing at these paths is a configuration file, and none of them may keep
-// the reader waiting: a FIFO would block an open until a writer comes.
+// Nothing at these paths is a configuration file.  What only one platform
+// has at a path (a FIFO, a device, a pipe) is tried in that platform's file.
 TEST(ConfigReader, PathsThatAreNoConfigurationFile) {
     TestFolder folder;
-    ASSERT_EQ(::mkfifo(folder.Path("fifo.xml").c_str(), 0600), 0);
-    fs::create_symlink("fifo.xml", folder.Path("link-to-fifo.xml"));
     WriteWholeFile(folder.Path("too-big.xml"), Document(Group()) + std::string(64 * 1024, ' '));
-    const std::string paths[] = {folder.Path("missing.xml"), folder.Root().string(), "/dev/null",
-                                 "/dev/zero", folder.Path("fifo.xml"), folder.Path("link-to-fifo.xml"),
-                                 folder.Path("too-big.xml")};
+    const std::string paths[] = {folder.Path("missing.xml"), folder.Root().string(), folder.Path("too-big.xml")};
     for (const std::string& path : paths) {
         ConfigImage image = Pattern();
-        EXPECT_EQ(LoadWithoutHanging(path, image), LoadOutcome::CannotLoadFile) << path;
+        EXPECT_EQ(LoadConfiguration(path, image), LoadOutcome::CannotLoadFile) << path;
         EXPECT_EQ(image, Pattern()) << path;
     }
     ConfigImage image = Pattern();

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "frame/VelkorIds.h"
 #include "frame/X11VirtualKey.h"
@@ -65,8 +67,15 @@ bool ScriptedQuestions::AskWriteToOtherBoard(const wxString& shownBoard, const w
 }
 
 std::string FrameTest::MakeBackupFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velkor-frame-backups-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+    // A name no other test process holds: create_directory fails on one that exists.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate =
+            std::filesystem::temp_directory_path() / ("velkor-frame-backups-" + std::to_string(random()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(candidate, ec)) return candidate.u8string();
+    }
+    return std::string();
 }
 
 std::optional<SlotAction> ScriptedSlotQuestions::AskSlotAction(wxWindow*, bool armed) {
