@@ -1,5 +1,8 @@
 #pragma once
 
+class wxChoice;
+class wxTopLevelWindow;
+
 namespace velkor {
 
 // The window's controls sit at fixed pixel sizes (23-pixel buttons and
@@ -14,5 +17,14 @@ void ApplyCompactStyle();
 // The factor by which the layout's places and sizes grow with the text:
 // 1 unless the desktop's font is larger than the layout was drawn for.
 double LayoutScale();
+
+// Items too long for the choice lose their middle rather than their end, so
+// that serial numbers that start alike stay apart ("VK00…B3").
+void EllipsizeInTheMiddle(wxChoice* choice);
+
+// Asks for the window to appear in the middle of its screen, in the way a
+// window manager honours (openbox, for one, puts a window that only says
+// where it is at the top left).  Call it before the window is shown.
+void CentreWhenShown(wxTopLevelWindow* window);
 
 }  // namespace velkor

@@ -1,4 +1,7 @@
 #include <gtk/gtk.h>
+#include <wx/choice.h>
+#include <wx/display.h>
+#include <wx/toplevel.h>
 
 #include <cmath>
 #include <string>
@@ -57,6 +60,35 @@ void ApplyCompactStyle() {
     const std::string css = "window, window * { font-size: " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
                             "pt; }\n" + kCompactCss;
     gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+}
+
+void EllipsizeInTheMiddle(wxChoice* choice) {
+    GtkWidget* widget = choice ? choice->GetHandle() : nullptr;
+    if (!widget || !GTK_IS_CELL_LAYOUT(widget)) return;
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(widget));
+    for (GList* cell = cells; cell; cell = cell->next)
+        if (GTK_IS_CELL_RENDERER_TEXT(cell->data)) g_object_set(cell->data, "ellipsize", PANGO_ELLIPSIZE_MIDDLE, nullptr);
+    g_list_free(cells);
+}
+
+void CentreWhenShown(wxTopLevelWindow* window) {
+    // Window managers may place a new window as they like (openbox puts it
+    // at the top left, whatever position it asked for), but they follow a
+    // window that moves itself once it is on the screen.
+    GtkWidget* widget = window->GetHandle();
+    if (!widget) return;
+    const wxRect screen = wxDisplay(window).GetClientArea();
+    const wxSize size = window->GetSize();
+    const auto centre = new GdkPoint{screen.x + (screen.width - size.x) / 2, screen.y + (screen.height - size.y) / 2};
+    g_signal_connect_data(
+        widget, "map-event",
+        G_CALLBACK(+[](GtkWidget* shown, GdkEvent*, gpointer place) -> gboolean {
+            const auto* point = static_cast<const GdkPoint*>(place);
+            gtk_window_move(GTK_WINDOW(shown), point->x, point->y);
+            g_signal_handlers_disconnect_matched(shown, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, place);  // once
+            return FALSE;
+        }),
+        centre, +[](gpointer place, GClosure*) { delete static_cast<GdkPoint*>(place); }, GConnectFlags(0));
 }
 
 }  // namespace velkor

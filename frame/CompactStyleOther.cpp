@@ -5,5 +5,7 @@ namespace velkor {
 // Other toolkits draw the controls at their fixed sizes without help.
 void ApplyCompactStyle() {}
 double LayoutScale() { return 1.0; }
+void EllipsizeInTheMiddle(wxChoice*) {}
+void CentreWhenShown(wxTopLevelWindow*) {}  // the window's own Centre() is honoured
 
 }  // namespace velkor

@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 
 #include "frame/Accessibility.h"
+#include "frame/CompactStyle.h"
 #include "frame/VelkorIds.h"
 #include "model/FirmwareVersion.h"
 
@@ -62,6 +63,7 @@ bool VelkorFrm::Show(bool show) {
     // window appears with the board's configuration in place instead of
     // empty and then laid out a second time.
     if (show) FirstActivation();
+    if (show && !IsShown()) CentreWhenShown(this);
     return wxFrame::Show(show);
 }
 

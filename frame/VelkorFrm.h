@@ -109,6 +109,7 @@ public:
     void WxButton72Click(wxCommandEvent& event);  // overrun
     void WxEdit1Updated(wxCommandEvent& event);   // length
     void WxEdit2Updated(wxCommandEvent& event);   // space
+    void OnShortcut(wxCommandEvent& event);       // a command's key: clicks its button
 
 #define VELKOR_DECLARE_SLOT_HANDLER(n) void WxButton##n##Click(wxCommandEvent& event);
     VELKOR_SLOT_BUTTONS(VELKOR_DECLARE_SLOT_HANDLER)
@@ -151,6 +152,8 @@ private:
     void FirstActivation();
     void HIDInit();
     void ShowBoardList();
+    wxString SelectedBoardName() const;  // empty: none selected
+    void ShowTitleAndBoard();            // in the title and the board list's tooltip
     void ReadFeatureReports();
     void ShutDown();
 

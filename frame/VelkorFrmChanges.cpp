@@ -22,8 +22,7 @@ void VelkorFrm::NoteImageChange() {
         history_.Record(shownImage_);
         shownImage_ = image_;
     }
-    const wxString title = wxGetTranslation(layout::kTitle) + wxString::FromUTF8(changes_.TitleSuffix(image_));
-    if (GetTitle() != title) SetTitle(title);
+    ShowTitleAndBoard();
 }
 
 void VelkorFrm::StartHistoryAfresh() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/VelkorFrm.h"
+#include "frame/WindowLayout.h"
 
 namespace velkor {
 namespace {
@@ -45,6 +46,27 @@ void VelkorFrm::ShowBoardList() {
     for (const BoardEntry& board : link_.Boards()) Selection->Append(wxString::FromUTF8(board.DisplayName()));
     const auto selected = link_.SelectedPosition();
     Selection->SetSelection(selected ? static_cast<int>(*selected) : wxNOT_FOUND);
+}
+
+wxString VelkorFrm::SelectedBoardName() const {
+    const auto selected = link_.SelectedPosition();
+    return selected ? wxString::FromUTF8(link_.Boards()[*selected].DisplayName()) : wxString();
+}
+
+void VelkorFrm::ShowTitleAndBoard() {
+    // The title names the selected board in full, which the board list may
+    // have to shorten; unwritten changes that came from that board need not
+    // name it twice.
+    const wxString board = SelectedBoardName();
+    const wxString boardPart = board.empty() ? wxString() : wxString::FromUTF8(" \u2014 ") + board;
+    wxString changes = wxString::FromUTF8(changes_.TitleSuffix(image_));
+    if (!board.empty() && changes == boardPart + " *") changes = " *";
+    const wxString title = wxGetTranslation(layout::kTitle) + boardPart + changes;
+    if (GetTitle() != title) SetTitle(title);
+
+    wxString tooltip = wxGetTranslation(layout::kBoardListTooltip);
+    if (!board.empty()) tooltip += "\n" + board;
+    if (Selection->GetToolTipText() != tooltip) Selection->SetToolTip(tooltip);
 }
 
 void VelkorFrm::WxButton5Click(wxCommandEvent&) {

@@ -64,4 +64,15 @@ VELKOR_MODULES(VELKOR_DEFINE_MODULE_HANDLERS)
     void VelkorFrm::UpdateSelection##n() { UpdateSwitchRow(k); }
 VELKOR_SWITCHES(VELKOR_DEFINE_SWITCH_HANDLERS)
 
+void VelkorFrm::OnShortcut(wxCommandEvent& event) {
+    // While a slot waits for a key, every key is meant for it: a shortcut
+    // that reached this far (the focus was on another control) does nothing.
+    if (KeyButton.Armed() != SlotArming::kNone) return;
+    auto* button = wxDynamicCast(FindWindow(event.GetId()), wxButton);
+    if (!button || !button->IsEnabled()) return;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
 }  // namespace velkor

@@ -16,9 +16,11 @@
 #include "frame/AccessibleNames.h"
 #include "frame/Accessibility.h"
 #include "frame/CompactStyle.h"
+#include "frame/Shortcuts.h"
 #include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/WindowColours.h"
+#include "frame/WindowIcon.h"
 #include "frame/WindowLayout.h"
 #include "model/InputFunctions.h"
 
@@ -74,6 +76,13 @@ wxWindow* CreateControl(const layout::Control& c, wxWindow* parent) {
     return nullptr;
 }
 
+// A command's tooltip names its keyboard shortcut.
+wxString TooltipOf(const layout::Control& c) {
+    wxString tooltip = wxGetTranslation(c.tooltip);
+    if (const Shortcut* shortcut = ShortcutFor(c.id)) tooltip += " (" + KeysOf(*shortcut) + ")";
+    return tooltip;
+}
+
 // What a screen reader says of the control.  Done as each control is
 // built, so that controls built later are named alike.
 void DescribeToAssistiveTechnology(const layout::Control& c, wxWindow* window) {
@@ -115,7 +124,7 @@ bool VelkorFrm::OnHiddenPage(const layout::Control& c) const {
 
 void VelkorFrm::BuildControl(const layout::Control& c) {
     wxWindow* window = CreateControl(c, ParentWindow(c.parent));
-    if (c.tooltip) window->SetToolTip(wxGetTranslation(c.tooltip));
+    if (c.tooltip) window->SetToolTip(TooltipOf(c));
     if (c.background == layout::Background::Page) SetBackgroundWithInk(window, ColourOf(layout::kPageColour));
     if (c.background == layout::Background::Notebook) SetBackgroundWithInk(window, ColourOf(layout::kNotebookColour));
     Keep(c, window);
@@ -165,9 +174,14 @@ void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {
 void VelkorFrm::ApplyWindowSettings() {
     SetStatusBar(WxStatusBar1);
     SetTitle(wxGetTranslation(layout::kTitle));
-    SetIcon(wxNullIcon);
+    SetWindowIcon(this);
     SetSize(layout::kWindowX, layout::kWindowY, Scaled(layout::kWindowWidth), Scaled(layout::kWindowHeight));
     Center(wxBOTH);
+    EllipsizeInTheMiddle(Selection);
+    // The shortcuts click their buttons (OnShortcut); the accelerators see a
+    // key only when the capture of an armed slot let it pass.
+    SetAcceleratorTable(ShortcutTable());
+    for (const Shortcut& shortcut : Shortcuts()) Bind(wxEVT_MENU, &VelkorFrm::OnShortcut, this, shortcut.buttonId);
 }
 
 }  // namespace velkor

@@ -9,9 +9,11 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "frame/ChangeOnlySetters.h"
+#include "frame/TabOrder.h"
 #include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
@@ -29,7 +31,15 @@ constexpr std::chrono::milliseconds kIdleBuildSlice{4};
 void VelkorFrm::BuildControlOnce(std::size_t index) {
     if (builtControls_[index]) return;
     builtControls_[index] = true;
-    BuildControl(layout::Controls()[index]);
+    const std::vector<layout::Control>& controls = layout::Controls();
+    const layout::Control& c = controls[index];
+    BuildControl(c);
+    // Controls are built in the table's order, however they are built: with
+    // the last of a parent's built, the parent is complete and its Tab order
+    // can follow the screen.  (The notebook orders its pages itself.)
+    const auto sameParent = [&c](const layout::Control& other) { return other.parent == c.parent; };
+    if (c.parent != layout::Parent::Notebook && std::none_of(controls.begin() + static_cast<std::ptrdiff_t>(index) + 1, controls.end(), sameParent))
+        OrderTabsAsOnScreen(ParentWindow(c.parent));
 }
 
 void VelkorFrm::BuildPage(wxWindow* page) {

@@ -77,7 +77,7 @@ Control Page(Role role, int id, const char* tab) {
 }
 
 Control Slot(int slot, Parent page, int x, int y) {
-    return {Kind::Button, Role::Slot, slot, ids::SlotButton(slot), page, x, y, kSlotWidth, kRowHeight, "", nullptr, 0,
+    return {Kind::Button, Role::Slot, slot, ids::SlotButton(slot), page, x, y, kSlotWidth, kRowHeight, "", "Click, then press the key", 0,
             Numbered("WxButton", SlotButtonNumber(slot)), Items::None, Background::Toolkit};
 }
 
@@ -153,7 +153,7 @@ std::vector<Control> BuildControls() {
         Command(Role::Exit, ids::WxButton4, 664, 39, "Exit", "WxButton4", "Quit Program"),
         Command(Role::Refresh, ids::WxButton5, 134, 40, "Refresh", "WxButton5", "Re-enumerate USB devices"),
         Command(Role::Save, ids::WxButton6, 551, 39, "Save", "WxButton6", "Save current configuration to file"),
-        Single(Kind::Choice, Role::BoardList, ids::Selection, frame, 34, 41, 85, 23, "", "Encoder Modules Attached to the USB", 0,
+        Single(Kind::Choice, Role::BoardList, ids::Selection, frame, 34, 41, 85, 23, "", kBoardListTooltip, 0,
                "Selection"),
         Single(Kind::Button, Role::KeySet, ids::WxButton71, frame, 617, 353, 128, 25, "Use HIDMacros -->",
                "Toggle fixed and editable key set", 0, "WxButton71"),

@@ -50,6 +50,8 @@ const std::vector<Control>& Controls();
 
 // The window itself.
 constexpr const char* kTitle = "Keyboard Configuration Utility";
+// The board list's tooltip, to which the selected board's serial is added.
+constexpr const char* kBoardListTooltip = "Encoder Modules Attached to the USB";
 constexpr int kWindowX = 8, kWindowY = 8, kWindowWidth = 780, kWindowHeight = 436;
 
 // The window's colours, as red, green and blue.

@@ -161,6 +161,26 @@ TEST_F(DeviceTest, ListNamesEachBoardByItsWholeSerialNumber) {
     EXPECT_EQ(frame->Image(), AsFetchedFrom(platform.Memory(0)));
 }
 
+// The list is narrow; the title and the list's tooltip name the board in use
+// in full, and follow it through a pick and a Refresh.
+TEST_F(DeviceTest, TitleAndListTooltipNameTheSelectedBoardInFull) {
+    const auto shown = [this] {
+        return std::pair{frame->GetTitle().utf8_string(), Find(ids::Selection)->GetToolTipText().utf8_string()};
+    };
+    const DeviceId first = PlugBoard(0, "VK0002A5F31C77B3", SampleBoardMemory(1));
+    const DeviceId second = PlugBoard(1, "VK0002A5F31C77C4", SampleBoardMemory(2));
+    Start();
+    EXPECT_EQ(shown(), std::pair(std::string("Keyboard Configuration Utility \u2014 VK0002A5F31C77C4"),
+                                 std::string("Encoder Modules Attached to the USB\nVK0002A5F31C77C4")));
+    Pick(Choice(ids::Selection), 0);
+    EXPECT_EQ(shown(), std::pair(std::string("Keyboard Configuration Utility \u2014 VK0002A5F31C77B3"),
+                                 std::string("Encoder Modules Attached to the USB\nVK0002A5F31C77B3")));
+    platform.Unplug(first);
+    platform.Unplug(second);
+    Click(ids::WxButton5);
+    EXPECT_EQ(shown(), std::pair(std::string("Keyboard Configuration Utility"), std::string("Encoder Modules Attached to the USB")));
+}
+
 // --- Picking a board in the list ---
 
 TEST_F(DeviceTest, PickedBoardIsTheOneReadAndWrittenAndNothingElseChanges) {

@@ -6,10 +6,12 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 
 #include "FrameFixture.h"
+#include "frame/Shortcuts.h"
 #include "frame/VelkorIds.h"
 
 namespace velkor::test {
@@ -149,6 +151,62 @@ TEST_F(KeyCaptureRealEventsTest, TypingIntoAFieldWhileASlotIsArmedCapturesNothin
     EXPECT_EQ(frame->Image().Configuration[ConfigByte::Length], 42);
     EXPECT_TRUE(frame->Image().Modifier == before.Modifier && frame->Image().UsageID == before.UsageID);
     EXPECT_EQ(frame->ArmedSlot(), 0) << "showing the field's page disarms the slot";
+}
+
+// Each shortcut clicks its command's button; while a slot is armed the same
+// keys are the slot's, and no command runs.
+TEST_F(KeyCaptureRealEventsTest, ShortcutsClickTheirButtonsButNotWhileASlotIsArmed) {
+    PlugBoard(0, "VK1");
+    Click(ids::WxButton5);  // Read and Write need a board
+    std::vector<int> clicked;
+    for (const Shortcut& shortcut : Shortcuts())  // the command itself does not run: the click stops at its button
+        Button(shortcut.buttonId)->Bind(wxEVT_BUTTON, [&clicked](wxCommandEvent& event) { clicked.push_back(event.GetId()); });
+    const auto press = [this](const Shortcut& shortcut) {
+        const int key = shortcut.keyCode < 128 ? std::tolower(shortcut.keyCode) : shortcut.keyCode;  // a letter without Shift
+        simulator.Char(key, shortcut.modifiers == wxACCEL_CTRL ? wxMOD_CONTROL : wxMOD_NONE);
+    };
+    ASSERT_TRUE(FocusOn(Find(ids::Selection)));
+    for (const Shortcut& shortcut : Shortcuts()) {
+        SCOPED_TRACE(KeysOf(shortcut).utf8_string());
+        clicked.clear();
+        press(shortcut);
+        if (!WaitUntil([&] { return !clicked.empty(); }) && shortcut.buttonId == Shortcuts().front().buttonId)
+            GTEST_SKIP() << "real key events do not reach the window on this display";
+        EXPECT_EQ(clicked, std::vector<int>{shortcut.buttonId});
+    }
+
+    if (!ArmWithRealClick(1)) GTEST_SKIP() << "real pointer events do not reach the window on this display";
+    clicked.clear();
+    press(Shortcuts().front());  // F5
+    ASSERT_TRUE(WaitUntil([&] { return frame->ArmedSlot() == 0; }));
+    Settle();
+    EXPECT_EQ(frame->Image().UsageID[0], 0x3E) << "F5 went to the slot";
+    // With the focus on a field of the page in view, the armed slot's keys
+    // are the field's; a shortcut still does nothing.
+    ASSERT_TRUE(ArmWithRealClick(2));
+    ASSERT_TRUE(FocusOn(frame->RatioChoice(1)));
+    for (const Shortcut& shortcut : Shortcuts()) press(shortcut);
+    Settle();
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_EQ(frame->ArmedSlot(), 2);
+}
+
+// Tab walks the top row as it reads, left to right.
+TEST_F(KeyCaptureRealEventsTest, TabWalksTheTopRowLeftToRight) {
+    PlugBoard(0, "VK1");
+    Click(ids::WxButton5);  // Read and Write need a board
+    ASSERT_TRUE(FocusOn(Find(ids::WxButton5)));
+    std::vector<int> walked;
+    for (int i = 0; i < 5; ++i) {
+        const wxWindow* from = wxWindow::FindFocus();
+        simulator.Char(WXK_TAB);
+        if (!WaitUntil([&] { return wxWindow::FindFocus() != from; })) {
+            if (i == 0) GTEST_SKIP() << "real key events do not reach the window on this display";
+            break;
+        }
+        walked.push_back(wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
+    }
+    EXPECT_EQ(walked, (std::vector<int>{ids::WxButton3, ids::WxButton1, ids::WxButton2, ids::WxButton6, ids::WxButton4}));
 }
 
 }  // namespace

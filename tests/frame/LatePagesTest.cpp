@@ -64,19 +64,24 @@ TEST_F(LatePagesTest, BuildsEachHiddenPageWhenItIsFirstShownAndOnlyOnce) {
 }
 
 // Built in the background a slice at a time, and the rest at once when the
-// page is shown: the controls still come in the table's order, which is the
-// order they stack and take the focus in.
+// page is shown: the controls still come in the order of a page built at
+// once, which is the order they stack and take the focus in.
 TEST_F(LatePagesTest, IdleBuildingThenShowingThePageKeepsTheTablesOrder) {
+    const auto childrenOf = [this](std::size_t page) {
+        std::vector<int> ids;
+        for (const wxWindow* control : Notebook()->GetPage(page)->GetChildren()) ids.push_back(control->GetId());
+        return ids;
+    };
     PlugBoard(0, "A1", SampleBoardMemory(1));
+    Build();
+    frame->BuildAllPages();
+    const std::vector<int> expected = childrenOf(kSwitchPage);
+    DiscardFrame();
+
     Start();
     wxTheApp->ProcessIdle();  // one slice
     Notebook()->SetSelection(kSwitchPage);
-    std::vector<int> expected;
-    for (const layout::Control& c : layout::Controls())
-        if (c.parent == layout::Parent::SwitchPage) expected.push_back(c.id);
-    std::vector<int> built;
-    for (const wxWindow* control : Notebook()->GetPage(kSwitchPage)->GetChildren()) built.push_back(control->GetId());
-    EXPECT_EQ(built, expected);
+    EXPECT_EQ(childrenOf(kSwitchPage), expected);
     EXPECT_TRUE(RunIdleUntilSettled());
     EXPECT_EQ(ControlsOn(kSwitchPage), 54u);
     EXPECT_EQ(ControlsOn(kParameterPage), 11u);

@@ -9,11 +9,14 @@
 #include <wx/textctrl.h>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "FrameFixture.h"
+#include "frame/Shortcuts.h"
 #include "frame/VelkorIds.h"
 
 namespace velkor::test {
@@ -83,12 +86,12 @@ std::vector<ExpectedControl> SingleControls() {
         {wxCLASSINFO(wxStaticBox), 1421, kFrameId, {230, 18}, {200, 56}, "Device Data", "", kBoxName},
         {wxCLASSINFO(wxStaticBox), 1422, kFrameId, {441, 18}, {200, 56}, "Configuration File", "", kBoxName},
         {wxCLASSINFO(wxStaticBox), 1425, kFrameId, {650, 18}, {104, 56}, "Program", "", kBoxName},
-        {wxCLASSINFO(wxButton), kWriteId, kFrameId, {341, 40}, command, "Write", "Write configuration to encoder unit", "WxButton1"},
-        {wxCLASSINFO(wxButton), kLoadId, kFrameId, {457, 39}, command, "Load", "Load a configuration file", "WxButton2"},
-        {wxCLASSINFO(wxButton), kReadId, kFrameId, {245, 40}, command, "Read", "Read configuration from encoder unit", "WxButton3"},
-        {wxCLASSINFO(wxButton), kExitId, kFrameId, {664, 39}, command, "Exit", "Quit Program", "WxButton4"},
-        {wxCLASSINFO(wxButton), kRefreshId, kFrameId, {134, 40}, command, "Refresh", "Re-enumerate USB devices", "WxButton5"},
-        {wxCLASSINFO(wxButton), kSaveId, kFrameId, {551, 39}, command, "Save", "Save current configuration to file", "WxButton6"},
+        {wxCLASSINFO(wxButton), kWriteId, kFrameId, {341, 40}, command, "Write", "Write configuration to encoder unit (F9)", "WxButton1"},
+        {wxCLASSINFO(wxButton), kLoadId, kFrameId, {457, 39}, command, "Load", "Load a configuration file (Ctrl+O)", "WxButton2"},
+        {wxCLASSINFO(wxButton), kReadId, kFrameId, {245, 40}, command, "Read", "Read configuration from encoder unit (F8)", "WxButton3"},
+        {wxCLASSINFO(wxButton), kExitId, kFrameId, {664, 39}, command, "Exit", "Quit Program (Ctrl+Q)", "WxButton4"},
+        {wxCLASSINFO(wxButton), kRefreshId, kFrameId, {134, 40}, command, "Refresh", "Re-enumerate USB devices (F5)", "WxButton5"},
+        {wxCLASSINFO(wxButton), kSaveId, kFrameId, {551, 39}, command, "Save", "Save current configuration to file (Ctrl+S)", "WxButton6"},
         {wxCLASSINFO(wxChoice), kBoardListId, kFrameId, {34, 41}, {85, 23}, "", "Encoder Modules Attached to the USB", "Selection"},
         {wxCLASSINFO(wxButton), kKeySetId, kFrameId, {617, 353}, {128, 25}, "Use HIDMacros -->", "Toggle fixed and editable key set",
          "WxButton71"},
@@ -153,7 +156,7 @@ std::vector<ExpectedControl> FamilyControls() {
     for (int slot = 1; slot <= 64; ++slot) {
         const SlotColumn& column = kSlotColumns[static_cast<std::size_t>((slot - 1) / 8)];
         controls.push_back({wxCLASSINFO(wxButton), SlotId(slot), column.parentId, {column.x, column.firstY + 24 * ((slot - 1) % 8)},
-                            {128, 23}, "", "", numbered("WxButton", slot + 6)});
+                            {128, 23}, "", "Click, then press the key", numbered("WxButton", slot + 6)});
     }
     return controls;
 }
@@ -202,32 +205,48 @@ TEST_F(FrameTest, FamilyAccessorsNameTheirOwnMembers) {
     for (int slot = 1; slot <= 64; ++slot) EXPECT_EQ(frame->SlotButton(slot)->GetId(), SlotId(slot)) << slot;
 }
 
-// Creation order is the order of keyboard traversal.
-TEST_F(FrameTest, CreatesTheControlsOfEachParentInOrder) {
+// Tab walks each parent's controls as the eye reads them: row by row from
+// the top, left to right within a row, pages built late included.
+TEST_F(FrameTest, TabWalksEachParentAsTheScreenReads) {
     Build();
     frame->BuildAllPages();
-    std::vector<int> encoderPage = {1615, 1616, 1617, 1618, 1619, 1620};
-    encoderPage.insert(encoderPage.end(), kRatioChoiceIds.begin(), kRatioChoiceIds.end());
-    encoderPage.insert(encoderPage.end(), kModuleChoiceIds.begin(), kModuleChoiceIds.end());
-    for (int slot = 1; slot <= 32; ++slot) encoderPage.push_back(SlotId(slot));
-    std::vector<int> switchPage = {1637, 1638, 1639, 1640, 1641, 1642};
-    switchPage.insert(switchPage.end(), kSwitchChoiceIds.begin(), kSwitchChoiceIds.begin() + 8);
-    for (int slot = 33; slot <= 48; ++slot) switchPage.push_back(SlotId(slot));
-    switchPage.insert(switchPage.end(), kSwitchChoiceIds.begin() + 8, kSwitchChoiceIds.end());
-    for (int slot = 49; slot <= 64; ++slot) switchPage.push_back(SlotId(slot));
-
+    std::vector<int> encoderPage;
+    for (int m = 1; m <= 8; ++m) {
+        const auto i = static_cast<std::size_t>(m - 1);
+        encoderPage.insert(encoderPage.end(), {kRatioChoiceIds[i], kModuleChoiceIds[i], SlotId(m), SlotId(m + 8), SlotId(m + 16), SlotId(m + 24)});
+    }
+    std::vector<int> switchPage;
+    for (int r = 1; r <= 8; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        switchPage.insert(switchPage.end(), {kSwitchChoiceIds[i], SlotId(32 + r), SlotId(40 + r), kSwitchChoiceIds[i + 8], SlotId(48 + r), SlotId(56 + r)});
+    }
     const std::pair<int, std::vector<int>> parents[] = {
-        {kFrameId, {1420, 1421, 1422, 1425, kWriteId, kLoadId, kReadId, kExitId, kRefreshId, kSaveId, kBoardListId, kKeySetId,
-                    kStatusBarId, kNotebookId, 1660}},
-        {kNotebookId, {kEncoderPageId, kSwitchPageId, kParameterPageId, kTestPageId}},
+        {kFrameId, {kBoardListId, kRefreshId, kReadId, kWriteId, kLoadId, kSaveId, kExitId, kNotebookId, kKeySetId}},
         {kEncoderPageId, encoderPage},
         {kSwitchPageId, switchPage},
-        {kParameterPageId, {1648, 1650, 1651, 1652, 1653, kLengthId, kSpaceId, kOverrunId, 1657, 1658, kFirmwareVersionId}},
+        {kParameterPageId, {kLengthId, kSpaceId, kOverrunId}},
     };
     for (const auto& [parentId, expected] : parents) {
-        std::vector<int> children;
-        for (const wxWindow* child : Find(parentId)->GetChildren()) children.push_back(child->GetId());
-        EXPECT_EQ(children, expected) << "children of " << parentId;
+        std::vector<int> traversed;
+        for (const wxWindow* child : Find(parentId)->GetChildren())
+            if (child->AcceptsFocus()) traversed.push_back(child->GetId());
+        EXPECT_EQ(traversed, expected) << "controls of " << parentId;
+    }
+}
+
+// The README lists every shortcut with the button it clicks, as the
+// tooltips name them.
+TEST_F(FrameTest, ReadmeListsEveryShortcutWithItsButton) {
+    Build();
+    std::ifstream file(VELKOR_README);
+    if (!file) GTEST_SKIP() << "the source tree is not readable from here";
+    std::stringstream readme;
+    readme << file.rdbuf();
+    for (const Shortcut& shortcut : Shortcuts()) {
+        const wxString keys = KeysOf(shortcut);
+        EXPECT_TRUE(Button(shortcut.buttonId)->GetToolTipText().EndsWith(" (" + keys + ")")) << keys;
+        const std::string row = "| " + keys.utf8_string() + " | " + Button(shortcut.buttonId)->GetLabel().utf8_string() + " |";
+        EXPECT_NE(readme.str().find(row), std::string::npos) << row;
     }
 }
 
@@ -240,6 +259,8 @@ TEST_F(FrameTest, HasTheFrameSettingsStatusBarPagesAndColours) {
     EXPECT_EQ(frame->GetName(), "frame");
     const wxRect screen = wxDisplay(frame).GetClientArea();
     EXPECT_EQ(frame->GetPosition(), wxPoint(screen.x + (screen.width - 780) / 2, screen.y + (screen.height - 436) / 2));
+    // The packaged icon, at the sizes a task bar and a window switcher ask for.
+    for (const int side : {16, 32, 48}) EXPECT_TRUE(frame->GetIcons().GetIconOfExactSize(side).IsOk()) << side;
 
     wxStatusBar* statusBar = frame->GetStatusBar();
     ASSERT_NE(statusBar, nullptr);

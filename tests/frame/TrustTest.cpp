@@ -131,25 +131,25 @@ TEST_F(TrustTest, ABackupFolderThatCannotBeMadeAlsoAsks) {
 TEST_F(TrustTest, TitleShowsUnwrittenChangesAndWhereTheImageCameFrom) {
     PlugBoard(0, "VK0001A7", SampleBoardMemory(1));
     Start();
-    EXPECT_EQ(Title(), "Keyboard Configuration Utility");
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7");  // the board in use
     TypeInto(ids::WxEdit1, "99");
-    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7 *");
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7 *");  // changes from it: named once
     TypeInto(ids::WxEdit1, "21");  // back to what the board holds
-    EXPECT_EQ(Title(), "Keyboard Configuration Utility");
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7");
     TypeInto(ids::WxEdit1, "99");
     Click(ids::WxButton1);
-    EXPECT_EQ(Title(), "Keyboard Configuration Utility");
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7");
 
     const std::string file = backupFolder + "/saved.xml";
     dialogs.saveAnswers.push_back(wxString(file));
     TypeInto(ids::WxEdit1, "98");
     Click(ids::WxButton6);
     EXPECT_EQ(Status(), " Configuration file saved");
-    EXPECT_EQ(Title(), "Keyboard Configuration Utility");  // saved is kept too
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7");  // saved is kept too
     dialogs.openAnswers.push_back(wxString(file));
     Click(ids::WxButton2);
     TypeInto(ids::WxEdit2, "3");
-    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 saved.xml *");
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7 \u2014 saved.xml *");
     EXPECT_TRUE(questions.asked.empty());
 }
 
