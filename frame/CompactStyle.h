@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 class wxChoice;
 class wxTopLevelWindow;
 
@@ -17,6 +19,9 @@ void ApplyCompactStyle();
 // The factor by which the layout's places and sizes grow with the text:
 // 1 unless the desktop's font is larger than the layout was drawn for.
 double LayoutScale();
+
+// A length of the layout in pixels, grown by that factor.
+inline int ScaledPixels(int pixels) { return static_cast<int>(std::lround(pixels * LayoutScale())); }
 
 // Items too long for the choice lose their middle rather than their end, so
 // that serial numbers that start alike stay apart ("VK00…B3").

@@ -5,6 +5,7 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
+#include "frame/CompactStyle.h"
 #include "model/SlotPlaces.h"
 
 namespace velkor {
@@ -43,26 +44,29 @@ wxString CounterName(int input) {
 
 TestPage::TestPage(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style)
     : wxPanel(parent, id, position, size, style), ticker_(this) {
-    lastStroke_ = new wxStaticText(this, wxID_ANY, wxEmptyString, wxPoint(10, 8), wxSize(620, 28), wxST_NO_AUTORESIZE,
+    // Places and sizes grow with a desktop font larger than the layout's.
+    const auto at = [](int x, int y) { return wxPoint(ScaledPixels(x), ScaledPixels(y)); };
+    const auto sized = [](int width, int height) { return wxSize(ScaledPixels(width), ScaledPixels(height)); };
+    lastStroke_ = new wxStaticText(this, wxID_ANY, wxEmptyString, at(10, 8), sized(620, 28), wxST_NO_AUTORESIZE,
                                    "TestLastStroke");
     wxFont large = lastStroke_->GetFont();
     large.SetPointSize(large.GetPointSize() * 8 / 5);
     large.MakeBold();
     lastStroke_->SetFont(large);
-    auto* clear = new wxButton(this, wxID_CLEAR, wxGetTranslation("Clear"), wxPoint(641, 8), wxSize(75, 25), 0,
+    auto* clear = new wxButton(this, wxID_CLEAR, wxGetTranslation("Clear"), at(641, 8), sized(75, 25), 0,
                                wxDefaultValidator, "TestClear");
     clear->SetToolTip(wxGetTranslation("Empty the list and the counters"));
-    notice_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kMatchHint), wxPoint(10, 40), wxSize(706, 18),
+    notice_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kMatchHint), at(10, 40), sized(706, 18),
                                wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "TestNotice");
-    history_ = new wxListBox(this, wxID_ANY, wxPoint(10, 62), wxSize(420, 164), 0, nullptr, wxLB_SINGLE,
+    history_ = new wxListBox(this, wxID_ANY, at(10, 62), sized(420, 164), 0, nullptr, wxLB_SINGLE,
                              wxDefaultValidator, "TestHistory");
     // Modules 1-8, switches 17-24 and switches 25-32, a column each.
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 3; ++column) {
             const int input = column == 0 ? row + 1 : kFirstSwitch + (column - 1) * 8 + row;
             counters_[input] = new wxStaticText(this, wxID_ANY, wxEmptyString,
-                                                wxPoint(kCounterColumnX[column], kCounterTop + kCounterStep * row),
-                                                wxSize(kCounterWidth, 18), wxST_NO_AUTORESIZE);
+                                                at(kCounterColumnX[column], kCounterTop + kCounterStep * row),
+                                                sized(kCounterWidth, 18), wxST_NO_AUTORESIZE);
         }
     // The page keeps the window's own light colour in every theme, so its
     // texts need dark ink even where the theme's text is light.

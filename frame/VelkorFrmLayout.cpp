@@ -11,8 +11,6 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-#include <cmath>
-
 #include "frame/AccessibleNames.h"
 #include "frame/Accessibility.h"
 #include "frame/CompactStyle.h"
@@ -45,7 +43,7 @@ wxArrayString ItemTexts(layout::Items items) {
 
 // The layout grows with a desktop font larger than it was drawn for.
 int Scaled(int pixels) {
-    return pixels == layout::kToolkitSize ? pixels : static_cast<int>(std::lround(pixels * LayoutScale()));
+    return pixels == layout::kToolkitSize ? pixels : ScaledPixels(pixels);
 }
 
 wxWindow* CreateControl(const layout::Control& c, wxWindow* parent) {

@@ -209,6 +209,14 @@ TEST_F(LookTest, LargerDesktopFontGrowsTheWindowWithNothingCut) {
             EXPECT_LE(shortfalls.at(c.id), std::max(2, usualShortfalls.at(c.id) * 14 / 9 + 2)) << c.name << " " << c.id << " cuts its text";
         }
     }
+    // The key tester places its own controls; they grow alike.
+    wxWindow* tester = Find(ids::TestPage);
+    for (wxWindow* child : tester->GetChildren()) {
+        EXPECT_TRUE(wxRect(tester->GetClientSize()).Contains(child->GetRect())) << child->GetName() << " sticks out";
+        if (wxDynamicCast(child, wxStaticText) && !child->HasFlag(wxST_ELLIPSIZE_END)) {
+            EXPECT_LE(child->GetTextExtent(child->GetLabel()).x, child->GetSize().x) << "\"" << child->GetLabel() << "\" is cut";
+        }
+    }
     ExpectEveryPageReadable();
 }
 
