@@ -44,6 +44,12 @@ wxString CounterName(int input) {
 
 TestPage::TestPage(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style)
     : wxPanel(parent, id, position, size, style), ticker_(this) {
+    Bind(wxEVT_BUTTON, &TestPage::OnClear, this, wxID_CLEAR);
+    Bind(wxEVT_TIMER, &TestPage::OnTick, this);
+}
+
+void TestPage::BuildControls() {
+    if (lastStroke_) return;
     // Places and sizes grow with a desktop font larger than the layout's.
     const auto at = [](int x, int y) { return wxPoint(ScaledPixels(x), ScaledPixels(y)); };
     const auto sized = [](int width, int height) { return wxSize(ScaledPixels(width), ScaledPixels(height)); };
@@ -72,12 +78,11 @@ TestPage::TestPage(wxWindow* parent, wxWindowID id, const wxPoint& position, con
     // texts need dark ink even where the theme's text is light.
     for (wxWindow* child : GetChildren())
         if (wxDynamicCast(child, wxStaticText)) child->SetForegroundColour(*wxBLACK);
-    Bind(wxEVT_BUTTON, &TestPage::OnClear, this, wxID_CLEAR);
-    Bind(wxEVT_TIMER, &TestPage::OnTick, this);
     ShowCounters();
 }
 
 void TestPage::Restart(const ConfigImage& image) {
+    BuildControls();
     tester_.Clear();
     history_->Clear();
     lastStroke_->SetLabel(wxEmptyString);

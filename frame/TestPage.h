@@ -26,6 +26,9 @@ public:
     // Says the newest stroke the way the window says its results.
     void SetAnnouncer(std::function<void(const wxString&)> announce) { announce_ = std::move(announce); }
 
+    // The page's own controls, built once: by the window while it is idle,
+    // or when the page is first shown.
+    void BuildControls();
     // A new test: the history and counters start empty.  Called when the page is shown.
     void Restart(const ConfigImage& image);
     void Take(const ConfigImage& image, const DecodedKeyStroke& stroke);

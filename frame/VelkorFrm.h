@@ -272,6 +272,7 @@ private:
     std::vector<bool> builtControls_ = std::vector<bool>(layout::Controls().size());  // by table index
     std::size_t nextIdleBuild_ = 0;  // the table index the idle building looks at next
     bool buildWhenIdle_ = true;
+    bool startedIdle_ = false;  // the first idle event, which ends the start, has come
 
     wxDECLARE_EVENT_TABLE();
 };

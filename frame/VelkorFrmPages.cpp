@@ -48,6 +48,7 @@ void VelkorFrm::BuildPage(wxWindow* page) {
     const std::vector<layout::Control>& controls = layout::Controls();
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (ParentWindow(controls[i].parent) == page) BuildControlOnce(i);
+    if (page == testPage_) testPage_->BuildControls();
 }
 
 void VelkorFrm::BuildHiddenPagesWhenIdle(bool build) { buildWhenIdle_ = build; }
@@ -55,13 +56,23 @@ void VelkorFrm::BuildHiddenPagesWhenIdle(bool build) { buildWhenIdle_ = build; }
 void VelkorFrm::OnIdleBuildPages(wxIdleEvent& event) {
     event.Skip();
     if (!buildWhenIdle_ || IsBeingDeleted()) return;
+    // The first idle event ends the window's start: it has shown itself and
+    // read its board.  The building begins with the next one.
+    if (!startedIdle_) {
+        startedIdle_ = true;
+        event.RequestMore();
+        return;
+    }
     const std::size_t count = layout::Controls().size();
     const auto until = std::chrono::steady_clock::now() + kIdleBuildSlice;
     while (nextIdleBuild_ < count && std::chrono::steady_clock::now() < until) BuildControlOnce(nextIdleBuild_++);
-    if (nextIdleBuild_ < count)
+    if (nextIdleBuild_ < count) {
         event.RequestMore();
-    else
-        Unbind(wxEVT_IDLE, &VelkorFrm::OnIdleBuildPages, this);
+        return;
+    }
+    // Last, the key tester's controls, which its page builds itself.
+    if (testPage_) testPage_->BuildControls();
+    Unbind(wxEVT_IDLE, &VelkorFrm::OnIdleBuildPages, this);
 }
 
 void VelkorFrm::BuildAllPages() {

@@ -79,6 +79,7 @@ TEST_F(LatePagesTest, IdleBuildingThenShowingThePageKeepsTheTablesOrder) {
     DiscardFrame();
 
     Start();
+    wxTheApp->ProcessIdle();  // the end of the start
     wxTheApp->ProcessIdle();  // one slice
     Notebook()->SetSelection(kSwitchPage);
     EXPECT_EQ(childrenOf(kSwitchPage), expected);
