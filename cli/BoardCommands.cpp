@@ -54,7 +54,7 @@ private:
 
 // Escaped, so that no serial number or path can break the line in two.
 void PrintBoardLine(std::FILE* to, const std::string& serial, const std::string& path) {
-    std::fprintf(to, "%s\t%s\n", EscapeField(serial).c_str(), EscapeField(path).c_str());
+    std::fprintf(to, "%s\t%s\n", EscapeField(serial).c_str(), EscapePath(path).c_str());
 }
 
 // For messages: each board as list prints it, but named as the window names it.

@@ -1,5 +1,7 @@
 #include "cli/EscapedField.h"
 
+#include <filesystem>
+
 namespace velkor::cli {
 
 std::string EscapeField(const std::string& text) {
@@ -14,6 +16,10 @@ std::string EscapeField(const std::string& text) {
         }
     }
     return escaped;
+}
+
+std::string EscapePath(const std::string& path) {
+    return std::filesystem::path::preferred_separator == '\\' ? path : EscapeField(path);
 }
 
 bool NamesField(const std::string& given, const std::string& field) {

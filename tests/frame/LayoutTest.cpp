@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <array>
 #include <fstream>
@@ -172,7 +173,15 @@ void ExpectControl(const wxWindow* frame, const ExpectedControl& expected) {
         EXPECT_EQ(control->GetPosition(), expected.position);
     }
     if (expected.size != wxDefaultSize) {
-        EXPECT_EQ(control->GetSize(), expected.size);
+        // A Windows choice is as tall as its font makes it (21 pixels for the
+        // layout's font), whatever height it is given: there only its width
+        // is the layout's.
+        const bool heightIsTheSystems = (wxGetOsVersion() & wxOS_WINDOWS) && control->IsKindOf(wxCLASSINFO(wxChoice));
+        if (heightIsTheSystems) {
+            EXPECT_EQ(control->GetSize().x, expected.size.x);
+        } else {
+            EXPECT_EQ(control->GetSize(), expected.size);
+        }
     }
     const auto* field = wxDynamicCast(control, wxTextCtrl);
     EXPECT_EQ(field ? field->GetValue() : control->GetLabel(), expected.text);
