@@ -64,6 +64,7 @@ void VelkorFrm::ShowTitleAndBoard() {
     const wxString title = wxGetTranslation(layout::kTitle) + boardPart + changes;
     if (GetTitle() != title) SetTitle(title);
 
+    if (!Selection) return;  // Windows sends the frame events while it is being made
     wxString tooltip = wxGetTranslation(layout::kBoardListTooltip);
     if (!board.empty()) tooltip += "\n" + board;
     if (Selection->GetToolTipText() != tooltip) Selection->SetToolTip(tooltip);
