@@ -25,7 +25,7 @@ public:
 
 VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID id, const wxString& title,
                      const wxPoint& position, const wxSize& size, long style)
-    : link_(services.platform),
+    : link_(services.platform, services.boardLockWait),
       dialogs_(services.fileDialogs),
       questions_(services.questions),
       backups_(services.backups),

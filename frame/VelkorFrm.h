@@ -13,6 +13,7 @@
 #include <wx/frame.h>
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +54,8 @@ struct FrameServices {
     Questions* questions = nullptr;      // nothing: the toolkit's message boxes
     const BackupStore* backups = nullptr;  // nothing: the user's backup folder
     SlotQuestions* slotQuestions = nullptr;  // nothing: the toolkit's menu and dialog
+    // How long a read or write waits for a board another velkor is using.
+    std::chrono::milliseconds boardLockWait = kBoardLockWait;
 };
 
 class VelkorFrm : public wxFrame {

@@ -28,7 +28,19 @@ bool VelkorFrm::WriteToBoard() {
         SetStatus(problem);
         return false;
     }
-    if (!ConfirmTargetBoard() || !BackUpBoard()) {
+    if (!ConfirmTargetBoard()) {
+        SetStatus(" Write cancelled: nothing written");
+        return false;
+    }
+    // The backup, the sends and the read-back are one turn on the board: no
+    // other velkor writes in between, and a board another one is using is
+    // said to be busy before anything is asked or sent.
+    const BoardLink::LockScope turn(link_);
+    if (!turn.Failure().empty()) {
+        SetStatus((" " + turn.Failure()).c_str());
+        return false;
+    }
+    if (!BackUpBoard()) {
         SetStatus(" Write cancelled: nothing written");
         return false;
     }

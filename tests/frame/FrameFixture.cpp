@@ -101,7 +101,9 @@ FrameTest::~FrameTest() {
 }
 
 VelkorFrm& FrameTest::Build() {
-    frame = new VelkorFrm(FrameServices{platform, &dialogs, &questions, &backups, &slotQuestions}, nullptr);
+    // A board another velkor holds is given up on quickly: no test waits for one.
+    frame = new VelkorFrm(
+        FrameServices{platform, &dialogs, &questions, &backups, &slotQuestions, std::chrono::milliseconds(100)}, nullptr);
     return *frame;
 }
 

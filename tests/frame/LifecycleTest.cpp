@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "FrameFixture.h"
@@ -207,9 +208,11 @@ TEST_P(ShutDown, AsksOnlyAboutUnwrittenChanges) {
         Start();
         const std::size_t sendsBefore = RequestedReportIds(platform, board, RequestKind::SendFeature).size();
         if (c.edited) TypeInto(ids::WxEdit1, "99");
-        bool destroyed = false;
-        frame->Bind(wxEVT_DESTROY, [&destroyed, window = frame](wxWindowDestroyEvent& event) {
-            if (event.GetEventObject() == window) destroyed = true;
+        // Shared with the handler: a window that stays open is destroyed
+        // after this case (or this test) has ended.
+        const auto destroyed = std::make_shared<bool>(false);
+        frame->Bind(wxEVT_DESTROY, [destroyed, window = frame](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == window) *destroyed = true;
             event.Skip();
         });
 
@@ -227,7 +230,7 @@ TEST_P(ShutDown, AsksOnlyAboutUnwrittenChanges) {
         if (c.closes) {
             EXPECT_EQ(platform.OpenHandleCount(board), 0u);
             DiscardFrame();
-            EXPECT_TRUE(destroyed);
+            EXPECT_TRUE(*destroyed);
         } else {
             EXPECT_EQ(frame->GetTitle().utf8_string(),
                       withBoard ? "Keyboard Configuration Utility \u2014 A1 *" : "Keyboard Configuration Utility *");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "device/BoardLock.h"
 #include "file/ConfigFile.h"
 #include "frame/VelkorIds.h"
 
@@ -65,6 +66,28 @@ TEST_F(TrustTest, WriteBacksUpTheBoardBeforeTheFirstSendAndReadsItBack) {
     ASSERT_EQ(LoadConfiguration(keptFiles[0].string(), kept), LoadOutcome::Loaded);
     EXPECT_EQ(kept, AsFetchedFrom(before));
     EXPECT_FALSE(frame->HasUnwrittenChanges());
+}
+
+// Another velkor using the board: the window says so, asks nothing, sends nothing.
+TEST_F(TrustTest, WriteToABoardAnotherVelkorHoldsSaysItIsBusy) {
+    const DeviceId board = PlugBoard(0, "A1", SampleBoardMemory(1));
+    Start();
+    TypeInto(ids::WxEdit1, "99");
+    const std::size_t requestsBefore = platform.Requests(board).size();
+    BoardLock other;
+    ASSERT_EQ(other.Acquire("A1", "/dev/hidraw0"), BoardLock::Outcome::Locked);
+
+    Click(ids::WxButton1);
+
+    EXPECT_EQ(Status(), std::string(" ") + kBoardBusyText);
+    EXPECT_EQ(platform.Requests(board).size(), requestsBefore);
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(BackupsOf("A1").empty());
+    EXPECT_TRUE(frame->HasUnwrittenChanges());
+
+    other.Release();
+    Click(ids::WxButton1);
+    EXPECT_EQ(Status(), " Configuration download complete");
 }
 
 // The window keeps showing what the user meant to write.
