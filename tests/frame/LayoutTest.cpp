@@ -183,8 +183,13 @@ void ExpectControl(const wxWindow* frame, const ExpectedControl& expected) {
             EXPECT_EQ(control->GetSize(), expected.size);
         }
     }
+    // A panel shows no text of its own; wxMSW reports its window name
+    // ("panel") as its label, which nobody sees.
+    const bool labelIsTheName = (wxGetOsVersion() & wxOS_WINDOWS) && control->IsKindOf(wxCLASSINFO(wxPanel));
     const auto* field = wxDynamicCast(control, wxTextCtrl);
-    EXPECT_EQ(field ? field->GetValue() : control->GetLabel(), expected.text);
+    if (!labelIsTheName) {
+        EXPECT_EQ(field ? field->GetValue() : control->GetLabel(), expected.text);
+    }
     EXPECT_EQ(control->GetToolTipText(), expected.tooltip);
     EXPECT_EQ(control->GetName(), expected.name);
     EXPECT_EQ(control->GetWindowStyleFlag() & expected.style, expected.style);
