@@ -48,6 +48,16 @@ protected:
         ASSERT_EQ(frame->ArmedSlot(), slot);
     }
 
+    // A board whose module 1 uses slot 1, which holds ctl+C.
+    void StartWithCtrlCInSlotOne() {
+        ConfigImage memory;
+        memory.Configuration[ModuleFunctionOffset(1)] = 2;
+        memory.Modifier[0] = 1;
+        memory.UsageID[0] = 0x06;
+        PlugBoard(0, "VK1", memory);
+        Start();
+    }
+
     // Only the armed slot's button may look armed.
     void ExpectOnlyArmedSlotLooksArmed() {
         for (int slot = 1; slot <= kSlotCount; ++slot)
@@ -268,12 +278,7 @@ TEST_F(SlotCaptureTest, ArmedSlotIsDisarmedWhenItCanNoLongerTakeTheKey) {
 }
 
 TEST_F(SlotCaptureTest, ArmedSlotSaysSoAndShowsItsKeyAgainOnceDisarmed) {
-    ConfigImage memory;
-    memory.Configuration[ModuleFunctionOffset(1)] = 2;
-    memory.Modifier[0] = 1;
-    memory.UsageID[0] = 0x06;
-    PlugBoard(0, "VK1", memory);
-    Start();
+    StartWithCtrlCInSlotOne();
     ASSERT_EQ(frame->SlotButton(1)->GetLabel(), " ctl+C");
     Click(frame->SlotButton(1));
     EXPECT_EQ(frame->SlotButton(1)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
@@ -363,12 +368,7 @@ TEST_F(SlotCaptureTest, SlotLabelShowsTheStoredModifiersAndKeyName) {
 
 // The slot menu: clear, cancel and choose a key without the mouse.
 TEST_F(SlotCaptureTest, SlotMenuClearsCancelsAndChoosesKeys) {
-    ConfigImage memory;
-    memory.Configuration[ModuleFunctionOffset(1)] = 2;
-    memory.Modifier[0] = 1;
-    memory.UsageID[0] = 0x06;
-    PlugBoard(0, "VK1", memory);
-    Start();
+    StartWithCtrlCInSlotOne();
     ASSERT_TRUE(FocusOn(frame->SlotButton(1)));
 
     // Shift+F10 on an idle slot: no Cancel offered; Clear empties it.
