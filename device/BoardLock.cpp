@@ -1,7 +1,9 @@
-// What the lock files are called, the same on every platform.
+// What the lock files are called and where they are, the same on every
+// platform; opening and locking one is a file per platform.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "device/BoardLock.h"
 
@@ -25,6 +27,21 @@ std::string BoardLockFileName(const std::string& serialNumber, const std::string
     char hash[24];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(path)));
     return name + "-" + hash + ".lock";
+}
+
+BoardLock::~BoardLock() { Release(); }
+
+BoardLock::Outcome BoardLock::Acquire(const std::string& serialNumber, const std::string& path,
+                                      std::chrono::milliseconds wait) {
+    Release();
+    error_.clear();
+    const std::string folder = BoardLockFolder();
+    if (!UsableLockFolder(folder)) {
+        error_ = "lock folder " + folder + " is not usable";
+        return Outcome::Failed;
+    }
+    const std::string file = (std::filesystem::u8path(folder) / BoardLockFileName(serialNumber, path)).u8string();
+    return LockFileAt(file, std::chrono::steady_clock::now() + wait);
 }
 
 }  // namespace velkor

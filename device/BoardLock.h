@@ -17,6 +17,10 @@ inline constexpr const char* kBoardBusyText = "Board is busy (another velkor is 
 // where that variable is unset or its folder unusable.
 std::string BoardLockFolder();
 
+// Whether folder can hold lock files: a folder, not a link elsewhere, that
+// no other user can change.  Made when missing.
+bool UsableLockFolder(const std::string& folder);
+
 // The lock file's name for a board: its serial number with every character
 // but letters, digits, '-' and '_' replaced, and a hash of its path, so that
 // two boards without serial numbers (or with the same one) differ too.
@@ -44,6 +48,9 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
+    // One per platform: opens file and takes its lock, polling until deadline.
+    Outcome LockFileAt(const std::string& file, std::chrono::steady_clock::time_point deadline);
+
     int fd_ = -1;
     std::string error_;
 };

@@ -16,38 +16,27 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval{20};
 
+}  // namespace
+
 // A folder only this user may change: anything else there could hold or
-// swap the lock files.  Made when missing.
-bool UsableFolder(const std::string& folder) {
+// swap the lock files.
+bool UsableLockFolder(const std::string& folder) {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
     struct stat status {};
     if (::lstat(folder.c_str(), &status) != 0) return false;
     return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-}  // namespace
-
 std::string BoardLockFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/') {
         const std::string folder = std::string(runtime) + "/velkor";
-        if (UsableFolder(folder)) return folder;
+        if (UsableLockFolder(folder)) return folder;
     }
     return "/tmp/velkor-" + std::to_string(::geteuid());
 }
 
-BoardLock::~BoardLock() { Release(); }
-
-BoardLock::Outcome BoardLock::Acquire(const std::string& serialNumber, const std::string& path,
-                                      std::chrono::milliseconds wait) {
-    Release();
-    error_.clear();
-    const std::string folder = BoardLockFolder();
-    if (!UsableFolder(folder)) {
-        error_ = "lock folder " + folder + " is not usable";
-        return Outcome::Failed;
-    }
-    const std::string file = folder + "/" + BoardLockFileName(serialNumber, path);
+BoardLock::Outcome BoardLock::LockFileAt(const std::string& file, std::chrono::steady_clock::time_point deadline) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         error_ = file + ": " + std::strerror(errno);
@@ -55,7 +44,6 @@ BoardLock::Outcome BoardLock::Acquire(const std::string& serialNumber, const std
     }
     // Polled rather than waited for in flock itself, so that the wait ends
     // on time whatever signals the program uses.
-    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             error_ = file + ": " + std::strerror(errno);

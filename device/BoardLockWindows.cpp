@@ -18,21 +18,21 @@ namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds kRetryInterval{20};
 
-// A folder, not a link to one elsewhere; made when missing.
-bool UsableFolder(const std::string& folder) {
-    const std::wstring wide = WidePath(folder);
-    if (!::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) return false;
-    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
 bool LockFirstByte(HANDLE file) {
     OVERLAPPED from{};  // offset 0
     return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &from) != 0;
 }
 
 }  // namespace
+
+// A folder, not a link to one elsewhere.
+bool UsableLockFolder(const std::string& folder) {
+    const std::wstring wide = WidePath(folder);
+    if (!::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) return false;
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
 
 // %LOCALAPPDATA%\velkor: the user's own folder on this machine, the
 // counterpart of the POSIX runtime folder; the user's temporary folder
@@ -41,23 +41,12 @@ std::string BoardLockFolder() {
     const std::string local = EnvironmentValue("LOCALAPPDATA");
     if (!local.empty() && fs::u8path(local).is_absolute()) {
         const std::string folder = (fs::u8path(local) / "velkor").u8string();
-        if (UsableFolder(folder)) return folder;
+        if (UsableLockFolder(folder)) return folder;
     }
     return (fs::temp_directory_path() / "velkor").u8string();
 }
 
-BoardLock::~BoardLock() { Release(); }
-
-BoardLock::Outcome BoardLock::Acquire(const std::string& serialNumber, const std::string& path,
-                                      std::chrono::milliseconds wait) {
-    Release();
-    error_.clear();
-    const std::string folder = BoardLockFolder();
-    if (!UsableFolder(folder)) {
-        error_ = "lock folder " + folder + " is not usable";
-        return Outcome::Failed;
-    }
-    const std::string file = (fs::u8path(folder) / BoardLockFileName(serialNumber, path)).u8string();
+BoardLock::Outcome BoardLock::LockFileAt(const std::string& file, std::chrono::steady_clock::time_point deadline) {
     FileHandle handle(::CreateFileW(WidePath(file).c_str(), GENERIC_READ | GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -65,7 +54,6 @@ BoardLock::Outcome BoardLock::Acquire(const std::string& serialNumber, const std
         error_ = file + ": " + SystemReason(::GetLastError());
         return Outcome::Failed;
     }
-    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (!LockFirstByte(handle.Get())) {
         const DWORD why = ::GetLastError();
         if (why != ERROR_LOCK_VIOLATION && why != ERROR_IO_PENDING) {

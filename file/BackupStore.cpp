@@ -1,9 +1,6 @@
 #include "file/BackupStore.h"
 
-#include <wx/utils.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -98,14 +95,6 @@ std::vector<Backup> AsBackups(const std::vector<Found>& found) {
 }
 
 }  // namespace
-
-std::string BackupStore::DefaultFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    fs::path base = state && *state && fs::u8path(state).is_absolute()
-                        ? fs::u8path(state)
-                        : fs::u8path(wxGetHomeDir().utf8_string()) / ".local" / "state";
-    return (base / "velkor" / "backups").u8string();
-}
 
 std::string BackupStore::BoardFolder(const std::string& serialNumber) const {
     std::string name = FileNameForSerial(serialNumber);

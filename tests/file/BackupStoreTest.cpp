@@ -123,5 +123,27 @@ TEST(BackupFolderTest, XdgStateHomeWhenAbsoluteElseTheHomeFolder) {
     else wxUnsetEnv("XDG_STATE_HOME");
 }
 
+TEST(BackupFolderTest, LocalApplicationDataOnWindows) {
+    if (std::filesystem::path("/var/tmp").is_absolute()) GTEST_SKIP() << "a Windows convention";
+    wxString saved;
+    const bool wasSet = wxGetEnv("LOCALAPPDATA", &saved);
+    const std::string fallback =
+        (std::filesystem::u8path(wxGetHomeDir().utf8_string()) / "AppData" / "Local" / "velkor" / "backups").u8string();
+    struct Case {
+        const char* local;  // nullptr: unset
+        std::string folder;
+    };
+    const Case cases[] = {{"C:\\Users\\Zoë\\AppData\\Local", "C:\\Users\\Zoë\\AppData\\Local\\velkor\\backups"},
+                          {nullptr, fallback},
+                          {"relative", fallback}};
+    for (const Case& c : cases) {
+        if (c.local) wxSetEnv("LOCALAPPDATA", wxString::FromUTF8(c.local));
+        else wxUnsetEnv("LOCALAPPDATA");
+        EXPECT_EQ(BackupStore::DefaultFolder(), c.folder) << (c.local ? c.local : "(unset)");
+    }
+    if (wasSet) wxSetEnv("LOCALAPPDATA", saved);
+    else wxUnsetEnv("LOCALAPPDATA");
+}
+
 }  // namespace
 }  // namespace velkor
