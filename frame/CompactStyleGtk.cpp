@@ -40,11 +40,20 @@ double DesktopFontPoints() {
     return pixels ? size * 72.0 / 96.0 : size;
 }
 
+double ScaleForDesktopFont() {
+    const double desktop = DesktopFontPoints();
+    return desktop > kToolkitUsualPoints ? desktop / kLayoutPoints : 1.0;
+}
+
+// Asked for each length of the layout, hundreds of times per window: the
+// desktop's font is read once and again only when the style is applied.
+double cachedScale = 0;
+
 }  // namespace
 
 double LayoutScale() {
-    const double desktop = DesktopFontPoints();
-    return desktop > kToolkitUsualPoints ? desktop / kLayoutPoints : 1.0;
+    if (cachedScale == 0) cachedScale = ScaleForDesktopFont();
+    return cachedScale;
 }
 
 void ApplyCompactStyle() {
@@ -55,6 +64,7 @@ void ApplyCompactStyle() {
         provider = gtk_css_provider_new();
         gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     }
+    cachedScale = ScaleForDesktopFont();
     // Tenths of a point, written without the locale's decimal separator.
     const long tenths = std::lround(kLayoutPoints * LayoutScale() * 10);
     const std::string css = "window, window * { font-size: " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
