@@ -1,6 +1,8 @@
 // Where backups are kept on Windows: the user's local application data, next
 // to the lock files, where Windows programs keep what is theirs and not a
 // document.  Not the roaming profile: a backup belongs to this PC's boards.
+// XDG_STATE_HOME, when someone set it, still wins, as on every system, so
+// that one setting moves the backups of a portable set-up everywhere.
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -9,12 +11,22 @@
 
 namespace velkor {
 namespace fs = std::filesystem;
+namespace {
+
+// The variable's value when it names an absolute folder.
+bool AbsoluteFolderIn(const char* variable, fs::path& folder) {
+    wxString value;
+    if (!wxGetEnv(variable, &value)) return false;
+    folder = fs::u8path(value.utf8_string());
+    return folder.is_absolute();
+}
+
+}  // namespace
 
 std::string BackupStore::DefaultFolder() {
-    wxString local;
-    const fs::path base = wxGetEnv("LOCALAPPDATA", &local) && fs::u8path(local.utf8_string()).is_absolute()
-                              ? fs::u8path(local.utf8_string())
-                              : fs::u8path(wxGetHomeDir().utf8_string()) / "AppData" / "Local";
+    fs::path base;
+    if (!AbsoluteFolderIn("XDG_STATE_HOME", base) && !AbsoluteFolderIn("LOCALAPPDATA", base))
+        base = fs::u8path(wxGetHomeDir().utf8_string()) / "AppData" / "Local";
     return (base / "velkor" / "backups").u8string();
 }
 

@@ -32,8 +32,8 @@ public:
     explicit BackupStore(std::string folder) : folder_(std::move(folder)) {}
 
     // $XDG_STATE_HOME/velkor/backups, or ~/.local/state/velkor/backups when
-    // that variable is unset or not an absolute path; on Windows
-    // %LOCALAPPDATA%\velkor\backups.
+    // that variable is unset or not an absolute path (on Windows
+    // %LOCALAPPDATA%\velkor\backups).
     static std::string DefaultFolder();
 
     const std::string& Folder() const { return folder_; }

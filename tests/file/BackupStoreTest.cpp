@@ -123,26 +123,37 @@ TEST(BackupFolderTest, XdgStateHomeWhenAbsoluteElseTheHomeFolder) {
     else wxUnsetEnv("XDG_STATE_HOME");
 }
 
-TEST(BackupFolderTest, LocalApplicationDataOnWindows) {
+TEST(BackupFolderTest, LocalApplicationDataOnWindowsUnlessAStateFolderIsSet) {
     if (std::filesystem::path("/var/tmp").is_absolute()) GTEST_SKIP() << "a Windows convention";
-    wxString saved;
-    const bool wasSet = wxGetEnv("LOCALAPPDATA", &saved);
+    struct Saved {
+        const char* name;
+        bool set;
+        wxString value;
+    } saved[] = {{"XDG_STATE_HOME", false, {}}, {"LOCALAPPDATA", false, {}}};
+    for (Saved& variable : saved) variable.set = wxGetEnv(variable.name, &variable.value);
+    const auto setOrUnset = [](const char* name, const char* value) {
+        if (value) wxSetEnv(name, wxString::FromUTF8(value));
+        else wxUnsetEnv(name);
+    };
     const std::string fallback =
         (std::filesystem::u8path(wxGetHomeDir().utf8_string()) / "AppData" / "Local" / "velkor" / "backups").u8string();
     struct Case {
-        const char* local;  // nullptr: unset
+        const char* state;  // nullptr: unset
+        const char* local;
         std::string folder;
     };
-    const Case cases[] = {{"C:\\Users\\Zoë\\AppData\\Local", "C:\\Users\\Zoë\\AppData\\Local\\velkor\\backups"},
-                          {nullptr, fallback},
-                          {"relative", fallback}};
+    const Case cases[] = {
+        {nullptr, "C:\\Users\\Zo\u00eb\\AppData\\Local", "C:\\Users\\Zo\u00eb\\AppData\\Local\\velkor\\backups"},
+        {"D:\\state", "C:\\Users\\me\\AppData\\Local", "D:\\state\\velkor\\backups"},
+        {"relative", "C:\\Users\\me\\AppData\\Local", "C:\\Users\\me\\AppData\\Local\\velkor\\backups"},
+        {nullptr, nullptr, fallback},
+        {nullptr, "relative", fallback}};
     for (const Case& c : cases) {
-        if (c.local) wxSetEnv("LOCALAPPDATA", wxString::FromUTF8(c.local));
-        else wxUnsetEnv("LOCALAPPDATA");
-        EXPECT_EQ(BackupStore::DefaultFolder(), c.folder) << (c.local ? c.local : "(unset)");
+        setOrUnset("XDG_STATE_HOME", c.state);
+        setOrUnset("LOCALAPPDATA", c.local);
+        EXPECT_EQ(BackupStore::DefaultFolder(), c.folder) << (c.state ? c.state : "(unset)") << " " << (c.local ? c.local : "(unset)");
     }
-    if (wasSet) wxSetEnv("LOCALAPPDATA", saved);
-    else wxUnsetEnv("LOCALAPPDATA");
+    for (const Saved& variable : saved) setOrUnset(variable.name, variable.set ? variable.value.utf8_str().data() : nullptr);
 }
 
 }  // namespace
