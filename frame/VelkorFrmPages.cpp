@@ -4,6 +4,7 @@
 // window sets on their controls is kept, and each control shows it from the
 // moment it is built, so that a page built late looks as it would have had it
 // been built with the window.
+#include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
@@ -57,10 +58,13 @@ void VelkorFrm::OnIdleBuildPages(wxIdleEvent& event) {
     event.Skip();
     if (!buildWhenIdle_ || IsBeingDeleted()) return;
     // The first idle event ends the window's start: it has shown itself and
-    // read its board.  The building begins with the next one.
+    // read its board.  The building begins with the next one, which is asked
+    // for as a turn of the event loop of its own: more idle time asked for
+    // now would be given at once, before the loop has drawn the window or
+    // looked at any input.
     if (!startedIdle_) {
         startedIdle_ = true;
-        event.RequestMore();
+        wxWakeUpIdle();
         return;
     }
     const std::size_t count = layout::Controls().size();

@@ -26,7 +26,10 @@ public:
     // A click on a control of the frame itself, which builds no page.
     void ClickOnFrame(int id) { Click(wxDynamicCast(Existing(id), wxButton)); }
     // Idle time until the window asks for no more; false if it kept asking.
+    // The first idle event ends the start; the window then asks the event
+    // loop, not this idle time, for more.
     bool RunIdleUntilSettled() {
+        wxTheApp->ProcessIdle();
         for (int event = 0; event < 10000; ++event)
             if (!wxTheApp->ProcessIdle()) return true;
         return false;
