@@ -50,6 +50,9 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_NSIS_PACKAGE_NAME "velkor ${PROJECT_VERSION}")
 set(CPACK_NSIS_DISPLAY_NAME "velkor - Keyboard Configuration Utility")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# The programs are 64-bit only; so is the installer, which then runs where they
+# do (a 64-bit Wine without its 32-bit half included).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_MUI_ICON ${windowsDir}/velkor.ico)
 set(CPACK_NSIS_MUI_UNIICON ${windowsDir}/velkor.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\velkor.exe)
