@@ -79,6 +79,12 @@ void VelkorFrm::ShowKeySetLook(bool hidMacros, const char* label) {
     SetBackgroundWithInk(WxButton71, colour);
     SetLabelIfChanged(WxButton71, wxGetTranslation(label));
     SetAccessibleName(WxButton71, WxButton71->GetLabel());
+    // The longer label may not fit where the system's font is wider than the
+    // layout's (Windows' is): the button then grows to its left, where there
+    // is room, and keeps its right edge under the table's.
+    const wxRect place = WxButton71->GetRect();
+    const int needed = WxButton71->GetBestSize().x;
+    if (needed > place.width) WxButton71->SetSize(place.GetRight() + 1 - needed, place.y, needed, place.height);
 }
 
 void VelkorFrm::WxButton71Click(wxCommandEvent&) {

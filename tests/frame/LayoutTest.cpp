@@ -459,6 +459,22 @@ TEST_F(FrameTest, CommandButtonsReachTheirOwnHandler) {
     EXPECT_TRUE(wxPendingDelete.Member(frame));
 }
 
+// A system font wider than the layout's (Windows' is) must not cut the key
+// set button's longer label: the button grows to its left.
+TEST_F(FrameTest, KeySetButtonGrowsLeftToShowItsLongerLabelWhole) {
+    Build();
+    wxButton* keySet = Button(kKeySetId);
+    keySet->SetFont(keySet->GetFont().Scaled(1.6f));
+    const wxRect before = keySet->GetRect();
+    Click(kKeySetId);
+    ASSERT_EQ(keySet->GetLabel(), "Use My Own Keys -->");
+    EXPECT_GE(keySet->GetSize().x, keySet->GetBestSize().x);
+    EXPECT_GT(keySet->GetSize().x, before.width);
+    EXPECT_EQ(keySet->GetRect().GetRight(), before.GetRight());
+    EXPECT_EQ(keySet->GetPosition().y, before.y);
+    EXPECT_EQ(keySet->GetSize().y, before.height);
+}
+
 TEST_F(FrameTest, BoardListPickReachesItsHandler) {
     const auto first = PlugBoard(0, "A1");
     PlugBoard(1, "B2");
