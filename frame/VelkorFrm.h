@@ -142,7 +142,7 @@ private:
     // change a control only when it shows something else; a control whose
     // page is not built yet (nullptr) keeps the value for when it is.
     void OnPageChanging(wxBookCtrlEvent& event);
-    void OnIdleBuildPages(wxIdleEvent& event);
+    void OnIdleAfterStart(wxIdleEvent& event);
     void BuildControlOnce(std::size_t index);  // index in layout::Controls()
     void BuildPage(wxWindow* page);
     void ShowText(wxWindow* control, int id, const wxString& text);  // label, or a field's value
@@ -276,6 +276,7 @@ private:
     std::size_t nextIdleBuild_ = 0;  // the table index the idle building looks at next
     bool buildWhenIdle_ = true;
     bool startedIdle_ = false;  // the first idle event, which ends the start, has come
+    bool iconSet_ = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -18,7 +18,6 @@
 #include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/WindowColours.h"
-#include "frame/WindowIcon.h"
 #include "frame/WindowLayout.h"
 #include "model/InputFunctions.h"
 
@@ -111,7 +110,7 @@ void VelkorFrm::CreateGUIControls() {
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (!OnHiddenPage(controls[i])) BuildControlOnce(i);
     Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &VelkorFrm::OnPageChanging, this);
-    Bind(wxEVT_IDLE, &VelkorFrm::OnIdleBuildPages, this);
+    Bind(wxEVT_IDLE, &VelkorFrm::OnIdleAfterStart, this);
     ApplyWindowSettings();
 }
 
@@ -172,7 +171,6 @@ void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {
 void VelkorFrm::ApplyWindowSettings() {
     SetStatusBar(WxStatusBar1);
     SetTitle(wxGetTranslation(layout::kTitle));
-    SetWindowIcon(this);
     SetSize(layout::kWindowX, layout::kWindowY, Scaled(layout::kWindowWidth), Scaled(layout::kWindowHeight));
     Center(wxBOTH);
     EllipsizeInTheMiddle(Selection);

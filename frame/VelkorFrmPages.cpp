@@ -18,6 +18,7 @@
 #include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
+#include "frame/WindowIcon.h"
 
 namespace velkor {
 
@@ -54,19 +55,26 @@ void VelkorFrm::BuildPage(wxWindow* page) {
 
 void VelkorFrm::BuildHiddenPagesWhenIdle(bool build) { buildWhenIdle_ = build; }
 
-void VelkorFrm::OnIdleBuildPages(wxIdleEvent& event) {
+void VelkorFrm::OnIdleAfterStart(wxIdleEvent& event) {
     event.Skip();
-    if (!buildWhenIdle_ || IsBeingDeleted()) return;
+    if (IsBeingDeleted()) return;
     // The first idle event ends the window's start: it has shown itself and
-    // read its board.  The building begins with the next one, which is asked
-    // for as a turn of the event loop of its own: more idle time asked for
-    // now would be given at once, before the loop has drawn the window or
-    // looked at any input.
+    // read its board.  What follows is asked for as a turn of the event loop
+    // of its own: more idle time asked for now would be given at once,
+    // before the loop has drawn the window or looked at any input.
     if (!startedIdle_) {
         startedIdle_ = true;
         wxWakeUpIdle();
         return;
     }
+    // The icon, which the window manager shows beside the window and not in
+    // it, is drawn from its SVG at several sizes: a few milliseconds that
+    // need not delay the window's first frame.
+    if (!iconSet_) {
+        iconSet_ = true;
+        SetWindowIcon(this);
+    }
+    if (!buildWhenIdle_) return;
     const std::size_t count = layout::Controls().size();
     const auto until = std::chrono::steady_clock::now() + kIdleBuildSlice;
     while (nextIdleBuild_ < count && std::chrono::steady_clock::now() < until) BuildControlOnce(nextIdleBuild_++);
@@ -76,7 +84,7 @@ void VelkorFrm::OnIdleBuildPages(wxIdleEvent& event) {
     }
     // Last, the key tester's controls, which its page builds itself.
     if (testPage_) testPage_->BuildControls();
-    Unbind(wxEVT_IDLE, &VelkorFrm::OnIdleBuildPages, this);
+    Unbind(wxEVT_IDLE, &VelkorFrm::OnIdleAfterStart, this);
 }
 
 void VelkorFrm::BuildAllPages() {

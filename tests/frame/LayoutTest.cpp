@@ -1,5 +1,6 @@
 // The window as built: every control's place, texts and names, the state
 // before the first activation, and which handler each control reaches.
+#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -273,7 +274,10 @@ TEST_F(FrameTest, HasTheFrameSettingsStatusBarPagesAndColours) {
     EXPECT_EQ(frame->GetName(), "frame");
     const wxRect screen = wxDisplay(frame).GetClientArea();
     EXPECT_EQ(frame->GetPosition(), wxPoint(screen.x + (screen.width - 780) / 2, screen.y + (screen.height - 436) / 2));
-    // The packaged icon, at the sizes a task bar and a window switcher ask for.
+    // The packaged icon, at the sizes a task bar and a window switcher ask
+    // for, set once the start has ended.
+    wxTheApp->ProcessIdle();
+    wxTheApp->ProcessIdle();
     for (const int side : {16, 32, 48}) EXPECT_TRUE(frame->GetIcons().GetIconOfExactSize(side).IsOk()) << side;
 
     wxStatusBar* statusBar = frame->GetStatusBar();
