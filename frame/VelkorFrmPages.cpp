@@ -6,7 +6,6 @@
 // been built with the window.
 #include <wx/app.h>
 #include <wx/bookctrl.h>
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -14,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "frame/ButtonText.h"
 #include "frame/ChangeOnlySetters.h"
 #include "frame/TabOrder.h"
 #include "frame/TestPage.h"
@@ -129,8 +127,6 @@ void VelkorFrm::ShowText(wxWindow* control, int id, const wxString& text) {
         pendingLooks_[id].text = text;
     } else if (auto* field = wxDynamicCast(control, wxTextCtrl)) {
         if (field->GetValue() != text) field->SetValue(text);
-    } else if (auto* button = wxDynamicCast(control, wxButton)) {
-        if (button->GetLabel() != text) SetButtonText(button, text);
     } else if (auto* labelled = wxDynamicCast(control, wxControl)) {
         SetLabelIfChanged(labelled, text);
     }
