@@ -7,12 +7,7 @@
 # Under an emulator (Wine) paths are given as Windows paths, and the part
 # with the held lock, which holds it with flock, is left out.
 cmake_minimum_required(VERSION 3.25)
-function(native_path path out)
-  if(EMULATOR)
-    string(REPLACE "/" "\\" path "Z:${path}")
-  endif()
-  set(${out} "${path}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/NativePath.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/boards" "${WORK}/run")

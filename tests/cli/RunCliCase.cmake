@@ -26,12 +26,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CASE})
 set(BOARDS_DIR "${WORK}/boards")
-function(native_path path out)
-  if(EMULATOR)
-    string(REPLACE "/" "\\" path "Z:${path}")
-  endif()
-  set(${out} "${path}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/NativePath.cmake)
 native_path("${BOARDS_DIR}" BOARDS_ARG)
 
 # Characters that a list or a case file cannot carry as they are.
