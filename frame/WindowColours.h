@@ -18,9 +18,11 @@ inline wxColour ColourOf(layout::Rgb rgb) { return wxColour(rgb.red, rgb.green, 
 // control afterwards take both colours over.
 inline void SetBackgroundWithInk(wxWindow* window, const wxColour& background) {
     const bool dark = background.GetLuminance() < 0.5;
-    if (window->GetBackgroundColour() != background) window->SetBackgroundColour(background);
+    // Asked for a colour it was never given, wx looks up the theme's (on GTK
+    // a style computation); one never given is set anyway.
+    if (!window->UseBackgroundColour() || window->GetBackgroundColour() != background) window->SetBackgroundColour(background);
     const wxColour& ink = dark ? *wxWHITE : *wxBLACK;
-    if (window->GetForegroundColour() != ink) window->SetForegroundColour(ink);
+    if (!window->UseForegroundColour() || window->GetForegroundColour() != ink) window->SetForegroundColour(ink);
     // Boxes and texts that already exist are drawn on it too.
     for (wxWindow* child : window->GetChildren())
         if (wxDynamicCast(child, wxStaticBox) || wxDynamicCast(child, wxStaticText)) child->SetForegroundColour(ink);
