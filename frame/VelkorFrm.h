@@ -155,7 +155,6 @@ private:
     void FirstActivation();
     void HIDInit();
     void ShowBoardList();
-    wxString SelectedBoardName() const;  // empty: none selected
     void ShowTitleAndBoard();            // in the title and the board list's tooltip
     void ReadFeatureReports();
     void ShutDown();
@@ -232,6 +231,16 @@ private:
     UnsavedChanges changes_;
     EditHistory history_;
     ConfigImage shownImage_;  // the image as the last event left it
+    // What the title and the board list's tooltip were last made of: they
+    // are looked at after every event the frame handles.
+    struct TitleSource {
+        std::string board, changes;
+        bool boardList = false;
+        bool operator==(const TitleSource& other) const {
+            return board == other.board && changes == other.changes && boardList == other.boardList;
+        }
+    };
+    std::optional<TitleSource> titleSource_;
     int eventDepth_ = 0;
     SlotQuestions* slotQuestions_;
     ToolkitSlotQuestions toolkitSlotQuestions_;

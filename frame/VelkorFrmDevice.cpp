@@ -48,25 +48,22 @@ void VelkorFrm::ShowBoardList() {
     Selection->SetSelection(selected ? static_cast<int>(*selected) : wxNOT_FOUND);
 }
 
-wxString VelkorFrm::SelectedBoardName() const {
-    const auto selected = link_.SelectedPosition();
-    return selected ? wxString::FromUTF8(link_.Boards()[*selected].DisplayName()) : wxString();
-}
-
 void VelkorFrm::ShowTitleAndBoard() {
     // The title names the selected board in full, which the board list may
     // have to shorten; unwritten changes that came from that board need not
     // name it twice.
-    const wxString board = SelectedBoardName();
-    const wxString boardPart = board.empty() ? wxString() : wxString::FromUTF8(" \u2014 ") + board;
-    wxString changes = wxString::FromUTF8(changes_.TitleSuffix(image_));
-    if (!board.empty() && changes == boardPart + " *") changes = " *";
-    const wxString title = wxGetTranslation(layout::kTitle) + boardPart + changes;
-    if (GetTitle() != title) SetTitle(title);
+    const auto selected = link_.SelectedPosition();
+    TitleSource source{selected ? link_.Boards()[*selected].DisplayName() : std::string(), changes_.TitleSuffix(image_),
+                       Selection != nullptr};  // Windows sends the frame events while it is being made
+    const std::string boardPart = source.board.empty() ? std::string() : " \u2014 " + source.board;  // an em dash
+    if (!source.board.empty() && source.changes == boardPart + " *") source.changes = " *";
+    if (titleSource_ == source) return;
+    titleSource_ = source;
 
-    if (!Selection) return;  // Windows sends the frame events while it is being made
+    SetTitle(wxGetTranslation(layout::kTitle) + wxString::FromUTF8(boardPart + source.changes));
+    if (!Selection) return;
     wxString tooltip = wxGetTranslation(layout::kBoardListTooltip);
-    if (!board.empty()) tooltip += "\n" + board;
+    if (!source.board.empty()) tooltip += "\n" + wxString::FromUTF8(source.board);
     if (Selection->GetToolTipText() != tooltip) Selection->SetToolTip(tooltip);
 }
 
