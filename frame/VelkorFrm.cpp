@@ -64,7 +64,9 @@ bool VelkorFrm::Show(bool show) {
     // empty and then laid out a second time.
     if (show) FirstActivation();
     if (show && !IsShown()) CentreWhenShown(this);
-    return wxFrame::Show(show);
+    const bool changed = wxFrame::Show(show);
+    if (changed && show) FitKeySetButton();
+    return changed;
 }
 
 void VelkorFrm::VelkorFrmActivate(wxActivateEvent& event) {

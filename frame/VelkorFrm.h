@@ -201,6 +201,7 @@ private:
     void TimingTyped(wxTextCtrl* control, const wxString& text);
     void ShowTimingFields();
     void ShowKeySetLook(bool hidMacros, const char* label);
+    void FitKeySetButton();
 
     void SetStatus(const char* text);
 

@@ -79,6 +79,10 @@ void VelkorFrm::ShowKeySetLook(bool hidMacros, const char* label) {
     SetBackgroundWithInk(WxButton71, colour);
     SetLabelIfChanged(WxButton71, wxGetTranslation(label));
     SetAccessibleName(WxButton71, WxButton71->GetLabel());
+    if (IsShown()) FitKeySetButton();  // else once shown, when the toolkit has its style at hand
+}
+
+void VelkorFrm::FitKeySetButton() {
     // The longer label may not fit where the system's font is wider than the
     // layout's (Windows' is): the button then grows to its left, where there
     // is room, and keeps its right edge under the table's.

@@ -466,17 +466,35 @@ TEST_F(FrameTest, CommandButtonsReachTheirOwnHandler) {
 // A system font wider than the layout's (Windows' is) must not cut the key
 // set button's longer label: the button grows to its left.
 TEST_F(FrameTest, KeySetButtonGrowsLeftToShowItsLongerLabelWhole) {
-    Build();
-    wxButton* keySet = Button(kKeySetId);
-    keySet->SetFont(keySet->GetFont().Scaled(1.6f));
-    const wxRect before = keySet->GetRect();
-    Click(kKeySetId);
-    ASSERT_EQ(keySet->GetLabel(), "Use My Own Keys -->");
-    EXPECT_GE(keySet->GetSize().x, keySet->GetBestSize().x);
-    EXPECT_GT(keySet->GetSize().x, before.width);
-    EXPECT_EQ(keySet->GetRect().GetRight(), before.GetRight());
-    EXPECT_EQ(keySet->GetPosition().y, before.y);
-    EXPECT_EQ(keySet->GetSize().y, before.height);
+    // The label changes on a click, or comes with the board the window reads
+    // as it is shown (a refresh words it with one dash).
+    struct Case {
+        const char* what;
+        bool fromBoard;
+        const char* label;
+    };
+    const Case cases[] = {{"clicked", false, "Use My Own Keys -->"}, {"board in that mode at start", true, "Use My Own Keys ->"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigImage memory;
+        memory.Configuration[ConfigByte::KeySet] = c.fromBoard ? 1 : 0;
+        DiscardFrame();
+        const auto board = PlugBoard(0, "VK1", memory);
+        Build();
+        wxButton* keySet = Button(kKeySetId);
+        keySet->SetFont(keySet->GetFont().Scaled(1.6f));
+        const wxRect before = keySet->GetRect();
+        frame->Show();
+        Activate();
+        if (!c.fromBoard) Click(kKeySetId);
+        ASSERT_EQ(keySet->GetLabel(), c.label);
+        EXPECT_GE(keySet->GetSize().x, keySet->GetBestSize().x);
+        EXPECT_GT(keySet->GetSize().x, before.width);
+        EXPECT_EQ(keySet->GetRect().GetRight(), before.GetRight());
+        EXPECT_EQ(keySet->GetPosition().y, before.y);
+        EXPECT_EQ(keySet->GetSize().y, before.height);
+        platform.Unplug(board);
+    }
 }
 
 TEST_F(FrameTest, BoardListPickReachesItsHandler) {
