@@ -1,7 +1,18 @@
 // Accessibility through ATK, which GTK gives every widget and the AT-SPI
 // bridge carries to screen readers such as Orca.
+//
+// GTK makes a widget's accessible object when something first asks for it:
+// a screen reader walking the window, or a test.  Made for every named
+// control as the window is built, they were a noticeable part of its start.
+// What the window says of a control is kept on the widget instead, and given
+// to its accessible object as GTK makes it; once made, the object is told
+// directly, so that a screen reader hears of every change.
 #include <gtk/gtk.h>
 #include <wx/window.h>
+
+#include <map>
+#include <optional>
+#include <string>
 
 #include "frame/Accessibility.h"
 
@@ -10,9 +21,21 @@ namespace {
 
 constexpr const char kPressedKey[] = "velkor-pressed";
 
-AtkObject* AccessibleOf(wxWindow* control) {
-    GtkWidget* widget = control ? control->GetHandle() : nullptr;
-    return widget ? gtk_widget_get_accessible(widget) : nullptr;
+// What the window said of a control whose accessible object is not made yet.
+struct Described {
+    std::optional<std::string> name;  // none: GTK's own
+    AtkRole role = ATK_ROLE_INVALID;
+    bool toggle = false;
+};
+
+GQuark DescribedQuark() {
+    static const GQuark quark = g_quark_from_static_string("velkor-described");
+    return quark;
+}
+
+GQuark MadeQuark() {
+    static const GQuark quark = g_quark_from_static_string("velkor-accessible-made");
+    return quark;
 }
 
 // GTK computes a button's states afresh on every query; the pressed state of
@@ -26,10 +49,83 @@ AtkStateSet* RefStateSetWithPressed(AtkObject* accessible) {
     return states;
 }
 
+void MakeToggle(AtkObject* accessible) {
+    atk_object_set_role(accessible, ATK_ROLE_TOGGLE_BUTTON);
+    AtkObjectClass* type = ATK_OBJECT_GET_CLASS(accessible);
+    if (type->ref_state_set != RefStateSetWithPressed) {
+        g_toolkitRefStateSet = type->ref_state_set;
+        type->ref_state_set = RefStateSetWithPressed;
+    }
+}
+
+void Apply(const Described& described, AtkObject* accessible) {
+    if (described.name) atk_object_set_name(accessible, described.name->c_str());
+    if (described.role != ATK_ROLE_INVALID) atk_object_set_role(accessible, described.role);
+    if (described.toggle) MakeToggle(accessible);
+}
+
+// The toolkit's way to make an accessible object, per widget class whose
+// way this file took over; a subclass made afterwards inherits ours.
+using GetAccessible = AtkObject* (*)(GtkWidget*);
+std::map<GType, GetAccessible>& ToolkitWays() {
+    static std::map<GType, GetAccessible> ways;
+    return ways;
+}
+
+AtkObject* GetAccessibleDescribed(GtkWidget* widget) {
+    GetAccessible toolkitWay = nullptr;
+    for (GType type = G_OBJECT_TYPE(widget); type && !toolkitWay; type = g_type_parent(type)) {
+        const auto way = ToolkitWays().find(type);
+        if (way != ToolkitWays().end()) toolkitWay = way->second;
+    }
+    AtkObject* accessible = toolkitWay ? toolkitWay(widget) : nullptr;
+    if (accessible && !g_object_get_qdata(G_OBJECT(widget), MadeQuark())) {
+        g_object_set_qdata(G_OBJECT(widget), MadeQuark(), accessible);
+        if (const auto* described = static_cast<const Described*>(g_object_get_qdata(G_OBJECT(widget), DescribedQuark())))
+            Apply(*described, accessible);
+    }
+    return accessible;
+}
+
+// Before the window describes a widget of a class, that class's accessible
+// objects are made through GetAccessibleDescribed.
+void TakeOverAccessibleObjectsOf(GtkWidget* widget) {
+    GtkWidgetClass* type = GTK_WIDGET_GET_CLASS(widget);
+    if (type->get_accessible == GetAccessibleDescribed) return;
+    ToolkitWays()[G_OBJECT_TYPE(widget)] = type->get_accessible;
+    type->get_accessible = GetAccessibleDescribed;
+}
+
+GtkWidget* WidgetOf(wxWindow* control) { return control ? control->GetHandle() : nullptr; }
+
+AtkObject* AccessibleOf(wxWindow* control) {
+    GtkWidget* widget = WidgetOf(control);
+    return widget ? gtk_widget_get_accessible(widget) : nullptr;
+}
+
+// Keeps what is said of the control for when GTK makes its accessible
+// object; returns that object if GTK made it already.
+template <typename Change>
+AtkObject* Describe(wxWindow* control, Change change) {
+    GtkWidget* widget = WidgetOf(control);
+    if (!widget) return nullptr;
+    TakeOverAccessibleObjectsOf(widget);
+    auto* described = static_cast<Described*>(g_object_get_qdata(G_OBJECT(widget), DescribedQuark()));
+    if (!described) {
+        described = new Described;
+        g_object_set_qdata_full(G_OBJECT(widget), DescribedQuark(), described,
+                                [](gpointer kept) { delete static_cast<Described*>(kept); });
+    }
+    change(*described);
+    return static_cast<AtkObject*>(g_object_get_qdata(G_OBJECT(widget), MadeQuark()));
+}
+
 }  // namespace
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {
-    if (AtkObject* accessible = AccessibleOf(control)) atk_object_set_name(accessible, name.utf8_str());
+    const std::string text = name.utf8_string();
+    if (AtkObject* made = Describe(control, [&text](Described& described) { described.name = text; }))
+        atk_object_set_name(made, text.c_str());
 }
 
 wxString AccessibleName(wxWindow* control) {
@@ -39,14 +135,7 @@ wxString AccessibleName(wxWindow* control) {
 }
 
 void MakeAccessibleToggle(wxWindow* control) {
-    AtkObject* accessible = AccessibleOf(control);
-    if (!accessible) return;
-    atk_object_set_role(accessible, ATK_ROLE_TOGGLE_BUTTON);
-    AtkObjectClass* type = ATK_OBJECT_GET_CLASS(accessible);
-    if (type->ref_state_set != RefStateSetWithPressed) {
-        g_toolkitRefStateSet = type->ref_state_set;
-        type->ref_state_set = RefStateSetWithPressed;
-    }
+    if (AtkObject* made = Describe(control, [](Described& described) { described.toggle = true; })) MakeToggle(made);
 }
 
 void SetAccessiblePressed(wxWindow* control, bool pressed) {
@@ -66,7 +155,8 @@ bool AccessiblePressed(wxWindow* control) {
 }
 
 void MakeAccessibleStatusLine(wxWindow* statusLine) {
-    if (AtkObject* accessible = AccessibleOf(statusLine)) atk_object_set_role(accessible, ATK_ROLE_STATUSBAR);
+    if (AtkObject* made = Describe(statusLine, [](Described& described) { described.role = ATK_ROLE_STATUSBAR; }))
+        atk_object_set_role(made, ATK_ROLE_STATUSBAR);
 }
 
 void AnnounceStatus(wxWindow* statusLine, const wxString& text) {

@@ -11,6 +11,10 @@
 #include "frame/VelkorIds.h"
 #include "frame/WindowLayout.h"
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 namespace velkor::test {
 namespace {
 
@@ -78,6 +82,31 @@ TEST_F(AccessibilityTest, StatusLineReadsEachNewText) {
         EXPECT_EQ(AccessibleName(statusLine), Status().Strip(wxString::both)) << Find(id)->GetName();
     }
 }
+
+#ifdef __WXGTK__
+// GTK makes a control's accessible object when a screen reader first asks
+// for it: it then carries what the window said of the control before, and
+// announces what the window says afterwards.
+TEST_F(AccessibilityTest, ObjectsMadeOnAScreenReadersAskCarryAndAnnounceWhatIsSaid) {
+    PlugBoard(0, "VK1");
+    Start();
+    AtkObject* statusLine = gtk_widget_get_accessible(frame->GetStatusBar()->GetHandle());
+    AtkObject* slot = gtk_widget_get_accessible(frame->SlotButton(3)->GetHandle());
+    EXPECT_EQ(atk_object_get_role(statusLine), ATK_ROLE_STATUSBAR);
+    EXPECT_EQ(atk_object_get_role(slot), ATK_ROLE_TOGGLE_BUTTON);
+    EXPECT_STREQ(atk_object_get_name(slot), "Module 3, UP/On: (empty)");
+
+    std::vector<std::string> announced;
+    const auto hear = +[](AtkObject* object, GParamSpec*, std::vector<std::string>* heard) {
+        heard->emplace_back(atk_object_get_name(object));
+    };
+    const gulong handler = g_signal_connect(statusLine, "notify::accessible-name", G_CALLBACK(hear), &announced);
+    Click(ids::WxButton72);
+    g_signal_handler_disconnect(statusLine, handler);
+    ASSERT_FALSE(announced.empty());
+    EXPECT_EQ(announced.back(), Status().Strip(wxString::both).utf8_string());
+}
+#endif
 
 }  // namespace
 }  // namespace velkor::test
