@@ -11,82 +11,14 @@
 
 #include "bench/BareFrame.h"
 #include "bench/BenchImages.h"
+#include "bench/ShownValues.h"
 #include "bench/ToolkitLoop.h"
-#include "device/SimulatedPlatform.h"
 #include "frame/VelkorFrm.h"
-#include "frame/VelkorIds.h"
 
 namespace velkor::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// What the program's window shows for an image: the values the naive calls set.
-struct ShownValues {
-    std::array<wxString, kSlotCount> labels;
-    std::array<int, kModuleCount> moduleSelections{};
-    std::array<int, kModuleCount> ratioSelections{};
-    std::array<int, kSwitchCount> switchSelections{};
-    wxString length;
-    wxString space;
-};
-
-// The program's window, started on one board that holds the first image.
-class StartedWindow {
-public:
-    StartedWindow() {
-        platform_.PlugBoard("/dev/hidraw0", "VK0001A7", ConfiguredImage(ImageVariant::First));
-        frame_ = new VelkorFrm(FrameServices{platform_}, nullptr);
-        frame_->SetBackgroundColour(MainWindowColour());
-        frame_->Show(true);
-        Activate(*frame_);
-        // A refresh sets what every page shows, as the floor's does: a window
-        // whose pages were all shown once.
-        frame_->BuildAllPages();
-        DrainEvents();
-    }
-    ~StartedWindow() { DestroyWindow(frame_); }
-    StartedWindow(const StartedWindow&) = delete;
-    StartedWindow& operator=(const StartedWindow&) = delete;
-
-    VelkorFrm& Frame() { return *frame_; }
-
-    ShownValues Shown() const {
-        ShownValues shown;
-        for (int s = 1; s <= kSlotCount; ++s) shown.labels[s - 1] = frame_->SlotButton(s)->GetLabel();
-        for (int m = 1; m <= kModuleCount; ++m) {
-            shown.moduleSelections[m - 1] = frame_->ModuleFunctionChoice(m)->GetSelection();
-            shown.ratioSelections[m - 1] = frame_->RatioChoice(m)->GetSelection();
-        }
-        for (int k = kFirstSwitch; k <= kLastSwitch; ++k)
-            shown.switchSelections[k - kFirstSwitch] = frame_->SwitchFunctionChoice(k)->GetSelection();
-        shown.length = Field(ids::WxEdit1)->GetValue();
-        shown.space = Field(ids::WxEdit2)->GetValue();
-        return shown;
-    }
-
-private:
-    wxTextCtrl* Field(int id) const { return wxDynamicCast(frame_->FindWindow(id), wxTextCtrl); }
-
-    SimulatedPlatform platform_;
-    VelkorFrm* frame_ = nullptr;
-};
-
-// What the program's window shows for each of the two images, read off a
-// real window once.
-const ShownValues& ShownFor(ImageVariant variant) {
-    static const std::array<ShownValues, 2> shown = [] {
-        StartedWindow window;
-        std::array<ShownValues, 2> values;
-        for (ImageVariant v : {ImageVariant::First, ImageVariant::Second}) {
-            window.Frame().Image() = ConfiguredImage(v);
-            window.Frame().UpdateButtons();
-            values[static_cast<std::size_t>(v)] = window.Shown();
-        }
-        return values;
-    }();
-    return shown[static_cast<std::size_t>(variant)];
-}
 
 // The floor's window, shown as the program shows its own.
 BareFrame* NewShownBareFrame() {
@@ -96,16 +28,6 @@ BareFrame* NewShownBareFrame() {
     Activate(*frame);
     DrainEvents();
     return frame;
-}
-
-// The floor: every value set, changed or not, with plain toolkit calls.
-void SetEverything(BareFrame& frame, const ShownValues& shown) {
-    for (std::size_t i = 0; i < frame.slotButtons.size(); ++i) frame.slotButtons[i]->SetLabel(shown.labels[i]);
-    for (std::size_t i = 0; i < frame.moduleChoices.size(); ++i) frame.moduleChoices[i]->SetSelection(shown.moduleSelections[i]);
-    for (std::size_t i = 0; i < frame.switchChoices.size(); ++i) frame.switchChoices[i]->SetSelection(shown.switchSelections[i]);
-    for (std::size_t i = 0; i < frame.ratioChoices.size(); ++i) frame.ratioChoices[i]->SetSelection(shown.ratioSelections[i]);
-    frame.lengthField->SetValue(shown.length);
-    frame.spaceField->SetValue(shown.space);
 }
 
 // Times step(iteration) alone.  Before each step, untimed, the toolkit

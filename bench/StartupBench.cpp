@@ -12,6 +12,7 @@
 
 #include "bench/BareFrame.h"
 #include "bench/BenchImages.h"
+#include "bench/ShownValues.h"
 #include "bench/ToolkitLoop.h"
 #include "device/SimulatedPlatform.h"
 #include "frame/VelkorFrm.h"
@@ -67,6 +68,19 @@ void StartupFirstPageFloor(benchmark::State& state) {
         state, [] {}, []() -> wxTopLevelWindow* { return new BareFrame(BareFrame::Pages::FirstOnly); });
 }
 
+// Not a figure: the first-page floor showing the board's labels, selections
+// and fields too, set with plain calls as it is made.  The program's window
+// shows them; what it costs beyond this floor is the program's own.
+void StartupFirstPageShownFloor(benchmark::State& state) {
+    TimeStartups(
+        state, [] { ShownFor(ImageVariant::First); },  // read off a real window once, untimed
+        []() -> wxTopLevelWindow* {
+            auto* frame = new BareFrame(BareFrame::Pages::FirstOnly);
+            SetEverything(*frame, ShownFor(ImageVariant::First));
+            return frame;
+        });
+}
+
 // From the click on the second tab of a window that started on one board
 // to the first idle event after it: the page is shown, laid out and drawn,
 // and built if it was not yet.  A user's first click comes after the window
@@ -110,6 +124,7 @@ void FirstPageSwitchAtOnce(benchmark::State& state) { TimeFirstPageSwitch(state,
 BENCHMARK(StartupVelkor)->Name("startup/velkor")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupFloor)->Name("startup/floor")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupFirstPageFloor)->Name("startup_first_page/floor")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupFirstPageShownFloor)->Name("startup_first_page_shown/floor")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstPageSwitch)->Name("first_page_switch")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstPageSwitchAtOnce)->Name("first_page_switch_at_once")->UseManualTime()->Unit(benchmark::kMillisecond);
 

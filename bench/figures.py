@@ -25,6 +25,11 @@ RATIOS = {
     "refresh_changed": ("refresh_changed/velkor", "refresh_changed/floor"),
     "file_read": ("file_read/velkor", "file_read/floor"),
 }
+# Printed with the medians, not figures: what the start-up costs beyond a
+# first-page floor that shows the board's values too.
+DIAGNOSTICS = {
+    "startup_first_page_shown": ("startup/velkor", "startup_first_page_shown/floor"),
+}
 NAN = float("nan")
 
 
@@ -65,12 +70,14 @@ def main():
     print(f"  median rss/velkor {rss_velkor:.0f} KiB, rss/floor {rss_floor:.0f} KiB")
 
     per_round = {}
-    for figure, (program, floor) in RATIOS.items():
+    for figure, (program, floor) in {**RATIOS, **DIAGNOSTICS}.items():
         ratios = [statistics.median(times[program]) / statistics.median(times[floor])
                   for times in rounds if times.get(program) and times.get(floor)]
         per_round[figure] = ratios
     for figure, ratios in per_round.items():
         print(f"  {figure} per round: " + " ".join(f"{r:.2f}" for r in ratios))
+    for figure in DIAGNOSTICS:
+        print(f"  median ratio {figure} {median_or_nan(per_round[figure]):.2f}")
     for figure in RATIOS:
         print(f"ratio {figure} {median_or_nan(per_round[figure]):.2f}")
     print(f"ratio rss {rss_velkor / rss_floor if rss_velkor > 0 and rss_floor > 0 else NAN:.2f}")
