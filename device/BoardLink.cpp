@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kNoOpenBoardText = "no board is open";
 constexpr const char* kBoardGoneText = "the board is no longer attached";
-constexpr const char* kOtherBoardText = "another board now has that path";
+constexpr const char* kPathNowOtherBoardText = "another board now has that path";
 
 // The platform's filter is not trusted with this: only an interface with a
 // board's IDs is ever opened, and so ever receives a feature report.
@@ -137,7 +137,7 @@ SelectOutcome BoardLink::Select(std::size_t position) {
         // Without an open board, the enumeration's serial number is all that
         // can tell another board at that path.
         if (present->serialNumber && *present->serialNumber != wanted.serialNumber) {
-            lastError_ = kOtherBoardText;
+            lastError_ = kPathNowOtherBoardText;
             return SelectOutcome::NotFound;
         }
         lastError_ = platform_.LastError();
@@ -147,7 +147,7 @@ SelectOutcome BoardLink::Select(std::size_t position) {
         return SelectOutcome::OpenFailed;
     }
     if (ReadSerialNumber(*device, *present) != wanted.serialNumber) {
-        lastError_ = kOtherBoardText;
+        lastError_ = kPathNowOtherBoardText;
         return SelectOutcome::NotFound;
     }
     device_ = std::move(device);

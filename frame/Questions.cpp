@@ -35,7 +35,7 @@ bool ToolkitQuestions::AskWriteWithoutBackup() {
 }
 
 bool ToolkitQuestions::AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) {
-    const wxString question = wxString::Format(wxGetTranslation(kOtherBoardText), shownBoard, targetBoard);
+    const wxString question = wxString::Format(wxGetTranslation(kWriteToOtherBoardQuestion), shownBoard, targetBoard);
     wxMessageDialog ask(parent_, question, wxGetTranslation(layout::kTitle), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     return ask.ShowModal() == wxID_YES;
 }

@@ -45,6 +45,6 @@ private:
 inline constexpr const char* kUnwrittenChangesText = "The configuration shown has changes that were not written to the board.";
 inline constexpr const char* kNoBackupText = "The board's configuration could not be backed up. Write anyway?";
 // Formatted with the board the image came from and the board Write goes to.
-inline constexpr const char* kOtherBoardText = "The window shows the configuration of %s. Write it to %s?";
+inline constexpr const char* kWriteToOtherBoardQuestion = "The window shows the configuration of %s. Write it to %s?";
 
 }  // namespace velkor
