@@ -24,9 +24,6 @@ public:
     std::optional<ConfigImage> Redo(const ConfigImage& current);
     void Clear();
 
-    bool CanUndo() const { return !undo_.empty(); }
-    bool CanRedo() const { return !redo_.empty(); }
-
 private:
     std::vector<ConfigImage> undo_;
     std::vector<ConfigImage> redo_;

@@ -7,6 +7,7 @@
 #include "frame/Accessibility.h"
 #include "frame/CompactStyle.h"
 #include "frame/VelkorIds.h"
+#include "frame/WindowIcon.h"
 #include "model/FirmwareVersion.h"
 
 namespace velkor {
@@ -29,7 +30,13 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
       dialogs_(services.fileDialogs),
       questions_(services.questions),
       backups_(services.backups),
-      slotQuestions_(services.slotQuestions ? services.slotQuestions : &toolkitSlotQuestions_) {
+      slotQuestions_(services.slotQuestions ? services.slotQuestions : &toolkitSlotQuestions_),
+      pages_({[this](layout::Parent of) { return ParentWindow(of); },
+              [this](const layout::Control& control) { BuildControl(control); },
+              // The icon, which the window manager shows beside the window and
+              // not in it, is drawn from its SVG at several sizes: a few
+              // milliseconds that need not delay the window's first frame.
+              [this] { SetWindowIcon(this); }}) {
     Create(parent, id, title, position, size, style, "frame");
     CreateGUIControls();
     if (!dialogs_) {
@@ -88,10 +95,10 @@ void VelkorFrm::FirstActivation() {
         image_.Configuration[ConfigByte::Length] = kDefaultLength;
         image_.Configuration[ConfigByte::Space] = kDefaultSpace;
         ShowTimingFields();  // the defaults that a Save or Write would use
-        ShowText(WxStaticText6, ids::WxStaticText6, kNoFirmwareVersionText);
+        pages_.ShowText(ids::WxStaticText6, kNoFirmwareVersionText);
     }
     // Whatever the start left in the image, the user has changed nothing yet.
-    changes_.Settle(image_);
+    edits_.Settle(image_);
     StartHistoryAfresh();
 }
 

@@ -14,28 +14,25 @@
 
 #include <array>
 #include <chrono>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "device/BoardLink.h"
 #include "file/BackupStore.h"
 #include "frame/ControlFamilies.h"
-#include "frame/EditHistory.h"
+#include "frame/EditTracker.h"
 #include "frame/FileDialogs.h"
+#include "frame/LazyPages.h"
 #include "frame/SlotArming.h"
 #include "frame/SlotQuestions.h"
 #include "frame/WindowLayout.h"
 #include "frame/Questions.h"
-#include "frame/UnsavedChanges.h"
 #include "model/ConfigImage.h"
 
 class wxBookCtrlEvent;
 class wxButton;
 class wxContextMenuEvent;
-class wxIdleEvent;
 class wxChoice;
 class wxNotebook;
 class wxPanel;
@@ -75,7 +72,7 @@ public:
     // The pages not shown at start are built while the window is idle, or
     // when first shown; asking for one of their controls builds its page.
     // Tests of the late building switch the idle part off.
-    void BuildHiddenPagesWhenIdle(bool build);
+    void BuildHiddenPagesWhenIdle(bool build) { pages_.BuildWhenIdle(build); }
     wxWindow* Control(int id);
     wxButton* SlotButton(int slot);
     wxChoice* ModuleFunctionChoice(int module) const { return moduleChoices_[static_cast<std::size_t>(module - 1)]; }
@@ -83,10 +80,10 @@ public:
     wxChoice* SwitchFunctionChoice(int sw);
     // Builds every page not built yet, for what needs the whole window at
     // once (the accessibility tree, a look at every control).
-    void BuildAllPages();
+    void BuildAllPages() { pages_.BuildAllPages(); }
     wxString StatusText() const;
     TestPage* KeyTester() const { return testPage_; }
-    bool HasUnwrittenChanges() const { return changes_.Differ(image_); }
+    bool HasUnwrittenChanges() const { return edits_.HasUnwrittenChanges(image_); }
 
     // Rebuilds the whole window from the configuration image.
     void UpdateButtons();
@@ -133,23 +130,12 @@ private:
     // Construction, from the layout table.
     void CreateGUIControls();
     wxWindow* ParentWindow(layout::Parent parent) const;
-    bool OnHiddenPage(const layout::Control& control) const;
     void BuildControl(const layout::Control& control);  // every control, whenever it is built
     void Keep(const layout::Control& control, wxWindow* window);
     void ApplyWindowSettings();
 
-    // Pages built when first shown (VelkorFrmPages.cpp).  The Show* setters
-    // change a control only when it shows something else; a control whose
-    // page is not built yet (nullptr) keeps the value for when it is.
+    // Pages built when first shown (see LazyPages).
     void OnPageChanging(wxBookCtrlEvent& event);
-    void OnIdleAfterStart(wxIdleEvent& event);
-    void BuildControlOnce(std::size_t index);  // index in layout::Controls()
-    void BuildPage(wxWindow* page);
-    void ShowText(wxWindow* control, int id, const wxString& text);  // label, or a field's value
-    void ShowSelection(wxChoice* choice, int id, int index);
-    void ShowEnabled(wxWindow* control, int id, bool enabled);
-    int ShownSwitchFunction(int sw) const;
-    void ShowPendingLook(wxWindow* control);  // what was kept for it, once built
 
     // Device link
     void FirstActivation();
@@ -184,10 +170,10 @@ private:
     void ModuleFunctionPicked(int module);
     void RatioPicked(int module);
     void UpdateModuleRow(int module);
-    void PlanModuleRow(int module, SlotUsability& slots);
+    void PlanModuleRow(int module, SlotUsability& slots);  // from the image's function byte
     void SwitchFunctionPicked(int sw);
     void UpdateSwitchRow(int sw);
-    void PlanSwitchRow(int sw, SlotUsability& slots);
+    void PlanSwitchRow(int sw, SlotUsability& slots);  // from the image's function byte
     void ApplySlotUsability(const SlotUsability& slots);
 
     // Parameters
@@ -213,7 +199,6 @@ private:
     bool WriteToBoard();
     bool BackUpBoard();
     bool ConfirmTargetBoard();
-    void NoteImageChange();
     void StartHistoryAfresh();
     void ImageCameFromBoard();
     bool MayDropChanges();
@@ -229,9 +214,7 @@ private:
     std::unique_ptr<Questions> ownQuestions_;
     const BackupStore* backups_;
     std::unique_ptr<BackupStore> ownBackups_;
-    UnsavedChanges changes_;
-    EditHistory history_;
-    ConfigImage shownImage_;  // the image as the last event left it
+    EditTracker edits_;
     // What the title and the board list's tooltip were last made of: they
     // are looked at after every event the frame handles.
     struct TitleSource {
@@ -274,19 +257,7 @@ private:
     std::array<wxChoice*, kModuleCount> moduleChoices_{};      // WxChoice1..WxChoice8
     std::array<wxChoice*, kModuleCount> ratioChoices_{};       // WxChoice33..WxChoice40
     std::array<wxChoice*, kSwitchCount> switchChoices_{};      // WxChoice9..WxChoice24
-
-    // What the controls of pages not built yet are to show, by window ID.
-    struct PendingLook {
-        std::optional<wxString> text;
-        std::optional<int> selection;
-        std::optional<bool> enabled;
-    };
-    std::map<int, PendingLook> pendingLooks_;
-    std::vector<bool> builtControls_ = std::vector<bool>(layout::Controls().size());  // by table index
-    std::size_t nextIdleBuild_ = 0;  // the table index the idle building looks at next
-    bool buildWhenIdle_ = true;
-    bool startedIdle_ = false;  // the first idle event, which ends the start, has come
-    bool iconSet_ = false;
+    LazyPages pages_;
 
     wxDECLARE_EVENT_TABLE();
 };

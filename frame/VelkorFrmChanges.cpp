@@ -13,22 +13,16 @@ bool VelkorFrm::ProcessEvent(wxEvent& event) {
     // event); only the outermost one is a whole edit.
     ++eventDepth_;
     const bool handled = wxFrame::ProcessEvent(event);
-    if (--eventDepth_ == 0) NoteImageChange();
+    if (--eventDepth_ == 0) {
+        edits_.NoteEvent(image_);
+        ShowTitleAndBoard();
+    }
     return handled;
 }
 
-void VelkorFrm::NoteImageChange() {
-    if (image_ != shownImage_) {
-        history_.Record(shownImage_);
-        shownImage_ = image_;
-    }
-    ShowTitleAndBoard();
-}
-
 void VelkorFrm::StartHistoryAfresh() {
-    history_.Clear();
-    shownImage_ = image_;
-    NoteImageChange();
+    edits_.StartAfresh(image_);
+    ShowTitleAndBoard();
 }
 
 void VelkorFrm::ImageCameFromBoard() {
@@ -39,12 +33,11 @@ void VelkorFrm::ImageCameFromBoard() {
         origin.name = link_.Boards()[*position].DisplayName();
         origin.path = link_.Boards()[*position].path;
     }
-    changes_.SetOrigin(origin);
-    changes_.Settle(image_);
+    edits_.CameFrom(origin, image_);
     StartHistoryAfresh();
 }
 
-bool VelkorFrm::MayDropChanges() { return !changes_.Differ(image_) || questions_->AskDiscardChanges(); }
+bool VelkorFrm::MayDropChanges() { return !HasUnwrittenChanges() || questions_->AskDiscardChanges(); }
 
 bool VelkorFrm::UndoOrRedo(const wxKeyEvent& event) {
     if (event.GetModifiers() != wxMOD_CONTROL && event.GetModifiers() != (wxMOD_CONTROL | wxMOD_SHIFT)) return false;
@@ -53,20 +46,19 @@ bool VelkorFrm::UndoOrRedo(const wxKeyEvent& event) {
     const bool undo = key == 'Z' && !shift;
     const bool redo = (key == 'Z' && shift) || (key == 'Y' && !shift);
     if (!undo && !redo) return false;
-    const std::optional<ConfigImage> restored = undo ? history_.Undo(image_) : history_.Redo(image_);
+    const std::optional<ConfigImage> restored = undo ? edits_.Undo(image_) : edits_.Redo(image_);
     if (!restored) {
         SetStatus(undo ? " Nothing to undo" : " Nothing to redo");
         return true;
     }
     image_ = *restored;
-    shownImage_ = image_;  // a step through the history is no new edit
     UpdateButtons();
     SetStatus(undo ? " Edit undone" : " Edit redone");
     return true;
 }
 
 bool VelkorFrm::MayClose() {
-    if (!changes_.Differ(image_)) return true;
+    if (!HasUnwrittenChanges()) return true;
     switch (questions_->AskBeforeClose()) {
         case CloseAnswer::Write:
             return WriteToBoard();

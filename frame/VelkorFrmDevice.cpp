@@ -53,7 +53,7 @@ void VelkorFrm::ShowTitleAndBoard() {
     // have to shorten; unwritten changes that came from that board need not
     // name it twice.
     const auto selected = link_.SelectedPosition();
-    TitleSource source{selected ? link_.Boards()[*selected].DisplayName() : std::string(), changes_.TitleSuffix(image_),
+    TitleSource source{selected ? link_.Boards()[*selected].DisplayName() : std::string(), edits_.TitleSuffix(image_),
                        Selection != nullptr};  // Windows sends the frame events while it is being made
     const std::string boardPart = source.board.empty() ? std::string() : " \u2014 " + source.board;  // an em dash
     if (!source.board.empty() && source.changes == boardPart + " *") source.changes = " *";

@@ -19,7 +19,7 @@ void VelkorFrm::WxButton6Click(wxCommandEvent&) {
     }
     const bool saved = SaveConfiguration(image_, path->utf8_string()).saved;
     SetStatus(saved ? " Configuration file saved" : " Can't save file");
-    if (saved) changes_.Settle(image_);
+    if (saved) edits_.Settle(image_);
 }
 
 void VelkorFrm::WxButton2Click(wxCommandEvent&) {
@@ -36,8 +36,8 @@ void VelkorFrm::WxButton2Click(wxCommandEvent&) {
     if (outcome == LoadOutcome::Loaded) {
         UpdateButtons();
         const wxFileName file(*path);
-        changes_.SetOrigin({ImageOrigin::Kind::File, file.GetFullName().utf8_string(), path->utf8_string()});
-        changes_.Settle(image_);  // a Load is still an edit that Undo takes back
+        // A Load is still an edit that Undo takes back.
+        edits_.CameFrom({ImageOrigin::Kind::File, file.GetFullName().utf8_string(), path->utf8_string()}, image_);
     }
     SetStatus(LoadOutcomeText(outcome));
 }

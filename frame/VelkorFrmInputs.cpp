@@ -23,7 +23,8 @@ void VelkorFrm::UpdateModuleRow(int module) {
 }
 
 void VelkorFrm::PlanModuleRow(int module, SlotUsability& slots) {
-    const ModuleRowState row = ModuleRow(ModuleFunctionChoice(module)->GetSelection());
+    // From the byte, not from what the choice shows: a pick has just stored it.
+    const ModuleRowState row = ModuleRow(Encoder(image_.Configuration[ModuleFunctionOffset(module)]));
     const auto moduleSlots = ModuleSlots(module);
     for (std::size_t i = 0; i < moduleSlots.size(); ++i) slots[moduleSlots[i] - 1] = row.slotUsable[i];
     wxChoice* ratio = RatioChoice(module);
@@ -44,7 +45,7 @@ void VelkorFrm::UpdateSwitchRow(int sw) {
 }
 
 void VelkorFrm::PlanSwitchRow(int sw, SlotUsability& slots) {
-    const SwitchRowState row = SwitchRow(ShownSwitchFunction(sw));
+    const SwitchRowState row = SwitchRow(Switch(image_.Configuration[SwitchFunctionOffset(sw)]));
     slots[SwitchOnSlot(sw) - 1] = row.onUsable;
     slots[SwitchOffSlot(sw) - 1] = row.offUsable;
 }

@@ -1,7 +1,7 @@
 // Construction of the main window: one loop over the layout table, each
 // control kept where the handlers find it.  The controls of the pages not
 // shown at start are built when their page is first shown or needed
-// (VelkorFrmPages.cpp), by the same function as the others.
+// (LazyPages), by the same function as the others.
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
@@ -106,17 +106,10 @@ wxWindow* VelkorFrm::ParentWindow(layout::Parent parent) const {
 void VelkorFrm::CreateGUIControls() {
     // The file dialogs are created on first use (FileDialogs), not here:
     // building a GTK file chooser costs more than the whole rest of the window.
-    const std::vector<layout::Control>& controls = layout::Controls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (!OnHiddenPage(controls[i])) BuildControlOnce(i);
+    pages_.BuildShownControls();
     Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &VelkorFrm::OnPageChanging, this);
-    Bind(wxEVT_IDLE, &VelkorFrm::OnIdleAfterStart, this);
+    Bind(wxEVT_IDLE, &LazyPages::OnIdle, &pages_);
     ApplyWindowSettings();
-}
-
-bool VelkorFrm::OnHiddenPage(const layout::Control& c) const {
-    const wxWindow* parent = ParentWindow(c.parent);
-    return Notebook && parent && parent->GetParent() == Notebook && parent != Notebook->GetPage(0);
 }
 
 void VelkorFrm::BuildControl(const layout::Control& c) {
@@ -129,8 +122,8 @@ void VelkorFrm::BuildControl(const layout::Control& c) {
     // capture needs those of the controls that hold the focus while a
     // slot is armed.
     if (c.role == layout::Role::Slot || c.kind == layout::Kind::Page) window->Bind(wxEVT_KEY_UP, &VelkorFrm::OnKeyUp, this);
-    ShowPendingLook(window);
-    DescribeToAssistiveTechnology(c, window);  // after the pending look: a slot's name says what it shows
+    pages_.Adopt(c, window);  // it shows what the window set on it before it was built
+    DescribeToAssistiveTechnology(c, window);  // after that: a slot's name says what it shows
 }
 
 void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {

@@ -70,8 +70,8 @@ void VelkorFrm::WxButton72Click(wxCommandEvent&) {
 
 void VelkorFrm::ShowTimingFields() {
     // Setting a field raises its text event, which stores the same value back.
-    ShowText(WxEdit1, ids::WxEdit1, wxString::Format("%u", image_.Configuration[ConfigByte::Length]));
-    ShowText(WxEdit2, ids::WxEdit2, wxString::Format("%u", image_.Configuration[ConfigByte::Space]));
+    pages_.ShowText(ids::WxEdit1, wxString::Format("%u", image_.Configuration[ConfigByte::Length]));
+    pages_.ShowText(ids::WxEdit2, wxString::Format("%u", image_.Configuration[ConfigByte::Space]));
 }
 
 void VelkorFrm::ShowKeySetLook(bool hidMacros, const char* label) {

@@ -16,16 +16,15 @@ void VelkorFrm::UpdateButtons() {
     // GTK lays a control out again even for an unchanged label.  A control
     // of a page not built yet keeps the value for when it is.
     const ImageBytes& block = image_.Configuration;
-    // Each function choice is set before its row is planned: a row follows
-    // its choice's selection, as it does after a pick.
     SlotUsability slots;
     for (int m = 1; m <= kModuleCount; ++m) {
-        SetSelectionIfChanged(ModuleFunctionChoice(m), Encoder(block[ModuleFunctionOffset(m)]));
+        pages_.ShowSelection(ids::kModuleFunctionChoice[static_cast<std::size_t>(m - 1)],
+                             Encoder(block[ModuleFunctionOffset(m)]));
         PlanModuleRow(m, slots);
     }
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k) {
-        const auto i = static_cast<std::size_t>(k - kFirstSwitch);
-        ShowSelection(switchChoices_[i], ids::kSwitchFunctionChoice[i], Switch(block[SwitchFunctionOffset(k)]));
+        pages_.ShowSelection(ids::kSwitchFunctionChoice[static_cast<std::size_t>(k - kFirstSwitch)],
+                             Switch(block[SwitchFunctionOffset(k)]));
         PlanSwitchRow(k, slots);
     }
     ApplySlotUsability(slots);
@@ -39,8 +38,8 @@ void VelkorFrm::UpdateButtons() {
         // one shows the look its next click leaves.
         if (keySet == 1) DisableButtons();
     }
-    ShowText(WxButton72, ids::WxButton72, wxGetTranslation(block[ConfigByte::Overrun] != 0 ? "ON" : "OFF"));
-    ShowText(WxStaticText6, ids::WxStaticText6, FirmwareVersionText(block[ConfigByte::FirmwareHigh], block[ConfigByte::FirmwareLow]));
+    pages_.ShowText(ids::WxButton72, wxGetTranslation(block[ConfigByte::Overrun] != 0 ? "ON" : "OFF"));
+    pages_.ShowText(ids::WxStaticText6, FirmwareVersionText(block[ConfigByte::FirmwareHigh], block[ConfigByte::FirmwareLow]));
 }
 
 }  // namespace velkor

@@ -37,9 +37,9 @@ std::string VelkorFrm::GetKeyInfo(int index) const {
 void VelkorFrm::LabelSlot(int slot, const wxString& label) {
     // A slot whose page is not built yet gets its label, and with it its
     // name, when it is built (BuildControl).
-    wxButton* button = slotButtons_[static_cast<std::size_t>(slot - 1)];
-    ShowText(button, ids::SlotButton(slot), label);
-    if (button) SetAccessibleName(button, wxString::FromUTF8(layout::SlotNameWithLabel(slot, label.utf8_string())));
+    pages_.ShowText(ids::SlotButton(slot), label);
+    if (wxWindow* button = pages_.Built(ids::SlotButton(slot)))
+        SetAccessibleName(button, wxString::FromUTF8(layout::SlotNameWithLabel(slot, label.utf8_string())));
 }
 
 void VelkorFrm::ShowSlotLabel(int slot, const wxString& label) {
@@ -52,17 +52,17 @@ void VelkorFrm::ShowSlotLabel(int slot, const wxString& label) {
 
 void VelkorFrm::SetSlotUsable(int slot, bool usable) {
     if (!usable && KeyButton.IsArmed(slot)) CancelArming();  // a key must not land in a slot its input does not use
-    ShowEnabled(slotButtons_[static_cast<std::size_t>(slot - 1)], ids::SlotButton(slot), usable);
+    pages_.ShowEnabled(ids::SlotButton(slot), usable);
     ShowSlotLabel(slot, usable ? wxString::FromUTF8(GetKeyInfo(slot - 1)) : wxGetTranslation(" "));
 }
 
 void VelkorFrm::DisableButtons() {
     CancelArming();
-    for (int slot = 1; slot <= kSlotCount; ++slot) ShowEnabled(slotButtons_[static_cast<std::size_t>(slot - 1)], ids::SlotButton(slot), false);
+    for (int slot = 1; slot <= kSlotCount; ++slot) pages_.ShowEnabled(ids::SlotButton(slot), false);
 }
 
 void VelkorFrm::EnableButtons() {
-    for (int slot = 1; slot <= kSlotCount; ++slot) ShowEnabled(slotButtons_[static_cast<std::size_t>(slot - 1)], ids::SlotButton(slot), true);
+    for (int slot = 1; slot <= kSlotCount; ++slot) pages_.ShowEnabled(ids::SlotButton(slot), true);
 }
 
 void VelkorFrm::ArmSlot(int slot) {

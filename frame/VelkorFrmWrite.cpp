@@ -47,12 +47,12 @@ bool VelkorFrm::WriteToBoard() {
     // The image stays what the user meant to write, whatever the board keeps.
     const bool written = link_.Send(image_).Succeeded() && link_.Verify(image_).Matches();
     SetStatus(written ? " Configuration download complete" : " Configuration download failed");
-    if (written) changes_.Settle(image_);
+    if (written) edits_.Settle(image_);
     return written;
 }
 
 bool VelkorFrm::ConfirmTargetBoard() {
-    const ImageOrigin& origin = changes_.Origin();
+    const ImageOrigin& origin = edits_.Origin();
     const auto position = link_.SelectedPosition();
     // An image from a file goes to any board: that is how a configuration is cloned.
     if (origin.kind != ImageOrigin::Kind::Board || !position) return true;

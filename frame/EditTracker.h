@@ -1,0 +1,50 @@
+// What the window knows about the configuration it shows, apart from the
+// controls: where it came from (a board or a file), whether it holds changes
+// that its source does not, and the edits that undo and redo step through.
+//
+// The window calls NoteEvent once each outermost event has been handled; an
+// image that differs from the one the previous event left is one edit.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/EditHistory.h"
+#include "frame/UnsavedChanges.h"
+#include "model/ConfigImage.h"
+
+namespace velkor {
+
+class EditTracker {
+public:
+    // An event has been handled: the image it left is one edit, if it changed.
+    void NoteEvent(const ConfigImage& image);
+    // A fresh start: nothing to undo or redo, the image as it is now being
+    // the one the next edit starts from.
+    void StartAfresh(const ConfigImage& image);
+    // The image is what its source (a board or a file) holds now.
+    void Settle(const ConfigImage& image) { changes_.Settle(image); }
+    // The image now comes from this source, which holds it.  The history is
+    // kept: a Load is an edit that Undo takes back.
+    void CameFrom(ImageOrigin origin, const ConfigImage& image);
+
+    bool HasUnwrittenChanges(const ConfigImage& image) const { return changes_.Differ(image); }
+    const ImageOrigin& Origin() const { return changes_.Origin(); }
+    // What follows the window's caption: " — VK0001A7 *" while the image
+    // holds unwritten changes, nothing otherwise.
+    std::string TitleSuffix(const ConfigImage& image) const { return changes_.TitleSuffix(image); }
+
+    // The image before the last edit, or after the last undo; nothing when
+    // there is none.  The step itself is no new edit.
+    std::optional<ConfigImage> Undo(const ConfigImage& current);
+    std::optional<ConfigImage> Redo(const ConfigImage& current);
+
+private:
+    std::optional<ConfigImage> Stepped(std::optional<ConfigImage> image);
+
+    UnsavedChanges changes_;
+    EditHistory history_;
+    ConfigImage shown_;  // the image as the last event left it
+};
+
+}  // namespace velkor

@@ -1,0 +1,170 @@
+#include "frame/LazyPages.h"
+
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "frame/ChangeOnlySetters.h"
+#include "frame/TabOrder.h"
+#include "frame/TestPage.h"
+
+namespace velkor {
+namespace {
+
+// Short enough that a key press or a click waiting behind one slice of
+// building is answered within the same frame.
+constexpr std::chrono::milliseconds kIdleBuildSlice{4};
+
+// The layout row of a window ID.
+std::optional<std::size_t> RowOf(int id) {
+    static const std::map<int, std::size_t> rows = [] {
+        std::map<int, std::size_t> byId;
+        const std::vector<layout::Control>& controls = layout::Controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) byId.emplace(controls[i].id, i);
+        return byId;
+    }();
+    const auto row = rows.find(id);
+    return row == rows.end() ? std::nullopt : std::optional<std::size_t>(row->second);
+}
+
+// The key tester's page builds its own controls, which the table does not list.
+void BuildOwnControls(wxWindow* page) {
+    if (auto* tester = dynamic_cast<TestPage*>(page)) tester->BuildControls();
+}
+
+}  // namespace
+
+LazyPages::LazyPages(Builders builders)
+    : builders_(std::move(builders)), begun_(layout::Controls().size(), false), built_(layout::Controls().size(), nullptr) {}
+
+void LazyPages::BuildShownControls() {
+    const std::vector<layout::Control>& controls = layout::Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (!OnHiddenPage(controls[i])) BuildControlOnce(i);
+}
+
+bool LazyPages::OnHiddenPage(const layout::Control& c) const {
+    const auto* notebook = dynamic_cast<wxNotebook*>(builders_.parentWindow(layout::Parent::Notebook));
+    const wxWindow* parent = builders_.parentWindow(c.parent);
+    return notebook && parent && parent->GetParent() == notebook && parent != notebook->GetPage(0);
+}
+
+void LazyPages::Adopt(const layout::Control& control, wxWindow* window) {
+    if (const auto row = RowOf(control.id)) built_[*row] = window;
+    ShowPendingLook(control.id, window);
+}
+
+void LazyPages::BuildControlOnce(std::size_t index) {
+    // Marked first: what making a control sets off must not make it again.
+    if (begun_[index]) return;
+    begun_[index] = true;
+    const std::vector<layout::Control>& controls = layout::Controls();
+    const layout::Control& c = controls[index];
+    builders_.buildControl(c);
+    // Controls are built in the table's order, however they are built: with
+    // the last of a parent's built, the parent is complete and its Tab order
+    // can follow the screen.  (The notebook orders its pages itself.)
+    const auto sameParent = [&c](const layout::Control& other) { return other.parent == c.parent; };
+    if (c.parent != layout::Parent::Notebook &&
+        std::none_of(controls.begin() + static_cast<std::ptrdiff_t>(index) + 1, controls.end(), sameParent))
+        OrderTabsAsOnScreen(builders_.parentWindow(c.parent));
+}
+
+void LazyPages::BuildPage(wxWindow* page) {
+    // In the table's order, whatever was built while idle before: a page's
+    // controls are then created, stacked and tabbed through in one order.
+    const std::vector<layout::Control>& controls = layout::Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (builders_.parentWindow(controls[i].parent) == page) BuildControlOnce(i);
+    BuildOwnControls(page);
+}
+
+void LazyPages::BuildAllPages() {
+    auto* notebook = dynamic_cast<wxNotebook*>(builders_.parentWindow(layout::Parent::Notebook));
+    for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) BuildPage(notebook->GetPage(page));
+}
+
+wxWindow* LazyPages::Control(int id) {
+    const auto row = RowOf(id);
+    if (!row) return nullptr;
+    const layout::Control& c = layout::Controls()[*row];
+    if (!built_[*row] && OnHiddenPage(c)) BuildPage(builders_.parentWindow(c.parent));
+    return built_[*row];
+}
+
+wxWindow* LazyPages::Built(int id) const {
+    const auto row = RowOf(id);
+    return row ? built_[*row] : nullptr;
+}
+
+void LazyPages::ShowText(int id, const wxString& text) {
+    wxWindow* control = Built(id);
+    if (!control) {
+        pendingLooks_[id].text = text;
+    } else if (auto* field = wxDynamicCast(control, wxTextCtrl)) {
+        if (field->GetValue() != text) field->SetValue(text);
+    } else if (auto* labelled = wxDynamicCast(control, wxControl)) {
+        SetLabelIfChanged(labelled, text);
+    }
+}
+
+void LazyPages::ShowSelection(int id, int index) {
+    if (auto* choice = wxDynamicCast(Built(id), wxChoice))
+        SetSelectionIfChanged(choice, index);
+    else
+        pendingLooks_[id].selection = index;
+}
+
+void LazyPages::ShowEnabled(int id, bool enabled) {
+    if (wxWindow* control = Built(id))
+        control->Enable(enabled);
+    else
+        pendingLooks_[id].enabled = enabled;
+}
+
+void LazyPages::ShowPendingLook(int id, wxWindow* window) {
+    const auto pending = pendingLooks_.find(id);
+    if (pending == pendingLooks_.end() || !window) return;
+    const PendingLook look = pending->second;
+    pendingLooks_.erase(pending);
+    if (look.enabled) ShowEnabled(id, *look.enabled);
+    if (look.text) ShowText(id, *look.text);
+    if (look.selection) ShowSelection(id, *look.selection);
+}
+
+void LazyPages::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    wxWindow* frame = builders_.parentWindow(layout::Parent::Frame);
+    if (frame->IsBeingDeleted()) return;
+    // The first idle event ends the window's start: it has shown itself and
+    // read its board.  What follows is asked for as a turn of the event loop
+    // of its own: more idle time asked for now would be given at once,
+    // before the loop has drawn the window or looked at any input.
+    if (!startedIdle_) {
+        startedIdle_ = true;
+        wxWakeUpIdle();
+        return;
+    }
+    if (!afterStartDone_) {
+        afterStartDone_ = true;
+        if (builders_.afterStart) builders_.afterStart();
+    }
+    if (!buildWhenIdle_) return;
+    const std::size_t count = begun_.size();
+    const auto until = std::chrono::steady_clock::now() + kIdleBuildSlice;
+    while (nextIdleBuild_ < count && std::chrono::steady_clock::now() < until) BuildControlOnce(nextIdleBuild_++);
+    if (nextIdleBuild_ < count) {
+        event.RequestMore();
+        return;
+    }
+    // Last, the key tester's controls, which its page builds itself.
+    BuildOwnControls(builders_.parentWindow(layout::Parent::TestPage));
+    frame->Unbind(wxEVT_IDLE, &LazyPages::OnIdle, this);
+}
+
+}  // namespace velkor

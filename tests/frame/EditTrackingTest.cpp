@@ -1,0 +1,151 @@
+// What the window keeps about its edits and its armed slot, without a window:
+// the undo history, the unwritten-change state with its title, and the
+// repeat filter of a captured key.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/EditHistory.h"
+#include "frame/EditTracker.h"
+#include "frame/SlotArming.h"
+#include "frame/UnsavedChanges.h"
+
+namespace velkor {
+namespace {
+
+// Images told apart by their length byte.
+ConfigImage Image(std::uint8_t length) {
+    ConfigImage image;
+    image.Configuration[ConfigByte::Length] = length;
+    return image;
+}
+
+std::optional<std::uint8_t> LengthOf(const std::optional<ConfigImage>& image) {
+    if (!image) return std::nullopt;
+    return image->Configuration[ConfigByte::Length];
+}
+
+TEST(EditHistoryTest, UndoAndRedoWalkBackAndForthAndANewEditDropsTheRedos) {
+    EditHistory history;
+    EXPECT_EQ(LengthOf(history.Undo(Image(1))), std::nullopt);
+    history.Record(Image(1));  // 1 -> 2
+    history.Record(Image(2));  // 2 -> 3
+    EXPECT_EQ(LengthOf(history.Undo(Image(3))), 2);
+    EXPECT_EQ(LengthOf(history.Undo(Image(2))), 1);
+    EXPECT_EQ(LengthOf(history.Undo(Image(1))), std::nullopt);
+    EXPECT_EQ(LengthOf(history.Redo(Image(1))), 2);
+    history.Record(Image(2));  // 2 -> 9: the undone 3 cannot come back
+    EXPECT_EQ(LengthOf(history.Redo(Image(9))), std::nullopt);
+    EXPECT_EQ(LengthOf(history.Undo(Image(9))), 2);
+}
+
+TEST(EditHistoryTest, KeepsTheNewestStepsAndForgetsTheOldest) {
+    EditHistory history;
+    const std::size_t recorded = EditHistory::kMaxSteps + 3;
+    for (std::size_t i = 0; i < recorded; ++i) history.Record(Image(static_cast<std::uint8_t>(i)));
+    std::size_t undone = 0;
+    std::optional<ConfigImage> last;
+    for (ConfigImage current = Image(0); auto previous = history.Undo(current); ++undone) last = current = *previous;
+    EXPECT_EQ(undone, EditHistory::kMaxSteps);
+    EXPECT_EQ(LengthOf(last), static_cast<std::uint8_t>(recorded - EditHistory::kMaxSteps));
+}
+
+TEST(UnsavedChangesTest, TheTitleNamesTheSourceOnlyWhileTheImageDiffers) {
+    struct Case {
+        std::string origin;
+        std::uint8_t shown;
+        std::string suffix;
+    };
+    const std::vector<Case> cases = {
+        {"VK0001A7", 20, ""},
+        {"VK0001A7", 21, " \u2014 VK0001A7 *"},
+        {"board.xml", 21, " \u2014 board.xml *"},
+        {"", 21, " *"},
+    };
+    for (const Case& c : cases) {
+        UnsavedChanges changes;
+        changes.SetOrigin({ImageOrigin::Kind::Board, c.origin, "/dev/hidraw0"});
+        changes.Settle(Image(20));
+        EXPECT_EQ(changes.Differ(Image(c.shown)), c.shown != 20) << c.origin;
+        EXPECT_EQ(changes.TitleSuffix(Image(c.shown)), c.suffix) << c.origin << " " << int(c.shown);
+    }
+}
+
+// One window's life: a board read, two edits, undo, a Load, a save.
+TEST(EditTrackerTest, EachEventThatChangesTheImageIsOneEditAndAStepIsNone) {
+    EditTracker edits;
+    ConfigImage image = Image(10);
+    edits.CameFrom({ImageOrigin::Kind::Board, "VK0001A7", "/dev/hidraw0"}, image);
+    edits.StartAfresh(image);
+    edits.NoteEvent(image);  // an event that changed nothing
+    EXPECT_EQ(LengthOf(edits.Undo(image)), std::nullopt);
+
+    image = Image(11);
+    edits.NoteEvent(image);
+    image = Image(12);
+    edits.NoteEvent(image);
+    EXPECT_TRUE(edits.HasUnwrittenChanges(image));
+    EXPECT_EQ(edits.TitleSuffix(image), " \u2014 VK0001A7 *");
+
+    image = *edits.Undo(image);
+    edits.NoteEvent(image);  // the undo's own event: no new edit, the redo stays
+    EXPECT_EQ(LengthOf(image), 11);
+    EXPECT_EQ(LengthOf(edits.Redo(image)), 12);
+    image = Image(12);
+
+    // A Load settles on the file but stays an edit that Undo takes back.
+    image = Image(30);
+    edits.CameFrom({ImageOrigin::Kind::File, "saved.xml", "/tmp/saved.xml"}, image);
+    edits.NoteEvent(image);
+    EXPECT_FALSE(edits.HasUnwrittenChanges(image));
+    EXPECT_EQ(edits.Origin().name, "saved.xml");
+    EXPECT_EQ(LengthOf(edits.Undo(image)), 12);
+}
+
+TEST(EditTrackerTest, AFreshStartForgetsTheHistoryButNotTheSource) {
+    EditTracker edits;
+    ConfigImage image = Image(10);
+    edits.CameFrom({ImageOrigin::Kind::Board, "VK0001A7", "/dev/hidraw0"}, image);
+    image = Image(11);
+    edits.NoteEvent(image);
+    edits.StartAfresh(image);  // another board chosen: nothing to undo into
+    EXPECT_EQ(LengthOf(edits.Undo(image)), std::nullopt);
+    EXPECT_TRUE(edits.HasUnwrittenChanges(image));
+    edits.Settle(image);  // written
+    EXPECT_FALSE(edits.HasUnwrittenChanges(image));
+    EXPECT_EQ(edits.TitleSuffix(image), "");
+}
+
+TEST(SlotArmingTest, OnlyTheCapturedKeyPressedAgainBeforeAnyOtherIsARepeat) {
+    struct Step {
+        enum { Capture, Press, Release } what;
+        long key;
+        bool repeat;  // for a press: whether it is told as a repeat
+    };
+    const std::vector<Step> steps = {
+        {Step::Capture, 'A', false}, {Step::Press, 'A', true},   {Step::Press, 'A', true},
+        {Step::Release, 'A', false}, {Step::Press, 'A', false},  // released: a new press
+        {Step::Capture, 'B', false}, {Step::Press, 'C', false},  {Step::Press, 'B', false},  // another key ended the hold
+        {Step::Capture, 'D', false}, {Step::Release, 'E', false}, {Step::Press, 'D', true},  // another key's release does not
+    };
+    SlotArming arming;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& s = steps[i];
+        switch (s.what) {
+            case Step::Capture:
+                arming.Arm(5);
+                EXPECT_TRUE(arming.IsArmed(5));
+                arming.Captured(s.key);
+                EXPECT_EQ(arming.Armed(), SlotArming::kNone);
+                break;
+            case Step::Press: EXPECT_EQ(arming.IsRepeat(s.key), s.repeat) << "step " << i; break;
+            case Step::Release: arming.Released(s.key); break;
+        }
+    }
+    EXPECT_FALSE(arming.IsArmed(SlotArming::kNone));
+}
+
+}  // namespace
+}  // namespace velkor
