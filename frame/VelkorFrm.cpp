@@ -1,4 +1,4 @@
-// The frame's life: construction, first activation, and shut-down.
+// The frame's life: construction, first activation, closing and shut-down.
 #include "frame/VelkorFrm.h"
 
 #include <wx/stattext.h>
@@ -108,6 +108,32 @@ void VelkorFrm::ShutDown() {
     dialogs_ = &closedDialogs;
     ownDialogs_.reset();  // the file dialogs are top-level windows of their own
     Destroy();
+}
+
+bool VelkorFrm::MayClose() {
+    if (!HasUnwrittenChanges()) return true;
+    switch (questions_->AskBeforeClose()) {
+        case CloseAnswer::Write:
+            return WriteToBoard();
+        case CloseAnswer::Discard:
+            return true;
+        case CloseAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+void VelkorFrm::OnClose(wxCloseEvent& event) {
+    // A close that cannot be vetoed (the session ends) still closes.
+    if (!MayClose() && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    ShutDown();
+}
+
+void VelkorFrm::WxButton4Click(wxCommandEvent&) {
+    if (MayClose()) ShutDown();
 }
 
 }  // namespace velkor

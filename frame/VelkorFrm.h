@@ -64,36 +64,32 @@ public:
               const wxSize& size = wxDefaultSize, long style = kStyle);
     ~VelkorFrm() override;
 
-    // --- What tests and benchmarks look at ---
+    // The first show runs the first activation before the window is drawn.
+    bool Show(bool show = true) override;
+    // Every event, once handled: an image that changed is an edit to undo.
+    bool ProcessEvent(wxEvent& event) override;
+    // Rebuilds the whole window from the configuration image.
+    void UpdateButtons();
+
+    // For tests and benchmarks.  Asking for a control of a page not built
+    // yet builds its page; BuildAllPages builds them all, for what needs the
+    // whole window at once (the accessibility tree, a look at every control).
     ConfigImage& Image() { return image_; }
     const BoardLink& Link() const { return link_; }
     int ArmedSlot() const { return KeyButton.Armed(); }
     bool Initialised() const { return InitFlag != 0; }
-    // The pages not shown at start are built while the window is idle, or
-    // when first shown; asking for one of their controls builds its page.
-    // Tests of the late building switch the idle part off.
+    bool HasUnwrittenChanges() const { return edits_.HasUnwrittenChanges(image_); }
+    wxString StatusText() const;
+    TestPage* KeyTester() const { return testPage_; }
     void BuildHiddenPagesWhenIdle(bool build) { pages_.BuildWhenIdle(build); }
+    void BuildAllPages() { pages_.BuildAllPages(); }
     wxWindow* Control(int id);
     wxButton* SlotButton(int slot);
     wxChoice* ModuleFunctionChoice(int module) const { return moduleChoices_[static_cast<std::size_t>(module - 1)]; }
     wxChoice* RatioChoice(int module) const { return ratioChoices_[static_cast<std::size_t>(module - 1)]; }
     wxChoice* SwitchFunctionChoice(int sw);
-    // Builds every page not built yet, for what needs the whole window at
-    // once (the accessibility tree, a look at every control).
-    void BuildAllPages() { pages_.BuildAllPages(); }
-    wxString StatusText() const;
-    TestPage* KeyTester() const { return testPage_; }
-    bool HasUnwrittenChanges() const { return edits_.HasUnwrittenChanges(image_); }
 
-    // Rebuilds the whole window from the configuration image.
-    void UpdateButtons();
-
-    // The first show runs the first activation before the window is drawn.
-    bool Show(bool show = true) override;
-    // Every event, once handled: an image that changed is an edit to undo.
-    bool ProcessEvent(wxEvent& event) override;
-
-    // --- Handlers, bound by the event table ---
+    // The handlers the event table binds.
     void OnClose(wxCloseEvent& event);
     void VelkorFrmActivate(wxActivateEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -127,25 +123,39 @@ public:
 #undef VELKOR_DECLARE_SWITCH_HANDLERS
 
 private:
-    // Construction, from the layout table.
+    // VelkorFrm.cpp: the window's life.
+    void FirstActivation();
+    bool MayClose();
+    void ShutDown();
+    void SetStatus(const char* text);
+
+    // VelkorFrmLayout.cpp: construction from the layout table, and the pages.
     void CreateGUIControls();
     wxWindow* ParentWindow(layout::Parent parent) const;
     void BuildControl(const layout::Control& control);  // every control, whenever it is built
     void Keep(const layout::Control& control, wxWindow* window);
     void ApplyWindowSettings();
-
-    // Pages built when first shown (see LazyPages).
     void OnPageChanging(wxBookCtrlEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);  // disarms the armed slot, starts a fresh key test
 
-    // Device link
-    void FirstActivation();
+    // VelkorFrmDevice.cpp: the boards, the board list and the title, Read.
     void HIDInit();
     void ShowBoardList();
-    void ShowTitleAndBoard();            // in the title and the board list's tooltip
+    void ShowTitleAndBoard();  // in the title and the board list's tooltip
     void ReadFeatureReports();
-    void ShutDown();
+    void ImageCameFromBoard();
 
-    // Key slots
+    // VelkorFrmWrite.cpp
+    bool WriteToBoard();
+    bool BackUpBoard();
+    bool ConfirmTargetBoard();
+
+    // VelkorFrmEdits.cpp
+    void StartHistoryAfresh();
+    bool MayDropChanges();
+    bool UndoOrRedo(const wxKeyEvent& event);
+
+    // VelkorFrmSlots.cpp: arming, capture, labels, the slot menu, and where a key goes.
     void SlotButtonClicked(int slot);
     void UpdateArrays(std::uint8_t modifierBits, std::uint8_t virtualKey, const std::string& label);
     std::string GetKeyInfo(int index) const;  // index 0-based: slot - 1
@@ -162,10 +172,11 @@ private:
     void OpenSlotMenu(int slot);
     void StoreKeyStroke(int slot, KeyStroke stroke);
     bool KeyPressBelongsToCapture() const;
+    bool TestPageTakes(const wxKeyEvent& event);  // every key, while the Test page is shown
 
-    // Inputs.  A row's refresh first decides which of its slot buttons are
-    // usable, then applies that; the whole-window refresh decides for every
-    // row and applies once (see ApplySlotUsability).
+    // VelkorFrmInputs.cpp.  A row's refresh first decides which of its slot
+    // buttons are usable, then applies that; the whole-window refresh decides
+    // for every row and applies once.
     using SlotUsability = std::array<std::optional<bool>, kSlotCount>;  // by slot - 1; nothing: untouched
     void ModuleFunctionPicked(int module);
     void RatioPicked(int module);
@@ -176,7 +187,7 @@ private:
     void PlanSwitchRow(int sw, SlotUsability& slots);  // from the image's function byte
     void ApplySlotUsability(const SlotUsability& slots);
 
-    // Parameters
+    // VelkorFrmParameters.cpp
     struct TimingField {
         wxTextCtrl* control;
         std::size_t byte;
@@ -185,26 +196,10 @@ private:
     std::array<TimingField, 2> TimingFields() const;
     bool TimingFieldValid(const TimingField& field, const wxString& text) const;
     void TimingTyped(wxTextCtrl* control, const wxString& text);
+    const char* TimingProblem() const;
     void ShowTimingFields();
     void ShowKeySetLook(bool hidMacros, const char* label);
     void FitKeySetButton();
-
-    void SetStatus(const char* text);
-
-    // The key tester takes every key stroke while its page is shown.
-    bool TestPageTakes(const wxKeyEvent& event);
-    // A page change disarms the armed slot and starts a fresh key test.
-    void OnPageChanged(wxBookCtrlEvent& event);
-    // Trust: backed-up and verified writes, unwritten changes, undo
-    bool WriteToBoard();
-    bool BackUpBoard();
-    bool ConfirmTargetBoard();
-    void StartHistoryAfresh();
-    void ImageCameFromBoard();
-    bool MayDropChanges();
-    bool MayClose();
-    bool UndoOrRedo(const wxKeyEvent& event);
-    const char* TimingProblem() const;
 
     ConfigImage image_;
     BoardLink link_;
@@ -214,7 +209,10 @@ private:
     std::unique_ptr<Questions> ownQuestions_;
     const BackupStore* backups_;
     std::unique_ptr<BackupStore> ownBackups_;
+    SlotQuestions* slotQuestions_;
+    ToolkitSlotQuestions toolkitSlotQuestions_;
     EditTracker edits_;
+    int eventDepth_ = 0;
     // What the title and the board list's tooltip were last made of: they
     // are looked at after every event the frame handles.
     struct TitleSource {
@@ -225,15 +223,13 @@ private:
         }
     };
     std::optional<TitleSource> titleSource_;
-    int eventDepth_ = 0;
-    SlotQuestions* slotQuestions_;
-    ToolkitSlotQuestions toolkitSlotQuestions_;
 
     unsigned char InitFlag = 0;
     SlotArming KeyButton;  // the armed slot (1..64, 0 for none) and the key it just took
     wxString armedSlotLabel_;  // what the armed slot shows again once disarmed
 
-    // Controls, owned by their parents.
+    // Controls, owned by their parents; those of hidden pages stay nullptr
+    // until their page is built.
     wxButton* WxButton1 = nullptr;
     wxButton* WxButton2 = nullptr;
     wxButton* WxButton3 = nullptr;
@@ -257,7 +253,7 @@ private:
     std::array<wxChoice*, kModuleCount> moduleChoices_{};      // WxChoice1..WxChoice8
     std::array<wxChoice*, kModuleCount> ratioChoices_{};       // WxChoice33..WxChoice40
     std::array<wxChoice*, kSwitchCount> switchChoices_{};      // WxChoice9..WxChoice24
-    LazyPages pages_;
+    LazyPages pages_;  // last: it builds the controls above
 
     wxDECLARE_EVENT_TABLE();
 };

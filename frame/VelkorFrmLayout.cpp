@@ -1,7 +1,9 @@
 // Construction of the main window: one loop over the layout table, each
 // control kept where the handlers find it.  The controls of the pages not
 // shown at start are built when their page is first shown or needed
-// (LazyPages), by the same function as the others.
+// (LazyPages), by the same function as the others; a page change also
+// disarms the armed slot and starts a fresh key test.
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
@@ -17,6 +19,7 @@
 #include "frame/Shortcuts.h"
 #include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
+#include "frame/VelkorIds.h"
 #include "frame/WindowColours.h"
 #include "frame/WindowLayout.h"
 #include "model/InputFunctions.h"
@@ -171,6 +174,36 @@ void VelkorFrm::ApplyWindowSettings() {
     // key only when the capture of an armed slot let it pass.
     SetAcceleratorTable(ShortcutTable());
     for (const Shortcut& shortcut : Shortcuts()) Bind(wxEVT_MENU, &VelkorFrm::OnShortcut, this, shortcut.buttonId);
+}
+
+
+wxWindow* VelkorFrm::Control(int id) {
+    if (wxWindow* control = pages_.Control(id)) return control;
+    return FindWindow(id);  // a control the layout table does not list: the key tester's own
+}
+
+wxButton* VelkorFrm::SlotButton(int slot) {
+    if (!slotButtons_[static_cast<std::size_t>(slot - 1)]) Control(ids::SlotButton(slot));
+    return slotButtons_[static_cast<std::size_t>(slot - 1)];
+}
+
+wxChoice* VelkorFrm::SwitchFunctionChoice(int sw) {
+    const auto i = static_cast<std::size_t>(sw - kFirstSwitch);
+    if (!switchChoices_[i]) Control(ids::kSwitchFunctionChoice[i]);
+    return switchChoices_[i];
+}
+
+void VelkorFrm::OnPageChanging(wxBookCtrlEvent& event) {
+    event.Skip();
+    // Built before the switch, the page appears complete in its first frame.
+    const int page = event.GetSelection();
+    if (page != wxNOT_FOUND) pages_.BuildPage(Notebook->GetPage(static_cast<std::size_t>(page)));
+}
+
+void VelkorFrm::OnPageChanged(wxBookCtrlEvent& event) {
+    event.Skip();
+    CancelArming();  // a key pressed now would land in a slot the user no longer sees
+    if (testPage_ && Notebook->GetCurrentPage() == testPage_) testPage_->Restart(image_);  // a fresh test each time it is shown
 }
 
 }  // namespace velkor

@@ -1,11 +1,14 @@
-// Key slots: arming a slot, capturing a key stroke into it, and its label.
+// Key slots: arming a slot, capturing a key stroke into it, and its label;
+// and where a pressed key goes (a slot, the key tester, or the window).
 #include <wx/button.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 
 #include "frame/AccessibleNames.h"
 #include "frame/Accessibility.h"
 #include "frame/ChangeOnlySetters.h"
 #include "frame/KeyStroke.h"
+#include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
 #include "frame/WindowColours.h"
@@ -190,6 +193,17 @@ void VelkorFrm::UpdateArrays(std::uint8_t modifierBits, std::uint8_t virtualKey,
     const auto index = static_cast<std::size_t>(slot - 1);
     image_.Modifier[index] = modifierBits;
     image_.UsageID[index] = UsageForVirtualKey(virtualKey);
+}
+
+
+bool VelkorFrm::TestPageTakes(const wxKeyEvent& event) {
+    // A key that reaches the char hook was typed into this window, so the
+    // window is the active one.  Every key is the page's, Space, Enter, Tab
+    // and Escape included: the board may send any of them.
+    if (!testPage_ || Notebook->GetCurrentPage() != testPage_) return false;
+    const DecodedKeyStroke stroke = DecodeKeyStroke(event);
+    if (!stroke.modifierAlone) testPage_->Take(image_, stroke);
+    return true;
 }
 
 }  // namespace velkor

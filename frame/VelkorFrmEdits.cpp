@@ -1,6 +1,5 @@
-// What the window adds to the device link's trust: it notices every change
-// of the image, shows unwritten changes in the title, asks before dropping
-// them, and undoes and redoes edits.
+// Edits: every event that changes the image is one, shown in the title
+// while unwritten, asked about before it is dropped, undone and redone.
 #include <wx/choice.h>
 
 #include "frame/VelkorFrm.h"
@@ -55,32 +54,6 @@ bool VelkorFrm::UndoOrRedo(const wxKeyEvent& event) {
     UpdateButtons();
     SetStatus(undo ? " Edit undone" : " Edit redone");
     return true;
-}
-
-bool VelkorFrm::MayClose() {
-    if (!HasUnwrittenChanges()) return true;
-    switch (questions_->AskBeforeClose()) {
-        case CloseAnswer::Write:
-            return WriteToBoard();
-        case CloseAnswer::Discard:
-            return true;
-        case CloseAnswer::Cancel:
-            break;
-    }
-    return false;
-}
-
-void VelkorFrm::OnClose(wxCloseEvent& event) {
-    // A close that cannot be vetoed (the session ends) still closes.
-    if (!MayClose() && event.CanVeto()) {
-        event.Veto();
-        return;
-    }
-    ShutDown();
-}
-
-void VelkorFrm::WxButton4Click(wxCommandEvent&) {
-    if (MayClose()) ShutDown();
 }
 
 }  // namespace velkor
