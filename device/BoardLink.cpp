@@ -1,5 +1,7 @@
 #include "device/BoardLink.h"
 
+#include <string>
+
 #include <algorithm>
 
 #include "device/ReportLayout.h"
@@ -212,11 +214,26 @@ ReadBackResult BoardLink::Verify(const ConfigImage& image) {
 bool BoardLink::GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer) {
     buffer[0] = layout.reportId;
     const int received = device_ ? device_->GetFeatureReport(buffer) : -1;
+    const auto needed = static_cast<int>(CompleteReportLength(layout));
+    if (received < 0) {
+        lastError_ = device_ ? device_->LastError() : kNoOpenBoardText;
+        return false;
+    }
     // A board whose descriptor declares shorter reports returns fewer than
-    // 50 bytes; all that matters is that the payload came.
-    if (received >= static_cast<int>(CompleteReportLength(layout))) return true;
-    lastError_ = device_ ? device_->LastError() : kNoOpenBoardText;
-    return false;
+    // 50 bytes; all that matters is that the payload came.  A shorter reply
+    // succeeded as far as the system is concerned, so its own text would say
+    // nothing useful ("Success"): say what came.
+    if (received < needed) {
+        lastError_ = "reply of " + std::to_string(received) + " of " + std::to_string(needed) + " bytes";
+        return false;
+    }
+    // The reply's first byte is the report it carries: another report's bytes
+    // taken for this one would scramble the configuration.
+    if (buffer[0] != layout.reportId) {
+        lastError_ = "reply carries report " + std::to_string(buffer[0]) + ", not " + std::to_string(layout.reportId);
+        return false;
+    }
+    return true;
 }
 
 void BoardLink::Close() { device_.reset(); }

@@ -29,6 +29,7 @@ struct DeviceState {
     bool hasTakenSend = false;
     std::optional<std::size_t> featureRequestsLeft;  // unplugs when this reaches 0
     int getReplyLength = static_cast<int>(kFeatureReportSize);
+    std::map<std::uint8_t, std::uint8_t> answeredGets;  // report asked: report answered
     std::size_t openHandles = 0;
     std::vector<Request> log;
 };
@@ -71,6 +72,8 @@ public:
         const std::uint8_t reportId = buffer[0];
         const bool refused =
             device.refusedGets.count(reportId) > 0 || (device.refusesReadBack && device.hasTakenSend);
+        const auto mixedUp = device.answeredGets.find(reportId);
+        if (mixedUp != device.answeredGets.end()) buffer[0] = mixedUp->second;
         const bool answered = device.plugged && !refused && AnswerGetFeature(device.setup.memory, buffer);
         device.log.push_back({RequestKind::GetFeature, reportId, {}, answered});
         if (!answered) return Fail(device);
@@ -167,6 +170,10 @@ void SimulatedPlatform::RefuseReadBack(DeviceId device) { state_->devices.at(dev
 
 void SimulatedPlatform::SetGetReplyLength(DeviceId device, int length) {
     state_->devices.at(device).getReplyLength = length;
+}
+
+void SimulatedPlatform::AnswerGetWith(DeviceId device, std::uint8_t asked, std::uint8_t answered) {
+    state_->devices.at(device).answeredGets[asked] = answered;
 }
 
 void SimulatedPlatform::ListEveryInterface(bool everyInterface) { state_->everyInterface = everyInterface; }

@@ -68,6 +68,9 @@ public:
     // How many bytes a get returns (report ID included); 50 unless set, as a
     // board whose descriptor declares shorter reports would answer.
     void SetGetReplyLength(DeviceId device, int length);
+    // A get of report asked is answered with report answered, as a board
+    // that mixes its replies up would.
+    void AnswerGetWith(DeviceId device, std::uint8_t asked, std::uint8_t answered);
     // A platform that ignores the IDs asked for and lists every interface.
     void ListEveryInterface(bool everyInterface);
 

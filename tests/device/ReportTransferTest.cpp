@@ -131,19 +131,46 @@ TEST_P(RefusedReportTest, ARefusedSendStillSendsTheOthers) {
 INSTANTIATE_TEST_SUITE_P(EachReport, RefusedReportTest, ::testing::Range<std::size_t>(0, 5));
 
 // A board whose descriptor declares shorter reports answers with fewer than
-// 50 bytes; a get is complete once the report ID and the payload came.
+// 50 bytes; a get is complete once the report ID and the payload came.  A
+// reply too short for the payload is named as such (the system calls it a
+// success).
 TEST_F(ReportTransferTest, AShortAnswerCountsWhenItHoldsThePayload) {
     struct Case {
         int replyLength;
         const char* failed;
+        const char* reason;  // for the last report refused
     };
-    const Case cases[] = {{50, ""}, {49, ""}, {48, "1"}, {33, "1"}, {32, "1, 3, 4, 5, 6"}, {0, "1, 3, 4, 5, 6"}};
+    const Case cases[] = {{50, "", ""},
+                          {49, "", ""},
+                          {48, "1", "reply of 48 of 49 bytes"},
+                          {33, "1", "reply of 33 of 49 bytes"},
+                          {32, "1, 3, 4, 5, 6", "reply of 32 of 33 bytes"},
+                          {0, "1, 3, 4, 5, 6", "reply of 0 of 33 bytes"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replyLength);
         platform.SetGetReplyLength(board, c.replyLength);
-        ConfigImage image;
+        ConfigImage image = PatternImage(100);
         EXPECT_EQ(link.Fetch(image).FailedReportList(), c.failed);
+        if (*c.failed) {
+            EXPECT_EQ(link.LastError(), c.reason);
+            EXPECT_EQ(image, PatternImage(100));
+        }
     }
+}
+
+// Another report's bytes are never taken for the one asked for, by a read
+// or by the read-back of a write.
+TEST_F(ReportTransferTest, AReplyCarryingAnotherReportIsRefused) {
+    platform.AnswerGetWith(board, 4, 3);
+    ConfigImage image = PatternImage(100);
+    EXPECT_EQ(link.Fetch(image).FailedReportList(), "4");
+    EXPECT_EQ(link.LastError(), "reply carries report 3, not 4");
+    EXPECT_EQ(image, PatternImage(100));
+
+    EXPECT_TRUE(link.Send(image).Succeeded());
+    const ReadBackResult check = link.Verify(image);
+    EXPECT_FALSE(check.Matches());
+    EXPECT_EQ(check.fetch.FailedReportList(), "4");
 }
 
 TEST_F(ReportTransferTest, ABoardUnpluggedHalfwayFailsTheRest) {
