@@ -11,26 +11,10 @@
 #include "model/FirmwareVersion.h"
 
 namespace velkor {
-namespace {
-
-// The closing window lives until the next idle time, and input typed ahead
-// of the close still reaches it; its file commands then find the dialogs
-// cancelled rather than destroyed.
-class ClosedFileDialogs final : public FileDialogs {
-public:
-    std::optional<wxString> AskSavePath(const wxString&) override { return std::nullopt; }
-    std::optional<wxString> AskOpenPath() override { return std::nullopt; }
-};
-
-}  // namespace
-
 VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID id, const wxString& title,
                      const wxPoint& position, const wxSize& size, long style)
     : link_(services.platform, services.boardLockWait),
-      dialogs_(services.fileDialogs),
-      questions_(services.questions),
-      backups_(services.backups),
-      slotQuestions_(services.slotQuestions ? services.slotQuestions : &toolkitSlotQuestions_),
+      services_(services, this),
       pages_({[this](layout::Parent of) { return ParentWindow(of); },
               [this](const layout::Control& control) { BuildControl(control); },
               // The icon, which the window manager shows beside the window and
@@ -39,18 +23,6 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
               [this] { SetWindowIcon(this); }}) {
     Create(parent, id, title, position, size, style, "frame");
     CreateGUIControls();
-    if (!dialogs_) {
-        ownDialogs_ = std::make_unique<ToolkitFileDialogs>(this);
-        dialogs_ = ownDialogs_.get();
-    }
-    if (!questions_) {
-        ownQuestions_ = std::make_unique<ToolkitQuestions>(this);
-        questions_ = ownQuestions_.get();
-    }
-    if (!backups_) {
-        ownBackups_ = std::make_unique<BackupStore>(BackupStore::DefaultFolder());
-        backups_ = ownBackups_.get();
-    }
 }
 
 VelkorFrm::~VelkorFrm() = default;
@@ -104,15 +76,13 @@ void VelkorFrm::FirstActivation() {
 
 void VelkorFrm::ShutDown() {
     link_.Close();
-    static ClosedFileDialogs closedDialogs;
-    dialogs_ = &closedDialogs;
-    ownDialogs_.reset();  // the file dialogs are top-level windows of their own
+    services_.CloseDialogs();
     Destroy();
 }
 
 bool VelkorFrm::MayClose() {
     if (!HasUnwrittenChanges()) return true;
-    switch (questions_->AskBeforeClose()) {
+    switch (services_.Ask().AskBeforeClose()) {
         case CloseAnswer::Write:
             return WriteToBoard();
         case CloseAnswer::Discard:

@@ -13,21 +13,17 @@
 #include <wx/frame.h>
 
 #include <array>
-#include <chrono>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "device/BoardLink.h"
-#include "file/BackupStore.h"
 #include "frame/ControlFamilies.h"
 #include "frame/EditTracker.h"
-#include "frame/FileDialogs.h"
+#include "frame/KeyStroke.h"
 #include "frame/LazyPages.h"
 #include "frame/SlotArming.h"
-#include "frame/SlotQuestions.h"
 #include "frame/WindowLayout.h"
-#include "frame/Questions.h"
+#include "frame/WindowServices.h"
 #include "model/ConfigImage.h"
 
 class wxBookCtrlEvent;
@@ -43,17 +39,6 @@ class wxTextCtrl;
 namespace velkor {
 
 class TestPage;
-
-// What the window needs from the outside world; tests pass simulated ones.
-struct FrameServices {
-    HidPlatform& platform;
-    FileDialogs* fileDialogs = nullptr;  // nothing: the toolkit's own dialogs
-    Questions* questions = nullptr;      // nothing: the toolkit's message boxes
-    const BackupStore* backups = nullptr;  // nothing: the user's backup folder
-    SlotQuestions* slotQuestions = nullptr;  // nothing: the toolkit's menu and dialog
-    // How long a read or write waits for a board another velkor is using.
-    std::chrono::milliseconds boardLockWait = kBoardLockWait;
-};
 
 class VelkorFrm : public wxFrame {
 public:
@@ -203,14 +188,7 @@ private:
 
     ConfigImage image_;
     BoardLink link_;
-    FileDialogs* dialogs_;
-    std::unique_ptr<FileDialogs> ownDialogs_;
-    Questions* questions_;
-    std::unique_ptr<Questions> ownQuestions_;
-    const BackupStore* backups_;
-    std::unique_ptr<BackupStore> ownBackups_;
-    SlotQuestions* slotQuestions_;
-    ToolkitSlotQuestions toolkitSlotQuestions_;
+    WindowServices services_;
     EditTracker edits_;
     int eventDepth_ = 0;
     // What the title and the board list's tooltip were last made of: they

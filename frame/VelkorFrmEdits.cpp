@@ -36,7 +36,7 @@ void VelkorFrm::ImageCameFromBoard() {
     StartHistoryAfresh();
 }
 
-bool VelkorFrm::MayDropChanges() { return !HasUnwrittenChanges() || questions_->AskDiscardChanges(); }
+bool VelkorFrm::MayDropChanges() { return !HasUnwrittenChanges() || services_.Ask().AskDiscardChanges(); }
 
 bool VelkorFrm::UndoOrRedo(const wxKeyEvent& event) {
     if (event.GetModifiers() != wxMOD_CONTROL && event.GetModifiers() != (wxMOD_CONTROL | wxMOD_SHIFT)) return false;

@@ -12,7 +12,7 @@ void VelkorFrm::WxButton6Click(wxCommandEvent&) {
         SetStatus(problem);
         return;
     }
-    const auto path = dialogs_->AskSavePath(wxString::FromUTF8(FileNameForSerial(link_.SelectedSerialNumber())));
+    const auto path = services_.Dialogs().AskSavePath(wxString::FromUTF8(FileNameForSerial(link_.SelectedSerialNumber())));
     if (!path) {
         SetStatus(" Save File Aborted");
         return;
@@ -25,7 +25,7 @@ void VelkorFrm::WxButton6Click(wxCommandEvent&) {
 void VelkorFrm::WxButton2Click(wxCommandEvent&) {
     CancelArming();  // the loaded keys replace the slots; none waits for a key
     if (!MayDropChanges()) return;
-    const auto path = dialogs_->AskOpenPath();
+    const auto path = services_.Dialogs().AskOpenPath();
     if (!path) {
         SetStatus(" Load File Aborted");
         return;

@@ -129,7 +129,7 @@ bool VelkorFrm::OpensSlotMenu(const wxKeyEvent& event) const {
 
 void VelkorFrm::OpenSlotMenu(int slot) {
     const bool armed = KeyButton.IsArmed(slot);
-    const auto action = slotQuestions_->AskSlotAction(SlotButton(slot), armed);
+    const auto action = services_.SlotAsk().AskSlotAction(SlotButton(slot), armed);
     if (!action) return;
     switch (*action) {
         case SlotAction::Cancel: CancelArming(); break;
@@ -137,7 +137,7 @@ void VelkorFrm::OpenSlotMenu(int slot) {
         case SlotAction::ChooseKey: {
             const auto index = static_cast<std::size_t>(slot - 1);
             const KeyStroke current{image_.Modifier[index], image_.UsageID[index]};
-            if (const auto stroke = slotQuestions_->AskKeyStroke(this, wxString::FromUTF8(layout::SlotName(slot)), current))
+            if (const auto stroke = services_.SlotAsk().AskKeyStroke(this, wxString::FromUTF8(layout::SlotName(slot)), current))
                 StoreKeyStroke(slot, *stroke);
             break;
         }

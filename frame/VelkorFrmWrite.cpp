@@ -58,7 +58,7 @@ bool VelkorFrm::ConfirmTargetBoard() {
     if (origin.kind != ImageOrigin::Kind::Board || !position) return true;
     const BoardEntry& target = link_.Boards()[*position];
     if (SameBoard(origin, target)) return true;
-    return questions_->AskWriteToOtherBoard(wxString::FromUTF8(origin.name), wxString::FromUTF8(target.DisplayName()));
+    return services_.Ask().AskWriteToOtherBoard(wxString::FromUTF8(origin.name), wxString::FromUTF8(target.DisplayName()));
 }
 
 bool VelkorFrm::BackUpBoard() {
@@ -66,9 +66,9 @@ bool VelkorFrm::BackUpBoard() {
     ConfigImage previous;
     bool kept = false;
     if (position && link_.Fetch(previous).Succeeded())
-        kept = backups_->Keep(link_.Boards()[*position].DisplayName(), previous, std::time(nullptr)).Kept();
+        kept = services_.Backups().Keep(link_.Boards()[*position].DisplayName(), previous, std::time(nullptr)).Kept();
     // A board that cannot be read must still be recoverable by a write.
-    return kept || questions_->AskWriteWithoutBackup();
+    return kept || services_.Ask().AskWriteWithoutBackup();
 }
 
 }  // namespace velkor
