@@ -211,7 +211,6 @@ private:
     void OnPageChanged(wxBookCtrlEvent& event);
     // Trust: backed-up and verified writes, unwritten changes, undo
     bool WriteToBoard();
-    bool BackUpBoard();
     bool ConfirmTargetBoard();
     void NoteImageChange();
     void StartHistoryAfresh();
