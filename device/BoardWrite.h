@@ -59,8 +59,8 @@ struct BoardWriteOptions {
     std::function<bool()> writeWithoutBackup;
 };
 
-// prefix, the refused report IDs and the system's reason:
-// "Refused reports: 1, 4 (Broken pipe)".  Every transfer's failure is told so.
+// How a transfer's refused reports are told: prefix, their IDs and the
+// system's reason, as in "Refused reports: 1, 4 (Broken pipe)".
 std::string RefusedReportsText(const char* prefix, const TransferResult& result, const std::string& why);
 
 // Writes image to the board in use of link, backing up what it held into
