@@ -2,7 +2,6 @@
 // carries data only; every message goes to standard error.
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/EscapedField.h"
 #include "device/BoardLink.h"
+#include "device/BoardWrite.h"
 #include "device/PlatformFactory.h"
 #include "file/BackupStore.h"
 #include "file/ConfigFile.h"
@@ -144,15 +144,8 @@ bool OpenChosenBoard(BoardSession& session, const BoardChoice& choice) {
     return position && UseBoard(session, *position);
 }
 
-// "Refused reports: 1, 4 (Broken pipe)"
-std::string RefusedText(const char* prefix, const TransferResult& result, const std::string& why) {
-    std::string text = prefix + result.FailedReportList();
-    if (!why.empty()) text += " (" + why + ")";
-    return text;
-}
-
 void ReportRefusedReports(const TransferResult& result, const std::string& why) {
-    std::fprintf(stderr, "%s\n", RefusedText("Refused reports: ", result, why).c_str());
+    std::fprintf(stderr, "%s\n", RefusedReportsText("Refused reports: ", result, why).c_str());
 }
 
 // Says why a transfer failed: the board's lock, or the reports refused.
@@ -165,62 +158,33 @@ void ReportFailedTransfer(const char* failedText, const TransferResult& result, 
     ReportRefusedReports(result, why);
 }
 
-// What writing one board came to: a result line, and why when it failed.
-struct BoardWrite {
-    bool ok = false;
-    std::string backupPath;  // where the board's previous configuration went
-    std::string result;
-    std::string detail;
-};
+// The line that says what writing a board came to; the lock's own text when
+// the board was never had.
+std::string WriteResultText(const BoardWriteReport& write) {
+    switch (write.stage) {
+        case WriteStage::LockFailed: return write.lockFailure;
+        case WriteStage::BackupFailed: return kBackupFailedText;
+        case WriteStage::SendRefused:
+        case WriteStage::ReadBackRefused:
+        case WriteStage::Mismatch: return kDownloadFailedText;
+        case WriteStage::NotVerified: return kDownloadUnverifiedText;
+        case WriteStage::Verified: return kDownloadCompleteText;
+    }
+    return kDownloadFailedText;
+}
 
-// Backs up what the board in use holds, sends image, and reads it back.
-// Nothing is sent when the backup wanted could not be made.
-BoardWrite WriteBoard(BoardLink& link, const BoardEntry& board, const ConfigImage& image, const WriteOptions& options) {
-    BoardWrite write;
-    // One turn for the backup, the send and the read-back: another velkor's
-    // write in between would make the read-back find its bytes.
-    const BoardLink::LockScope turn(link);
-    if (!turn.Failure().empty()) {
-        write.result = turn.Failure();
-        return write;
-    }
-    write.result = kBackupFailedText;
-    if (options.backup) {
-        ConfigImage previous;
-        const TransferResult fetched = link.Fetch(previous);
-        if (!fetched.Succeeded()) {
-            write.detail = RefusedText("Backup read refused: reports ", fetched, link.LastError());
-            return write;
-        }
-        const KeepResult kept = BackupStore(BackupStore::DefaultFolder()).Keep(board.DisplayName(), previous, std::time(nullptr));
-        if (!kept.Kept()) {
-            write.detail = "Can't store the backup: " + kept.error;
-            return write;
-        }
-        write.backupPath = kept.path;
-    }
+// Nothing is sent when the backup wanted could not be made: a command line
+// has nobody to ask, and --no-backup says so beforehand.
+BoardWriteReport WriteChosenBoard(BoardLink& link, const ConfigImage& image, const WriteOptions& options) {
+    BoardWriteOptions write;
+    write.backup = options.backup;
+    write.verify = options.verify;
+    return WriteBoard(link, image, BackupStore(BackupStore::DefaultFolder()), write);
+}
 
-    write.result = kDownloadFailedText;
-    const TransferResult sent = link.Send(image);
-    if (!sent.Succeeded()) {
-        write.detail = RefusedText("Refused reports: ", sent, link.LastError());
-        return write;
-    }
-    if (!options.verify) {
-        write.ok = true;
-        write.result = kDownloadUnverifiedText;
-        return write;
-    }
-    const ReadBackResult check = link.Verify(image);
-    if (!check.fetch.Succeeded()) {
-        write.detail = RefusedText("Read-back refused: reports ", check.fetch, link.LastError());
-    } else if (!check.mismatches.empty()) {
-        write.detail = "Mismatch: " + check.MismatchList();
-    } else {
-        write.ok = true;
-        write.result = kDownloadCompleteText;
-    }
-    return write;
+// The reason after the result line, for a write that failed other than at the lock.
+std::string WriteDetail(const BoardWriteReport& write) {
+    return write.stage == WriteStage::LockFailed ? std::string() : write.Reason();
 }
 
 bool WriteToStandardOutput(const std::string& text) {
@@ -285,11 +249,11 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
     if (!options.all) {
         const std::optional<std::size_t> position = ChooseBoard(session, choice);
         if (!position || !UseBoard(session, *position)) return 1;
-        const BoardWrite write = WriteBoard(link, link.Boards()[*position], image, options);
+        const BoardWriteReport write = WriteChosenBoard(link, image, options);
         if (!write.backupPath.empty()) std::fprintf(stderr, "Backup: %s\n", write.backupPath.c_str());
-        std::fprintf(stderr, "%s\n", write.result.c_str());
-        if (!write.detail.empty()) std::fprintf(stderr, "%s\n", write.detail.c_str());
-        return write.ok ? 0 : 1;
+        std::fprintf(stderr, "%s\n", WriteResultText(write).c_str());
+        if (const std::string detail = WriteDetail(write); !detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
+        return write.Written() ? 0 : 1;
     }
 
     // Every board: one line each, and a board that fails stops none of the others.
@@ -301,11 +265,11 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
             allWritten = false;
             continue;
         }
-        const BoardWrite write = WriteBoard(link, board, image, options);
-        std::fprintf(stderr, "%s: %s", board.DisplayName().c_str(), write.result.c_str());
-        if (!write.detail.empty()) std::fprintf(stderr, " (%s)", write.detail.c_str());
+        const BoardWriteReport write = WriteChosenBoard(link, image, options);
+        std::fprintf(stderr, "%s: %s", board.DisplayName().c_str(), WriteResultText(write).c_str());
+        if (const std::string detail = WriteDetail(write); !detail.empty()) std::fprintf(stderr, " (%s)", detail.c_str());
         std::fprintf(stderr, "\n");
-        allWritten = allWritten && write.ok;
+        allWritten = allWritten && write.Written();
     }
     ReportUnopened(session.Discovery());
     return allWritten ? 0 : 1;

@@ -132,7 +132,6 @@ private:
 
     // VelkorFrmWrite.cpp
     bool WriteToBoard();
-    bool BackUpBoard();
     bool ConfirmTargetBoard();
 
     // VelkorFrmEdits.cpp

@@ -1,8 +1,9 @@
 // Write: the board's configuration is backed up first, the image sent, and
 // the board read back, so that the status line never claims a write that
 // did not happen.
-#include <ctime>
+#include <string>
 
+#include "device/BoardWrite.h"
 #include "frame/VelkorFrm.h"
 
 namespace velkor {
@@ -13,6 +14,20 @@ namespace {
 bool SameBoard(const ImageOrigin& origin, const BoardEntry& board) {
     if (!origin.name.empty() && origin.name != kNoSerialNumberText) return origin.name == board.DisplayName();
     return origin.path == board.path;
+}
+
+// The status after a write: what came of it, and why when it failed.
+std::string WriteStatus(const BoardWriteReport& write) {
+    switch (write.stage) {
+        case WriteStage::LockFailed: return " " + write.lockFailure;
+        case WriteStage::BackupFailed: return " Write cancelled: nothing written";
+        case WriteStage::NotVerified: return " Configuration download complete (not verified)";
+        case WriteStage::Verified: return " Configuration download complete";
+        case WriteStage::SendRefused:
+        case WriteStage::ReadBackRefused:
+        case WriteStage::Mismatch: break;
+    }
+    return " Configuration download failed: " + write.Reason();
 }
 
 }  // namespace
@@ -32,23 +47,14 @@ bool VelkorFrm::WriteToBoard() {
         SetStatus(" Write cancelled: nothing written");
         return false;
     }
-    // The backup, the sends and the read-back are one turn on the board: no
-    // other velkor writes in between, and a board another one is using is
-    // said to be busy before anything is asked or sent.
-    const BoardLink::LockScope turn(link_);
-    if (!turn.Failure().empty()) {
-        SetStatus((" " + turn.Failure()).c_str());
-        return false;
-    }
-    if (!BackUpBoard()) {
-        SetStatus(" Write cancelled: nothing written");
-        return false;
-    }
+    BoardWriteOptions options;
+    // A board that cannot be read must still be recoverable by a write.
+    options.writeWithoutBackup = [this] { return services_.Ask().AskWriteWithoutBackup(); };
     // The image stays what the user meant to write, whatever the board keeps.
-    const bool written = link_.Send(image_).Succeeded() && link_.Verify(image_).Matches();
-    SetStatus(written ? " Configuration download complete" : " Configuration download failed");
-    if (written) edits_.Settle(image_);
-    return written;
+    const BoardWriteReport write = WriteBoard(link_, image_, services_.Backups(), options);
+    SetStatus(WriteStatus(write).c_str());
+    if (write.stage == WriteStage::Verified) edits_.Settle(image_);
+    return write.stage == WriteStage::Verified;
 }
 
 bool VelkorFrm::ConfirmTargetBoard() {
@@ -59,16 +65,6 @@ bool VelkorFrm::ConfirmTargetBoard() {
     const BoardEntry& target = link_.Boards()[*position];
     if (SameBoard(origin, target)) return true;
     return services_.Ask().AskWriteToOtherBoard(wxString::FromUTF8(origin.name), wxString::FromUTF8(target.DisplayName()));
-}
-
-bool VelkorFrm::BackUpBoard() {
-    const auto position = link_.SelectedPosition();
-    ConfigImage previous;
-    bool kept = false;
-    if (position && link_.Fetch(previous).Succeeded())
-        kept = services_.Backups().Keep(link_.Boards()[*position].DisplayName(), previous, std::time(nullptr)).Kept();
-    // A board that cannot be read must still be recoverable by a write.
-    return kept || services_.Ask().AskWriteWithoutBackup();
 }
 
 }  // namespace velkor

@@ -12,37 +12,13 @@
 #include "BoardLinkFixture.h"
 #include "device/BoardLock.h"
 #include "LockFolderVariable.h"
+#include "RuntimeFolder.h"
 
 namespace velkor::test {
 namespace {
 namespace fs = std::filesystem;
 using Outcome = BoardLock::Outcome;
 using std::chrono::milliseconds;
-
-// Lock files in a fresh runtime folder of the test's own, so that nothing
-// else on the machine holds them.
-class RuntimeFolder {
-public:
-    RuntimeFolder() : folder_(fs::temp_directory_path() / ("velkor-lock-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(folder_);
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace);
-        if (const char* old = std::getenv(kLockFolderVariable)) old_ = old;
-        SetVariable(kLockFolderVariable, folder_.u8string());
-    }
-    ~RuntimeFolder() {
-        if (old_) SetVariable(kLockFolderVariable, *old_);
-        else UnsetVariable(kLockFolderVariable);
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    RuntimeFolder(const RuntimeFolder&) = delete;
-    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-    fs::path LockFolder() const { return folder_ / "velkor"; }
-
-private:
-    fs::path folder_;
-    std::optional<std::string> old_;
-};
 
 TEST(BoardLock, ASecondHolderWaitsAndIsTurnedAwayUntilTheFirstLetsGo) {
     RuntimeFolder runtime;

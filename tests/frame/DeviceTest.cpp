@@ -312,7 +312,7 @@ TEST_F(DeviceTest, PickedBoardThatWillNotOpenLeavesNoBoardInUse) {
     EXPECT_EQ(Status(), " Configuration upload failed");
     EXPECT_EQ(frame->Image(), image);
     Click(ids::WxButton1);
-    EXPECT_EQ(Status(), " Configuration download failed");
+    EXPECT_EQ(Status(), " Configuration download failed: Refused reports: 1, 3, 4, 5, 6 (no board is open)");
     for (const DeviceId board : boards) EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::SendFeature), kNoReports);
 }
 
@@ -377,7 +377,9 @@ TEST_P(RefusedTransfer, FailsAndLeavesTheImage) {
 
     Click(read ? ids::WxButton3 : ids::WxButton1);
 
-    EXPECT_EQ(Status(), read ? " Configuration upload failed" : " Configuration download failed");
+    const std::string refused =
+        row.refusedReport ? std::to_string(*row.refusedReport) + " (Broken pipe)" : "1, 3, 4, 5, 6 (No such device)";
+    EXPECT_EQ(Status(), read ? " Configuration upload failed" : " Configuration download failed: Refused reports: " + refused);
     EXPECT_EQ(frame->Image(), image);
     EXPECT_EQ(ControlStates(), states);
     if (read)

@@ -105,7 +105,8 @@ TEST_F(TrustTest, ABoardThatKeepsAnOldByteOrRefusesTheReadBackFailsTheWrite) {
 
         Click(ids::WxButton1);
 
-        EXPECT_EQ(Status(), " Configuration download failed");
+        EXPECT_EQ(Status(), sticky ? " Configuration download failed: Mismatch: report 4 byte 7"
+                                   : " Configuration download failed: Read-back refused: reports 1, 3, 4, 5, 6 (Broken pipe)");
         EXPECT_EQ(frame->Image(), image);
         EXPECT_EQ(Sends(board), 5u);
         EXPECT_TRUE(frame->HasUnwrittenChanges());
@@ -130,7 +131,8 @@ TEST_F(TrustTest, WithoutABackupTheWindowAsksAndWritesOnlyWhenTold) {
         EXPECT_EQ(Sends(board), writeAnyway ? 5u : 0u);
         EXPECT_EQ(platform.Memory(board).Configuration[ConfigByte::Length], writeAnyway ? 42 : 21);
         // The read-back cannot succeed either: the write is not claimed.
-        EXPECT_EQ(Status(), writeAnyway ? " Configuration download failed" : " Write cancelled: nothing written");
+        EXPECT_EQ(Status(), writeAnyway ? " Configuration download failed: Read-back refused: reports 4 (Broken pipe)"
+                                        : " Write cancelled: nothing written");
         EXPECT_TRUE(BackupsOf("A1").empty());
         platform.Unplug(board);
     }
@@ -147,6 +149,7 @@ TEST_F(TrustTest, ABackupFolderThatCannotBeMadeAlsoAsks) {
 
     EXPECT_EQ(questions.asked, std::vector<std::string>{"no backup"});
     EXPECT_EQ(Sends(board), 0u);
+    EXPECT_EQ(Status(), " Write cancelled: nothing written");
 }
 
 // --- Unwritten changes ---

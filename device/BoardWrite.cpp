@@ -1,0 +1,101 @@
+#include "device/BoardWrite.h"
+
+#include <ctime>
+#include <optional>
+
+#include "file/BackupStore.h"
+
+namespace velkor {
+namespace {
+
+// Fetches what the board in use holds and keeps it in backups; false, with
+// the reason in report, when it could not.
+bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& report) {
+    ConfigImage previous;
+    report.backupRead = link.Fetch(previous);
+    const auto position = link.SelectedPosition();
+    if (!report.backupRead.Succeeded() || !position) {
+        report.backupError = link.LastError();
+        return false;
+    }
+    const KeepResult kept = backups.Keep(link.Boards()[*position].DisplayName(), previous, std::time(nullptr));
+    if (!kept.Kept()) {
+        report.backupError = kept.error;
+        return false;
+    }
+    report.backupPath = kept.path;
+    return true;
+}
+
+}  // namespace
+
+std::string RefusedReportsText(const char* prefix, const TransferResult& result, const std::string& why) {
+    std::string text = prefix + result.FailedReportList();
+    if (!why.empty()) text += " (" + why + ")";
+    return text;
+}
+
+std::string BoardWriteReport::BackupProblem() const {
+    if (!backupRead.Succeeded()) return RefusedReportsText("Backup read refused: reports ", backupRead, backupError);
+    if (!backupError.empty()) return "Can't store the backup: " + backupError;
+    return std::string();
+}
+
+std::string BoardWriteReport::Reason() const {
+    switch (stage) {
+        case WriteStage::LockFailed: return lockFailure;
+        case WriteStage::BackupFailed: return BackupProblem();
+        case WriteStage::SendRefused: return RefusedReportsText("Refused reports: ", sent, linkError);
+        case WriteStage::ReadBackRefused: return RefusedReportsText("Read-back refused: reports ", readBack.fetch, linkError);
+        case WriteStage::Mismatch: return "Mismatch: " + readBack.MismatchList();
+        case WriteStage::NotVerified:
+        case WriteStage::Verified: break;
+    }
+    return std::string();
+}
+
+BoardWriteReport WriteBoard(BoardLink& link, const ConfigImage& image, const BackupStore& backups,
+                            const BoardWriteOptions& options) {
+    BoardWriteReport report;
+    // The backup, the send and the read-back are one turn on the board:
+    // another velkor's write in between would make the read-back find its bytes.
+    std::optional<BoardLink::LockScope> turn;
+    const auto takeTurn = [&] {
+        turn.emplace(link);
+        report.lockFailure = turn->Failure();
+        return report.lockFailure.empty();
+    };
+    if (!takeTurn()) return report;
+
+    if (options.backup && !BackUp(link, backups, report)) {
+        // The question may stay open for long: meanwhile other velkors may use
+        // the board, and this one takes a fresh turn once told to go on.
+        turn.reset();
+        if (!options.writeWithoutBackup || !options.writeWithoutBackup()) {
+            report.stage = WriteStage::BackupFailed;
+            return report;
+        }
+        if (!takeTurn()) return report;
+    }
+
+    report.sent = link.Send(image);
+    if (!report.sent.Succeeded()) {
+        report.stage = WriteStage::SendRefused;
+        report.linkError = link.LastError();
+        return report;
+    }
+    if (!options.verify) {
+        report.stage = WriteStage::NotVerified;
+        return report;
+    }
+    report.readBack = link.Verify(image);
+    if (!report.readBack.fetch.Succeeded()) {
+        report.stage = WriteStage::ReadBackRefused;
+        report.linkError = link.LastError();
+    } else {
+        report.stage = report.readBack.mismatches.empty() ? WriteStage::Verified : WriteStage::Mismatch;
+    }
+    return report;
+}
+
+}  // namespace velkor

@@ -1,0 +1,72 @@
+// The trusted write of a configuration to the board in use: take the board's
+// lock, back up what it holds, send the five reports, read them back and
+// compare.  The window and the command line both write through it, and say
+// what came of it with the same words.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "device/BoardLink.h"
+#include "model/ConfigImage.h"
+
+namespace velkor {
+
+class BackupStore;
+
+// How far a write got; every stage but the last two means it failed.
+enum class WriteStage {
+    LockFailed,       // the board's lock could not be had: nothing read or sent
+    BackupFailed,     // the backup wanted was not made and nobody said to write anyway: nothing sent
+    SendRefused,      // the board refused reports of the send
+    ReadBackRefused,  // sent, but the board would not return reports of the read-back
+    Mismatch,         // sent, but the board holds other bytes than the image
+    NotVerified,      // sent and taken, not read back as asked
+    Verified,         // sent, and the board holds every byte of the image
+};
+
+struct BoardWriteReport {
+    WriteStage stage = WriteStage::LockFailed;
+    std::string lockFailure;  // kBoardBusyText or the system's reason; see BoardLink::LockScope
+    // The board's previous configuration, where it was kept; empty when no
+    // backup was made.
+    std::string backupPath;
+    // Why the backup was not made: the reports the board would not return,
+    // or (when they all came) the store's reason, in backupError.  Kept also
+    // when the write went on without a backup.
+    TransferResult backupRead;
+    std::string backupError;  // the system's text for the refused read, or the store's error
+    TransferResult sent;
+    ReadBackResult readBack;
+    std::string linkError;  // the system's text for the refused send or read-back
+
+    bool Written() const { return stage == WriteStage::NotVerified || stage == WriteStage::Verified; }
+    // Why the write failed in a few words ("Refused reports: 1, 4 (Broken
+    // pipe)", "Mismatch: report 4 bytes 7, 9", the lock's text, ...); empty
+    // when it did not fail.
+    std::string Reason() const;
+    // Why no backup was made ("Backup read refused: reports 4 (Broken pipe)",
+    // "Can't store the backup: ..."); empty when one was, or none was wanted.
+    std::string BackupProblem() const;
+};
+
+struct BoardWriteOptions {
+    bool backup = true;
+    bool verify = true;
+    // Asked when the backup wanted could not be made: true writes anyway.
+    // The board is not locked while it runs, since a question may stay open
+    // for as long as the user likes.  None says no.
+    std::function<bool()> writeWithoutBackup;
+};
+
+// How a transfer's refused reports are told: prefix, their IDs and the
+// system's reason, as in "Refused reports: 1, 4 (Broken pipe)".
+std::string RefusedReportsText(const char* prefix, const TransferResult& result, const std::string& why);
+
+// Writes image to the board in use of link, backing up what it held into
+// backups.  Nothing is sent when the backup wanted was not made and
+// options.writeWithoutBackup did not say to go on.
+BoardWriteReport WriteBoard(BoardLink& link, const ConfigImage& image, const BackupStore& backups,
+                            const BoardWriteOptions& options);
+
+}  // namespace velkor

@@ -1,0 +1,208 @@
+// The trusted write, stage by stage: what it reports, what the board was
+// asked, and whether the board's previous configuration was kept first.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "PatternImage.h"
+#include "RuntimeFolder.h"
+#include "TestFolder.h"
+#include "device/BoardLock.h"
+#include "device/BoardWrite.h"
+#include "device/SimulatedPlatform.h"
+#include "file/BackupStore.h"
+#include "file/ConfigFile.h"
+
+namespace velkor::test {
+namespace {
+
+using RequestKind = SimulatedPlatform::RequestKind;
+using DeviceId = SimulatedPlatform::DeviceId;
+using std::chrono::milliseconds;
+
+constexpr const char* kSerial = "SN1";
+constexpr const char* kPath = "/sim/board1";
+
+// What a case may do to the board before the write.
+enum class Trouble { None, Busy, RefusesGetOf4, RefusesSendsOf1And4, RefusesReadBack, KeepsReport4Bytes7And9 };
+// What "write anyway?" says, when a caller can ask it at all.
+enum class Answer { NoQuestion, No, Yes };
+
+struct WriteCase {
+    const char* name;
+    Trouble trouble;
+    bool storeFails;  // the store's folder lies under a regular file
+    bool backup;
+    bool verify;
+    Answer answer;
+    WriteStage stage;
+    const char* reason;    // "@STORE@" stands for the store's folder
+    const char* requests;  // the board's feature requests in order: g a get, s a send
+    bool asked;
+    bool backupKept;
+};
+
+// Board SN1 in use, holding PatternImage(1); it is written PatternImage(100),
+// which differs from it in every byte.
+class BoardWriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        board = platform.PlugBoard(kPath, std::string(kSerial), PatternImage(1));
+        ASSERT_EQ(link.Discover().boardsListed, 1u);
+    }
+
+    // The board's feature requests so far, one letter each.
+    std::string FeatureRequests() const {
+        std::string letters;
+        for (const auto& request : platform.Requests(board)) {
+            if (request.kind == RequestKind::GetFeature) letters += 'g';
+            if (request.kind == RequestKind::SendFeature) letters += 's';
+        }
+        return letters;
+    }
+
+    // A store that cannot make the board's folder: its own folder lies under a regular file.
+    std::string UnusableStoreFolder() const {
+        std::ofstream(folder.Path("file")) << "not a folder";
+        return folder.Path("file") + "/backups";
+    }
+
+    RuntimeFolder runtime;
+    TestFolder folder;
+    SimulatedPlatform platform;
+    BoardLink link{platform, milliseconds(0)};  // a board another velkor holds is busy at once
+    DeviceId board = 0;
+    const ConfigImage image = PatternImage(100);
+};
+
+class BoardWriteStageTest : public BoardWriteTest, public ::testing::WithParamInterface<WriteCase> {};
+
+constexpr const char* kAll = "gggggsssssggggg";  // backup, send, read-back
+
+const WriteCase kCases[] = {
+    {"Verified", Trouble::None, false, true, true, Answer::Yes, WriteStage::Verified, "", kAll, false, true},
+    {"NotVerified", Trouble::KeepsReport4Bytes7And9, false, true, false, Answer::Yes, WriteStage::NotVerified, "",
+     "gggggsssss", false, true},
+    {"NoBackupWanted", Trouble::None, true, false, true, Answer::Yes, WriteStage::Verified, "", "sssssggggg", false,
+     false},
+    {"LockBusy", Trouble::Busy, false, true, true, Answer::Yes, WriteStage::LockFailed, kBoardBusyText, "", false,
+     false},
+    {"BackupReadRefusedAndNotOverridden", Trouble::RefusesGetOf4, false, true, true, Answer::No,
+     WriteStage::BackupFailed, "Backup read refused: reports 4 (Broken pipe)", "ggggg", true, false},
+    // The read-back asks for report 4 too, so the write is not claimed.
+    {"BackupReadRefusedAndOverridden", Trouble::RefusesGetOf4, false, true, true, Answer::Yes,
+     WriteStage::ReadBackRefused, "Read-back refused: reports 4 (Broken pipe)", kAll, true, false},
+    {"BackupNotStoredAndNotOverridden", Trouble::None, true, true, true, Answer::No, WriteStage::BackupFailed,
+     "Can't store the backup: can't create @STORE@/SN1 (Not a directory)", "ggggg", true, false},
+    {"BackupNotStoredWithNobodyToAsk", Trouble::None, true, true, true, Answer::NoQuestion, WriteStage::BackupFailed,
+     "Can't store the backup: can't create @STORE@/SN1 (Not a directory)", "ggggg", false, false},
+    {"BackupNotStoredAndOverridden", Trouble::None, true, true, true, Answer::Yes, WriteStage::Verified, "", kAll,
+     true, false},
+    {"SendRefused", Trouble::RefusesSendsOf1And4, false, true, true, Answer::Yes, WriteStage::SendRefused,
+     "Refused reports: 1, 4 (Broken pipe)", "gggggsssss", false, true},
+    {"ReadBackRefused", Trouble::RefusesReadBack, false, true, true, Answer::Yes, WriteStage::ReadBackRefused,
+     "Read-back refused: reports 1, 3, 4, 5, 6 (Broken pipe)", kAll, false, true},
+    {"Mismatch", Trouble::KeepsReport4Bytes7And9, false, true, true, Answer::Yes, WriteStage::Mismatch,
+     "Mismatch: report 4 bytes 7, 9", kAll, false, true},
+};
+
+TEST_P(BoardWriteStageTest, ReportsHowFarTheWriteGotAndWhy) {
+    const WriteCase& c = GetParam();
+    BoardLock other;  // another velkor's hold on the board
+    switch (c.trouble) {
+        case Trouble::None: break;
+        case Trouble::Busy: ASSERT_EQ(other.Acquire(kSerial, kPath), BoardLock::Outcome::Locked); break;
+        case Trouble::RefusesGetOf4: platform.RefuseGet(board, 4); break;
+        case Trouble::RefusesSendsOf1And4:
+            platform.RefuseSend(board, 1);
+            platform.RefuseSend(board, 4);
+            break;
+        case Trouble::RefusesReadBack: platform.RefuseReadBack(board); break;
+        case Trouble::KeepsReport4Bytes7And9:
+            platform.KeepOldByte(board, 4, 7);
+            platform.KeepOldByte(board, 4, 9);
+            break;
+    }
+    const std::string storeFolder = c.storeFails ? UnusableStoreFolder() : folder.Path("backups");
+    const BackupStore store(storeFolder);
+    BoardWriteOptions options;
+    options.backup = c.backup;
+    options.verify = c.verify;
+    int asked = 0;
+    if (c.answer != Answer::NoQuestion) options.writeWithoutBackup = [&] {
+        ++asked;
+        return c.answer == Answer::Yes;
+    };
+
+    const BoardWriteReport report = WriteBoard(link, image, store, options);
+
+    EXPECT_EQ(report.stage, c.stage);
+    std::string reason = c.reason;
+    if (const auto at = reason.find("@STORE@"); at != std::string::npos) reason.replace(at, 7, storeFolder);
+    EXPECT_EQ(report.Reason(), reason);
+    EXPECT_EQ(report.Written(), c.stage == WriteStage::Verified || c.stage == WriteStage::NotVerified);
+    EXPECT_EQ(FeatureRequests(), c.requests);
+    EXPECT_EQ(asked, c.asked ? 1 : 0);
+    if (std::string(c.requests).find('s') == std::string::npos) {
+        EXPECT_EQ(platform.Memory(board), PatternImage(1));
+    }
+
+    ASSERT_EQ(report.backupPath.empty(), !c.backupKept) << report.backupPath;
+    if (c.backupKept) {
+        ASSERT_EQ(store.List(kSerial).size(), 1u);
+        EXPECT_EQ(store.List(kSerial)[0].path, report.backupPath);
+        ConfigImage kept;
+        ASSERT_EQ(LoadConfiguration(report.backupPath, kept), LoadOutcome::Loaded);
+        EXPECT_EQ(kept.Modifier, PatternImage(1).Modifier);  // what the board held, not what it was sent
+        EXPECT_EQ(kept.UsageID, PatternImage(1).UsageID);
+    } else {
+        EXPECT_TRUE(store.List(kSerial).empty());
+    }
+    // A write that went on without its backup still says why there is none.
+    const bool backupFailed = c.backup && !c.backupKept && c.stage != WriteStage::LockFailed;
+    EXPECT_EQ(report.BackupProblem().empty(), !backupFailed) << report.BackupProblem();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStage, BoardWriteStageTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<WriteCase>& row) { return std::string(row.param.name); });
+
+// While "write anyway?" is open, the board is free for every other velkor;
+// the write takes its turn again once told to go on.
+TEST_F(BoardWriteTest, TheBoardIsNotLockedWhileTheQuestionIsOpen) {
+    const BackupStore store(UnusableStoreFolder());
+    BoardLink second(platform, milliseconds(0));
+    ASSERT_EQ(second.Discover().boardsListed, 1u);
+    BoardWriteOptions options;
+    TransferResult fetchedMeanwhile;
+    options.writeWithoutBackup = [&] {
+        ConfigImage seen;
+        fetchedMeanwhile = second.Fetch(seen);
+        return true;
+    };
+
+    const BoardWriteReport report = WriteBoard(link, image, store, options);
+
+    EXPECT_TRUE(fetchedMeanwhile.Succeeded()) << fetchedMeanwhile.lockFailure;
+    EXPECT_EQ(report.stage, WriteStage::Verified);
+    EXPECT_EQ(FeatureRequests(), "ggggg" "ggggg" "sssss" "ggggg");  // the second velkor's read in between
+}
+
+TEST_F(BoardWriteTest, ABoardTakenWhileTheQuestionIsOpenIsNotWritten) {
+    const BackupStore store(UnusableStoreFolder());
+    BoardLock other;
+    BoardWriteOptions options;
+    options.writeWithoutBackup = [&] { return other.Acquire(kSerial, kPath, milliseconds(0)) == BoardLock::Outcome::Locked; };
+
+    const BoardWriteReport report = WriteBoard(link, image, store, options);
+
+    EXPECT_EQ(report.stage, WriteStage::LockFailed);
+    EXPECT_EQ(report.Reason(), kBoardBusyText);
+    EXPECT_EQ(FeatureRequests(), "ggggg");
+    EXPECT_EQ(platform.Memory(board), PatternImage(1));
+}
+
+}  // namespace
+}  // namespace velkor::test
