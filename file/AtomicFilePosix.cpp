@@ -12,7 +12,7 @@
 #include <cstring>
 #include <optional>
 
-#include "file/RemoveOnSignal.h"
+#include "file/RemoveOnSignalPosix.h"
 
 namespace velkor {
 namespace {
