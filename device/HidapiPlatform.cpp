@@ -10,7 +10,7 @@
 
 #include "device/HidapiTextLocale.h"
 #include "device/NodeRefusal.h"
-#include "device/WideText.h"
+#include "file/WideText.h"
 
 namespace velkor {
 
