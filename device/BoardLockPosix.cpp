@@ -7,9 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include "file/Environment.h"
 
 namespace velkor {
 namespace {
@@ -28,9 +29,9 @@ bool UsableLockFolder(const std::string& folder) {
 }
 
 std::string BoardLockFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') {
-        const std::string folder = std::string(runtime) + "/velkor";
+    const std::string runtime = EnvironmentValue("XDG_RUNTIME_DIR");
+    if (!runtime.empty() && runtime[0] == '/') {
+        const std::string folder = runtime + "/velkor";
         if (UsableLockFolder(folder)) return folder;
     }
     return "/tmp/velkor-" + std::to_string(::geteuid());

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "device/Environment.h"
+#include "file/Environment.h"
 #include "file/WindowsFiles.h"
 
 namespace velkor {

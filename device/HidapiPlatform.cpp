@@ -9,12 +9,8 @@
 #include <mutex>
 
 #include "device/HidapiTextLocale.h"
-#include "device/WideText.h"
-
-#ifdef __linux__
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "device/NodeRefusal.h"
+#include "file/WideText.h"
 
 namespace velkor {
 
@@ -59,23 +55,6 @@ constexpr std::size_t kSerialBufferLength = 256;
 std::string ErrorText(hid_device* device) {
     const wchar_t* text = hid_error(device);
     return text ? WideToUtf8(text) : std::string();
-}
-
-// hid_open_path keeps only a text, not errno, so ask the node ourselves why
-// it refuses: lack of permission (a missing access rule) must be told from a
-// busy or vanished device.  0 when it opens now, or where nodes are no files.
-int OpenRefusal(const std::string& path) {
-#ifdef __linux__
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return 0;
-    }
-    return errno;
-#else
-    (void)path;
-    return 0;
-#endif
 }
 
 class HidapiDevice final : public HidDevice {
@@ -156,7 +135,7 @@ std::unique_ptr<HidDevice> HidapiPlatform::Open(const std::string& path) {
     hid_device* handle = hid_open_path(path.c_str());
     if (!handle) {
         // The system's own reason where it can be had; hidapi's text names the path again.
-        const int refusal = OpenRefusal(path);
+        const int refusal = NodeRefusal(path);
         lastError_ = refusal ? std::strerror(refusal) : ErrorText(nullptr);
         lastOpenDenied_ = refusal == EACCES || refusal == EPERM;
         return nullptr;

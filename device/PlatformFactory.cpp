@@ -1,8 +1,8 @@
 #include "device/PlatformFactory.h"
 
 #include "device/DirectoryPlatform.h"
-#include "device/Environment.h"
 #include "device/HidapiPlatform.h"
+#include "file/Environment.h"
 
 namespace velkor {
 

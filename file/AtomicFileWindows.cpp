@@ -1,12 +1,10 @@
 // Windows: the temporary file is moved over the target.
 #include "file/AtomicFile.h"
 
-#include <atomic>
-#include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
+#include "file/TemporaryName.h"
 #include "file/WindowsFiles.h"
 
 namespace velkor {
@@ -36,28 +34,11 @@ bool WriteAll(HANDLE file, std::string_view contents) {
     return ::FlushFileBuffers(file) != 0;
 }
 
-// A short name that fits in any folder whatever the target's name is long,
-// starts with a dot and does not end in ".xml", so that a temporary file left
-// by a power cut is never offered as a configuration or as a board.
-fs::path TemporaryName(const fs::path& folder) {
-    static std::atomic<std::uint64_t> counter{0};
-    std::uint64_t x = static_cast<std::uint64_t>(::GetCurrentProcessId()) * 0x9E3779B97F4A7C15ull ^
-                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                      (counter.fetch_add(1) << 40);
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    x ^= x >> 31;
-    constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz012345";
-    std::wstring name = L".velkor-";
-    for (int i = 0; i < 10; ++i, x >>= 5) name += kLetters[x & 31];
-    return folder / name;
-}
-
 // A fresh file beside the target.  CREATE_NEW fails rather than share a file
 // another writer made; nobody else may open it until it is in place.
 HANDLE CreateTemporary(const fs::path& target, fs::path& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = TemporaryName(target.parent_path());
+        temporary = target.parent_path() / TemporaryName(::GetCurrentProcessId());
         HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                     nullptr);
         if (file != INVALID_HANDLE_VALUE) return file;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "file/BackupStore.h"
+#include "file/Environment.h"
 
 namespace velkor {
 namespace fs = std::filesystem;
@@ -15,9 +16,9 @@ namespace {
 
 // The variable's value when it names an absolute folder.
 bool AbsoluteFolderIn(const char* variable, fs::path& folder) {
-    wxString value;
-    if (!wxGetEnv(variable, &value)) return false;
-    folder = fs::u8path(value.utf8_string());
+    const std::string value = EnvironmentValue(variable);
+    if (value.empty()) return false;
+    folder = fs::u8path(value);
     return folder.is_absolute();
 }
 

@@ -13,7 +13,7 @@ struct KeyPress {
     bool modifierAlone;       // Shift, Ctrl, Alt or AltGr pressed by itself
 };
 
-// One file per toolkit (KeyEventTranslationGtk.cpp, ...Msw.cpp, ...Other.cpp).
+// One file per toolkit (gtk/, msw/ and generic/KeyEventTranslation.cpp).
 KeyPress TranslateKeyPress(const wxKeyEvent& event);
 
 // Whether AltGr is held on a toolkit that does not report it as Ctrl + Alt

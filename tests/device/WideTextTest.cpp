@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "device/WideText.h"
+#include "file/WideText.h"
 
 namespace velkor {
 namespace {

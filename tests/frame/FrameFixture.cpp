@@ -15,7 +15,7 @@
 #include <string>
 
 #include "frame/VelkorIds.h"
-#include "frame/X11VirtualKey.h"
+#include "frame/gtk/X11VirtualKey.h"
 
 namespace velkor::test {
 

@@ -252,7 +252,8 @@ CASES = {
     "window.open_denied": Case(
         [board("VK0001A7", 0, deny_open=True)],
         [Window([r"start:  Can't open {0}: Permission denied \(see README\)$",
-                 "proposed: $", "save: ", "load: ", "write: ", r"read:  No devices present$"], as_nobody=True)],
+                 "proposed: $", "save: ", r"load:  Configuration file successfully loaded$", "write: ",
+                 r"read:  No devices present$"], as_nobody=True)],
         [no_requests("get", "set")]),
 }
 
@@ -342,8 +343,10 @@ def run_cli(ctx, step, locale):
 
 def run_window(ctx, step, locale):
     folder = ctx.home if step.as_nobody else ctx.work
-    result = run(ctx, step, locale, ctx.options.window,
-                 [os.path.join(folder, step.save), os.path.join(ctx.data, step.load)],
+    load = os.path.join(ctx.data, step.load)
+    if step.as_nobody:
+        load = shutil.copy(load, ctx.home)  # the checkout may be closed to others
+    result = run(ctx, step, locale, ctx.options.window, [os.path.join(folder, step.save), load],
                  dict(GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1"))
     lines = result.stdout.decode("utf-8", "replace").splitlines()
     print("$ window -> %d\n%s\n%s" % (result.returncode, "\n".join(lines), result.stderr.decode("utf-8", "replace")))

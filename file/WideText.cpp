@@ -1,4 +1,4 @@
-#include "device/WideText.h"
+#include "file/WideText.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 #include <wx/event.h>
 
 #include "frame/KeyEventTranslation.h"
-#include "frame/X11VirtualKey.h"
+#include "frame/gtk/X11VirtualKey.h"
 
 namespace velkor {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "device/Environment.h"
-#include "device/WideText.h"
+#include "file/Environment.h"
+#include "file/WideText.h"
 
 namespace velkor {
 

@@ -5,14 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 
-#include "file/RemoveOnSignal.h"
+#include "file/RemoveOnSignalPosix.h"
+#include "file/TemporaryName.h"
 
 namespace velkor {
 namespace {
@@ -58,24 +57,6 @@ bool MayWrite(const std::string& path, const struct stat& status) {
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
 }
 
-// A short name that fits in any folder whatever the target's name is long,
-// starts with a dot and does not end in ".xml", so that a temporary file left
-// by a power cut is never offered as a configuration or as a board.
-std::string TemporaryName(const std::string& folder) {
-    static std::atomic<std::uint64_t> counter{0};
-    std::uint64_t x = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
-                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                      (counter.fetch_add(1) << 40);
-    // splitmix64: spreads the bits so that successive names differ everywhere.
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    x ^= x >> 31;
-    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz012345";  // 32 letters, 5 bits each
-    std::string name = folder + ".velkor-";
-    for (int i = 0; i < 10; ++i, x >>= 5) name += kLetters[x & 31];
-    return name;
-}
-
 bool WriteAll(int fd, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t written = ::write(fd, contents.data(), contents.size());
@@ -103,7 +84,7 @@ int CreateTemporary(const std::string& target, std::string& temporary, std::opti
     // then nobody else may open it.
     const mode_t mode = replacing ? 0600 : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = TemporaryName(folder);
+        temporary = folder + TemporaryName(static_cast<std::uint64_t>(::getpid()));
         guard.emplace(temporary);  // before the file exists: no moment without the guard
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) return fd;

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "device/Environment.h"
+#include "file/Environment.h"
 
 namespace velkor {
 

@@ -1,5 +1,5 @@
 // POSIX signals.
-#include "file/RemoveOnSignal.h"
+#include "file/RemoveOnSignalPosix.h"
 
 #include <climits>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "frame/X11VirtualKey.h"
+#include "frame/gtk/X11VirtualKey.h"
 
 #include <array>
 #include <cstddef>
