@@ -11,7 +11,7 @@
 
 #include "device/BoardLink.h"
 #include "device/SimulatedPlatform.h"
-#include "PatternImage.h"
+#include "TestImage.h"
 
 namespace velkor::test {
 

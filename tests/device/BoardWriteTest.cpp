@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "PatternImage.h"
 #include "RuntimeFolder.h"
 #include "TestFolder.h"
+#include "TestImage.h"
 #include "device/BoardLock.h"
 #include "device/BoardWrite.h"
 #include "device/SimulatedPlatform.h"

@@ -10,7 +10,7 @@
 #include "device/BoardLink.h"
 #include "device/DirectoryPlatform.h"
 #include "file/ConfigFile.h"
-#include "PatternImage.h"
+#include "TestImage.h"
 
 namespace velkor::test {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TestFolder.h"
+#include "TestImage.h"
 #include "file/BackupStore.h"
 #include "file/ConfigFile.h"
 
@@ -15,14 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr std::time_t kSomeTime = 1797240605;  // 2026-12-14 09:30:05 UTC
 
-ConfigImage ImageNumber(std::uint8_t n) {
-    ConfigImage image;
-    image.Configuration.fill(n);
-    image.Modifier[0] = n;
-    image.UsageID[63] = n;
-    return image;
-}
-
 class BackupStoreTest : public ::testing::Test {
 protected:
     TestFolder folder;
@@ -30,22 +23,22 @@ protected:
 };
 
 TEST_F(BackupStoreTest, KeepsALoadableFileNamedByTheUtcTimeInTheBoardsFolder) {
-    const KeepResult kept = store.Keep("VK/01", ImageNumber(7), kSomeTime);
+    const KeepResult kept = store.Keep("VK/01", PatternImage(7), kSomeTime);
 
     ASSERT_TRUE(kept.Kept()) << kept.error;
     EXPECT_EQ(fs::u8path(kept.path).lexically_normal(), fs::u8path(folder.Path("backups/VK_01/2026-12-14T09-30-05Z.xml")).lexically_normal());
     ConfigImage loaded;
     EXPECT_EQ(LoadConfiguration(kept.path, loaded), LoadOutcome::Loaded);
-    EXPECT_EQ(loaded, ImageNumber(7));  // all 64 configuration bytes, not only the board's 48
+    EXPECT_EQ(loaded, PatternImage(7));  // all 64 configuration bytes, not only the board's 48
     const auto backups = store.List("VK/01");
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backups[0].time, "2026-12-14T09:30:05Z");
 }
 
 TEST_F(BackupStoreTest, TwoWritesInOneSecondKeepBothAndTheSameImageIsKeptOnce) {
-    const std::string first = store.Keep("A1", ImageNumber(1), kSomeTime).path;
-    const std::string second = store.Keep("A1", ImageNumber(2), kSomeTime).path;
-    const std::string again = store.Keep("A1", ImageNumber(2), kSomeTime + 60).path;
+    const std::string first = store.Keep("A1", PatternImage(1), kSomeTime).path;
+    const std::string second = store.Keep("A1", PatternImage(2), kSomeTime).path;
+    const std::string again = store.Keep("A1", PatternImage(2), kSomeTime + 60).path;
 
     EXPECT_EQ(fs::path(second).filename(), "2026-12-14T09-30-05Z-2.xml");
     EXPECT_EQ(again, second);  // nothing new: the newest backup holds it already
@@ -61,12 +54,12 @@ TEST_F(BackupStoreTest, KeepsTheNewestFiftyAndNeverTouchesOtherFiles) {
     for (int day = 1; day <= 55; ++day) {  // 2026-01-01 to 2026-02-24
         char name[40];
         std::snprintf(name, sizeof name, "2026-%02d-%02dT08-00-00Z.xml", day <= 31 ? 1 : 2, day <= 31 ? day : day - 31);
-        ASSERT_TRUE(SaveConfiguration(ImageNumber(static_cast<std::uint8_t>(day)), (board / name).string()));
+        ASSERT_TRUE(SaveConfiguration(PatternImage(static_cast<std::uint8_t>(day)), (board / name).string()));
     }
     WriteWholeFile((board / "my-own.xml").string(), "mine");
     WriteWholeFile((board / "2026-01-01T08-00-00Z.txt").string(), "mine");
 
-    ASSERT_TRUE(store.Keep("A1", ImageNumber(99), kSomeTime).Kept());
+    ASSERT_TRUE(store.Keep("A1", PatternImage(99), kSomeTime).Kept());
 
     const auto backups = store.List("A1");
     ASSERT_EQ(backups.size(), BackupStore::kKeptPerBoard);
@@ -81,7 +74,7 @@ TEST_F(BackupStoreTest, AFolderThatCannotBeMadeKeepsNothingAndSaysWhy) {
     WriteWholeFile(folder.Path("file"), "a file where a folder should be");
     const BackupStore blocked(folder.Path("file/backups"));
 
-    const KeepResult kept = blocked.Keep("A1", ImageNumber(1), kSomeTime);
+    const KeepResult kept = blocked.Keep("A1", PatternImage(1), kSomeTime);
 
     EXPECT_FALSE(kept.Kept());
     EXPECT_NE(kept.error.find("file/backups"), std::string::npos) << kept.error;
@@ -89,9 +82,9 @@ TEST_F(BackupStoreTest, AFolderThatCannotBeMadeKeepsNothingAndSaysWhy) {
 }
 
 TEST_F(BackupStoreTest, ListAllHasEveryBoardNewestFirst) {
-    store.Keep("A1", ImageNumber(1), kSomeTime);
-    store.Keep("B2", ImageNumber(2), kSomeTime + 1);
-    store.Keep("A1", ImageNumber(3), kSomeTime + 2);
+    store.Keep("A1", PatternImage(1), kSomeTime);
+    store.Keep("B2", PatternImage(2), kSomeTime + 1);
+    store.Keep("A1", PatternImage(3), kSomeTime + 2);
 
     const auto all = store.ListAll();
     ASSERT_EQ(all.size(), 3u);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "TestImage.h"
 #include "file/ConfigFile.h"
 
 namespace velkor {
@@ -33,25 +34,15 @@ std::string Node(const std::string& name, char letter, int count = 64, int first
 std::string Configuration(int firstValue = 0) { return Node("Configuration", 'c', 64, firstValue); }
 std::string Modifier(int firstValue = 0) { return Node("Modifier", 'm', 64, firstValue + 64); }
 std::string UsageID(int firstValue = 0) { return Node("UsageID", 'u', 64, firstValue + 128); }
+// The document of PatternImage(firstValue).
 std::string Group(int firstValue = 0) { return Configuration(firstValue) + Modifier(firstValue) + UsageID(firstValue); }
 
 std::string Document(const std::string& body, const std::string& root = "Arrays") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + ">" + body + "</" + root + ">\n";
 }
 
-// The image that Group(firstValue) describes.
-ConfigImage GroupImage(int firstValue) {
-    ConfigImage image;
-    for (std::size_t i = 0; i < kImageArraySize; ++i) {
-        const auto index = static_cast<int>(i);
-        image.Configuration[i] = static_cast<std::uint8_t>(firstValue + index);
-        image.Modifier[i] = static_cast<std::uint8_t>(firstValue + 64 + index);
-        image.UsageID[i] = static_cast<std::uint8_t>(firstValue + 128 + index);
-    }
-    return image;
-}
-
-// What the live image held before a load: no group above produces it.
+// What the live image held before a load: no PatternImage, which the groups
+// above describe, holds these bytes.
 ConfigImage Pattern() {
     ConfigImage image;
     for (std::size_t i = 0; i < kImageArraySize; ++i) {
@@ -150,14 +141,14 @@ std::vector<LoadingCase> LoadingCases() {
     extras.insert(extras.find("<c0>"), "<x5>77</x5><!-- note -->");
     extras.insert(extras.find("<c20>"), "<c99>77</c99><C21>77</C21>");
     return {
-        {"one group", Document(Group(3)), GroupImage(3)},
-        {"CR LF, tabs and indentation between elements", WithBreaksBetweenElements(Document(Group(7))), GroupImage(7)},
-        {"without declaration", "<Arrays>" + Group(9) + "</Arrays>", GroupImage(9)},
-        {"x5, c99, C21 and a comment passed over", Document(extras + Modifier(3) + UsageID(3)), GroupImage(3)},
+        {"one group", Document(Group(3)), PatternImage(3)},
+        {"CR LF, tabs and indentation between elements", WithBreaksBetweenElements(Document(Group(7))), PatternImage(7)},
+        {"without declaration", "<Arrays>" + Group(9) + "</Arrays>", PatternImage(9)},
+        {"x5, c99, C21 and a comment passed over", Document(extras + Modifier(3) + UsageID(3)), PatternImage(3)},
         {"markup characters in comments and processing instructions",
          "<?xml version=\"1.0\"?><?note a&b?><!-- <!DOCTYPE x> &v; --><Arrays>" + Group(4) + "</Arrays>",
-         GroupImage(4)},
-        {"three nodes twice: the second group wins", Document(Group(1) + Group(100)), GroupImage(100)},
+         PatternImage(4)},
+        {"three nodes twice: the second group wins", Document(Group(1) + Group(100)), PatternImage(100)},
         {"root without children", "<Arrays/>", Pattern()},
         {"root with white space only", "<Arrays>\r\n  \n</Arrays>\n", Pattern()},
     };
@@ -181,7 +172,7 @@ TEST(ConfigReader, ElementTextBecomesTheLow8BitsOfItsNumber) {
         {"<![CDATA[42]]>", 42}, {"&#32;9", 9},
     };
     std::string node = "<Configuration>";
-    ConfigImage expected = GroupImage(0);
+    ConfigImage expected = PatternImage(0);
     for (std::size_t i = 0; i < kImageArraySize - 1; ++i) {
         std::string text = std::to_string(i);
         if (i < std::size(values)) {
@@ -234,7 +225,7 @@ TEST(ConfigReader, LongCommentsDoNotStopAFileFromLoading) {
     group.insert(group.find("<c0>"), "<!-- " + std::string(48 * 1024, 'x') + " -->\n");
     ConfigImage image;
     EXPECT_EQ(Load(Document(group), image), LoadOutcome::Loaded);
-    EXPECT_EQ(image, GroupImage(2));
+    EXPECT_EQ(image, PatternImage(2));
 }
 
 // ---- Files on disk ----
@@ -288,7 +279,7 @@ TEST(ConfigReader, LoadsFromAFileWhoseNameNeedsUtf8) {
     WriteWholeFile(path, Document(Group(5)));
     ConfigImage image;
     EXPECT_EQ(LoadConfiguration(path, image), LoadOutcome::Loaded);
-    EXPECT_EQ(image, GroupImage(5));
+    EXPECT_EQ(image, PatternImage(5));
 }
 
 TEST(ConfigReader, OutcomeTexts) {

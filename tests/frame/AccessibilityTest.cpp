@@ -24,12 +24,8 @@ protected:
 };
 
 TEST_F(AccessibilityTest, EveryControlIsNamedByItsMeaning) {
-    ConfigImage memory;
-    memory.Configuration[ModuleFunctionOffset(3)] = 2;
-    memory.Configuration[SwitchFunctionOffset(21)] = 32;
-    memory.Modifier[2] = 1;
-    memory.UsageID[2] = 0x3A;  // slot 3, module 3's first UP: ctl+F1
-    PlugBoard(0, "VK1", memory);
+    PlugBoard(0, "VK1",
+              TestImage().ModuleFunction(3, 2).SwitchFunction(21, 32).Slot(3, ModifierBit::Ctrl, 0x3A));  // module 3's first UP: ctl+F1
     Start();
 
     const std::pair<wxWindow*, const char*> kNames[] = {

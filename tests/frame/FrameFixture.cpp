@@ -157,20 +157,14 @@ SimulatedPlatform::DeviceId FrameTest::PlugBoard(int n, const std::string& seria
 }
 
 ConfigImage SampleBoardMemory(std::uint8_t seed) {
-    ConfigImage memory;
-    memory.Configuration[ModuleFunctionOffset(1)] = 2;
-    memory.Configuration[ModuleRatioOffset(1)] = 3;
-    memory.Configuration[SwitchFunctionOffset(17)] = 16;
-    memory.Configuration[ConfigByte::Length] = static_cast<std::uint8_t>(20 + seed);
-    memory.Configuration[ConfigByte::Space] = static_cast<std::uint8_t>(30 + seed);
-    memory.Configuration[ConfigByte::FirmwareHigh] = 15;
-    memory.Configuration[ConfigByte::FirmwareLow] = seed;
-    memory.Configuration[50] = 77;
-    for (std::size_t i = 0; i < kImageArraySize; ++i) {
-        memory.Modifier[i] = static_cast<std::uint8_t>((i + seed) % 8);
-        memory.UsageID[i] = static_cast<std::uint8_t>(0x04 + (i + seed) % 26);
-    }
-    return memory;
+    return TestImage()
+        .ModuleFunction(1, 2)
+        .ModuleRatio(1, 3)
+        .SwitchFunction(17, 16)
+        .Timing(static_cast<std::uint8_t>(20 + seed), static_cast<std::uint8_t>(30 + seed))
+        .Firmware(15, seed)
+        .Byte(50, 77)
+        .Keys(seed);
 }
 
 ConfigImage AsFetchedFrom(ConfigImage memory) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestImage.h"
 #include "device/SimulatedPlatform.h"
 #include "frame/VelkorFrm.h"
 

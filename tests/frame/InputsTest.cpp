@@ -15,16 +15,9 @@ namespace {
 constexpr bool U = true;   // usable: enabled, labelled with the slot's key stroke
 constexpr bool I = false;  // idle: disabled, labelled " "
 
-// A key stroke of its own in every slot (A..Z, then with Ctrl, then with
-// Shift), so that a label left from another slot or an earlier state shows.
-ConfigImage WithDistinctSlots() {
-    ConfigImage image;
-    for (std::size_t i = 0; i < kImageArraySize; ++i) {
-        image.UsageID[i] = static_cast<std::uint8_t>(0x04 + i % 26);
-        image.Modifier[i] = static_cast<std::uint8_t>(i / 26);
-    }
-    return image;
-}
+// A key stroke of its own in every slot, so that a label left from another
+// slot or an earlier state shows.
+ConfigImage WithDistinctSlots() { return TestImage().Keys(0); }
 
 struct ModuleRowCase {
     int selection;
@@ -158,12 +151,7 @@ TEST_F(InputsTest, RatioChoiceShowsTheRatioByteWhileAnEncoderFunctionIsShown) {
     constexpr Case kCases[] = {{0, 0}, {1, 0}, {3, 2}, {8, 7}, {9, kNoSelection}, {255, kNoSelection}};
     Start();
     for (const Case& c : kCases) {
-        ConfigImage memory;
-        for (int m = 1; m <= kModuleCount; ++m) {
-            memory.Configuration[ModuleFunctionOffset(m)] = 1;  // "Encoder"
-            memory.Configuration[ModuleRatioOffset(m)] = c.ratioByte;
-        }
-        ReadBoardHolding(memory);
+        ReadBoardHolding(TestImage().EveryModule(1).EveryRatio(c.ratioByte));  // "Encoder"
         for (int m = 1; m <= kModuleCount; ++m) {
             SCOPED_TRACE("module " + std::to_string(m) + ", ratio byte " + std::to_string(c.ratioByte));
             EXPECT_TRUE(frame->RatioChoice(m)->IsEnabled());
@@ -256,14 +244,9 @@ TEST_F(InputsTest, SwitchRowsFollowTheFunctionByteOnARead) {
 TEST_F(InputsTest, SwitchWithoutSelectionShowsNoKeysOfTheConfigurationShownBefore) {
     // Every switch "ON - OFF" with one set of keys, then a board whose switch
     // bytes no item shows: no button may keep a key the image no longer holds.
-    ConfigImage first = WithDistinctSlots();
-    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) first.Configuration[SwitchFunctionOffset(k)] = 32;
-    PlugBoard(0, "VK1", first);
+    PlugBoard(0, "VK1", TestImage(WithDistinctSlots()).EverySwitch(32));
     Start();
-    ConfigImage second;
-    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) second.Configuration[SwitchFunctionOffset(k)] = 8;
-
-    ReadBoardHolding(second);
+    ReadBoardHolding(TestImage().EverySwitch(8));
 
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k)
         for (int slot : {SwitchOnSlot(k), SwitchOffSlot(k)}) {

@@ -134,11 +134,6 @@ protected:
     }
 };
 
-ConfigImage WithByte(ConfigImage memory, std::size_t offset, std::uint8_t value) {
-    memory.Configuration[offset] = value;
-    return memory;
-}
-
 void Activate(LatePagesTest& t) { t.Activate(); }
 
 const History kHistories[] = {
@@ -148,10 +143,10 @@ const History kHistories[] = {
     {"ReadTwoImages", SampleBoardMemory(1),  // the second refresh changes what the first set
      [](LatePagesTest& t) {
          t.Activate();
-         t.Window().Image() = WithByte(SampleBoardMemory(2), SwitchFunctionOffset(32), 16);
+         t.Window().Image() = TestImage(SampleBoardMemory(2)).SwitchFunction(32, 16);
          t.Window().UpdateButtons();
      }},
-    {"KeySetOfTheBoard", WithByte(SampleBoardMemory(1), ConfigByte::KeySet, 1), Activate},
+    {"KeySetOfTheBoard", TestImage(SampleBoardMemory(1)).Byte(ConfigByte::KeySet, 1).Build(), Activate},
     {"KeySetToggledOnce", SampleBoardMemory(1),
      [](LatePagesTest& t) {
          t.Activate();
@@ -163,7 +158,7 @@ const History kHistories[] = {
          t.ClickOnFrame(ids::WxButton71);
          t.ClickOnFrame(ids::WxButton71);
      }},
-    {"OverrunOn", WithByte(SampleBoardMemory(1), ConfigByte::Overrun, 1), Activate},
+    {"OverrunOn", TestImage(SampleBoardMemory(1)).Byte(ConfigByte::Overrun, 1).Build(), Activate},
 };
 
 TEST_P(LatePageHistory, BuiltLateShowsWhatItWouldHaveShownBuiltAtStart) {

@@ -148,10 +148,10 @@ TEST_F(ParametersTest, OverrunToggleFromEachStartingByte) {
 }
 
 TEST_F(ParametersTest, KeySetToggleLocksAndUnlocksEverySlotAndKeepsTheirLook) {
-    ConfigImage memory;
-    memory.Configuration[ModuleFunctionOffset(1)] = 1;  // "Encoder": slots 1 and 9 usable, the rest idle
-    memory.UsageID[0] = 0x04;
-    memory.UsageID[16] = 0x05;  // idle slot 17 keeps its key and its blank label
+    const ConfigImage memory = TestImage()
+                                   .ModuleFunction(1, 1)  // "Encoder": slots 1 and 9 usable, the rest idle
+                                   .Usage(1, 0x04)
+                                   .Usage(17, 0x05);  // idle slot 17 keeps its key and its blank label
     PlugBoard(0, "VK1", memory);
     Start();
     Click(frame->SlotButton(1));  // armed before the switch, which disarms it

@@ -23,25 +23,16 @@ namespace {
 
 // An image in which every kind of byte has something to show.
 ConfigImage Configured(std::uint8_t seed) {
-    ConfigImage image;
     const std::uint8_t kModuleFunctions[] = {1, 2, 4, 8, 16, 32, 0, 2};
     const std::uint8_t kSwitchFunctions[] = {16, 32, 0};
-    for (int m = 1; m <= kModuleCount; ++m) {
-        image.Configuration[ModuleFunctionOffset(m)] = kModuleFunctions[m - 1];
-        image.Configuration[ModuleRatioOffset(m)] = static_cast<std::uint8_t>(1 + (m + seed) % 8);
-    }
-    for (int k = kFirstSwitch; k <= kLastSwitch; ++k)
-        image.Configuration[SwitchFunctionOffset(k)] = kSwitchFunctions[(k + seed) % 3];
-    image.Configuration[ConfigByte::Length] = static_cast<std::uint8_t>(20 + seed);
-    image.Configuration[ConfigByte::Space] = static_cast<std::uint8_t>(30 + seed);
-    image.Configuration[ConfigByte::Overrun] = seed % 2;
-    image.Configuration[ConfigByte::FirmwareHigh] = 15;
-    image.Configuration[ConfigByte::FirmwareLow] = seed;
-    for (std::size_t i = 0; i < kImageArraySize; ++i) {
-        image.Modifier[i] = static_cast<std::uint8_t>((i + seed) % 8);
-        image.UsageID[i] = static_cast<std::uint8_t>(0x04 + (i + seed) % 26);
-    }
-    return image;
+    TestImage image;
+    for (int m = 1; m <= kModuleCount; ++m)
+        image.ModuleFunction(m, kModuleFunctions[m - 1]).ModuleRatio(m, static_cast<std::uint8_t>(1 + (m + seed) % 8));
+    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) image.SwitchFunction(k, kSwitchFunctions[(k + seed) % 3]);
+    return image.Timing(static_cast<std::uint8_t>(20 + seed), static_cast<std::uint8_t>(30 + seed))
+        .Byte(ConfigByte::Overrun, seed % 2)
+        .Firmware(15, seed)
+        .Keys(seed);
 }
 
 // The document with the first line that contains token left out.

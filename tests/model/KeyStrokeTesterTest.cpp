@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestImage.h"
 #include "model/KeyStrokeTester.h"
 #include "model/SlotPlaces.h"
 
@@ -24,27 +25,17 @@ TEST(SlotPlaces, NameEachSlotByItsInputAndColumn) {
 }
 
 // Module 1 "Encoder" (slots 1 and 9 in use), switch 17 "Pushbutton" (On only).
-ConfigImage TwoInputs() {
-    ConfigImage image;
-    image.Configuration[ModuleFunctionOffset(1)] = 1;
-    image.Configuration[SwitchFunctionOffset(17)] = 16;
-    return image;
-}
-
-void Put(ConfigImage& image, int slot, std::uint8_t modifiers, std::uint8_t usage) {
-    image.Modifier[static_cast<std::size_t>(slot - 1)] = modifiers;
-    image.UsageID[static_cast<std::size_t>(slot - 1)] = usage;
-}
+TestImage TwoInputs() { return TestImage().ModuleFunction(1, 1).SwitchFunction(17, 16); }
 
 TEST(SlotsSending, MatchUsageAndCtrlShiftAltOfTheSlotsInUse) {
-    ConfigImage image = TwoInputs();
-    Put(image, 1, ModifierBit::Ctrl, 0x3A);   // ctl+F1 on module 1 UP
-    Put(image, 9, 0, 0x3A);                   // F1 on module 1 DOWN
-    Put(image, 33, ModifierBit::Ctrl, 0x3A);  // ctl+F1 again, on switch 17 On: a likely mistake
-    Put(image, 41, 0, 0x04);                  // A on switch 17 Off, which "Pushbutton" does not use
-    Put(image, 17, 0, 0x05);                  // B on module 1's third slot, unused by "Encoder"
-    image.Configuration[ModuleFunctionOffset(2)] = 3;  // no function has byte 3: shown like "Encoder"
-    Put(image, 2, 0xF8, 0x06);                // C with bits the board ignores
+    const ConfigImage image = TwoInputs()
+                                  .Slot(1, ModifierBit::Ctrl, 0x3A)   // ctl+F1 on module 1 UP
+                                  .Slot(9, 0, 0x3A)                   // F1 on module 1 DOWN
+                                  .Slot(33, ModifierBit::Ctrl, 0x3A)  // ctl+F1 again, on switch 17 On: a likely mistake
+                                  .Slot(41, 0, 0x04)                  // A on switch 17 Off, which "Pushbutton" does not use
+                                  .Slot(17, 0, 0x05)                  // B on module 1's third slot, unused by "Encoder"
+                                  .ModuleFunction(2, 3)               // no function has byte 3: shown like "Encoder"
+                                  .Slot(2, 0xF8, 0x06);               // C with bits the board ignores
 
     EXPECT_EQ(SlotsSending(image, 0x3A, ModifierBit::Ctrl), (std::vector<int>{1, 33}));
     EXPECT_EQ(SlotsSending(image, 0x3A, 0), (std::vector<int>{9}));
@@ -56,9 +47,7 @@ TEST(SlotsSending, MatchUsageAndCtrlShiftAltOfTheSlotsInUse) {
 }
 
 TEST(KeyStrokeTester, CountsPerInputWithTheRateOverTheLastSecond) {
-    ConfigImage image = TwoInputs();
-    Put(image, 1, 0, 0x04);
-    Put(image, 33, 0, 0x04);
+    const ConfigImage image = TwoInputs().Slot(1, 0, 0x04).Slot(33, 0, 0x04);
     KeyStrokeTester tester;
     const Clock::time_point t0{};
     for (int i = 0; i < 5; ++i) tester.Record(image, 0x04, 0, "A", t0 + milliseconds(100 * i));
@@ -91,9 +80,7 @@ TEST(KeyStrokeTester, KeepsTheNewestHundredStrokes) {
 }
 
 TEST(KeyStrokeTester, WithTheFixedKeySetMatchesNoSlot) {
-    ConfigImage image = TwoInputs();
-    Put(image, 1, 0, 0x04);
-    image.Configuration[ConfigByte::KeySet] = 1;
+    const ConfigImage image = TwoInputs().Slot(1, 0, 0x04).Byte(ConfigByte::KeySet, 1);
     KeyStrokeTester tester;
     EXPECT_TRUE(BoardSendsFixedKeySet(image));
     EXPECT_TRUE(tester.Record(image, 0x04, 0, "A", Clock::time_point{}).slots.empty());
