@@ -27,41 +27,44 @@ file(WRITE "${_expected}/dump_wrong_root.txt" "${_wrong_root_text}"
 file(WRITE "${_expected}/version.txt" "velkor-cli ${PROJECT_VERSION}\n")
 
 # What show says about the known image: every function and role, values outside
-# their encodings, and no slot that the input's function leaves idle.
-file(WRITE "${_expected}/show_golden_lines.txt" [=[
+# their encodings, and no slot that the input's function leaves idle.  Each
+# {modifier bits, usage} of the image's slots is shown as the key-label rows
+# say; an empty label shows as "(none)".
+include(${VELKOR_TEST_SUPPORT_DIR}/KeyLabelRows.cmake)
+set(_show_golden [=[
 = Configuration file successfully loaded
 = Module 1: Encoder, ratio 1:1 (stored as 0)
-=   UP (slot 1): A
-=   DOWN (slot 9): I
+=   UP (slot 1): {0x00, 0x04}
+=   DOWN (slot 9): {0x00, 0x0C}
 = Module 2: Dual Encoder, ratio 1:2
-=   second DOWN (slot 26): ctl+Z
+=   second DOWN (slot 26): {0x01, 0x1D}
 = Module 3: Encoder + PushBtn, ratio 1:3
-=   push (slot 19): shft+S
+=   push (slot 19): {0x02, 0x16}
 = Module 4: Encoder + Switch, ratio 1:4
-=   On (slot 20): ctl+shft+T
-=   Off (slot 28): ctl+shft+2
+=   On (slot 20): {0x03, 0x17}
+=   Off (slot 28): {0x03, 0x1F}
 = Module 5: Pushbutton
-=   push (slot 5): alt+E
-=   second push (slot 21): alt+U
+=   push (slot 5): {0x04, 0x08}
+=   second push (slot 21): {0x04, 0x18}
 = Module 6: Switch (ON + OFF)
-=   second Off (slot 30): alt+ctl+4
+=   second Off (slot 30): {0x05, 0x21}
 = Module 7: -
 = Module 8: unknown function 3, unknown ratio 9
-=   UP (slot 8): alt+ctl+shft+H
-=   DOWN (slot 16): alt+ctl+shft+P
+=   UP (slot 8): {0x07, 0x0B}
+=   DOWN (slot 16): {0x07, 0x13}
 = Switch 17: Pushbutton
-=   On (slot 33): 7
+=   On (slot 33): {0x00, 0x24}
 = Switch 18: ON - OFF
-=   Off (slot 42): ctl+-_key
+=   Off (slot 42): {0x01, 0x2D}
 = Switch 19: -
 = Switch 20: unknown function 8
 = Switch 25: ON - OFF
-=   On (slot 49): '@key
+=   On (slot 49): {0x00, 0x34}
 = Switch 26: Pushbutton
-=   On (slot 50): ctl+^key
+=   On (slot 50): {0x01, 0x35}
 = Switch 29: ON - OFF
-=   Off (slot 61): alt+Enter
-=   Off (slot 62): alt+ctl+
+=   Off (slot 61): {0x04, 0x58}
+=   Off (slot 62): {0x05, 0x46}
 =   Off (slot 63): (none)
 = Switch 32: unknown function 255
 = Length: 10 ms
@@ -86,6 +89,8 @@ file(WRITE "${_expected}/show_golden_lines.txt" [=[
 ! (slot 56)
 ! (slot 64)
 ]=])
+velkor_fill_key_labels(_show_golden)
+file(WRITE "${_expected}/show_golden_lines.txt" "${_show_golden}")
 
 velkor_cli_test(file.check_loaded ARGS check golden.xml FILES ${_golden} EXIT 0 STDOUT_SAME ${_expected}/check_loaded.txt)
 velkor_cli_test(file.check_not_loaded ARGS check wrong.xml FILES ${_wrong_root} EXIT 1

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FrameFixture.h"
+#include "KeyLabelRows.h"
 #include "frame/Shortcuts.h"
 #include "frame/VelkorIds.h"
 
@@ -57,33 +58,33 @@ protected:
     wxUIActionSimulator simulator;
 };
 
+// The key stroke a key stores; its slot then shows the label the key-label rows give it.
 struct RealKeyCase {
     const char* what;
     int key;        // as wxUIActionSimulator::Char takes it
     int modifiers;  // pressed by the simulator around the key
     std::uint8_t modifierBits;
     std::uint8_t usage;
-    const char* label;
 };
 
 // Xvfb's keymap is a US one: '\' is the key that UK keyboards label #~.
 const RealKeyCase kRealKeys[] = {
-    {"a letter", 'a', wxMOD_NONE, 0, 0x04, " A"},
-    {"the same letter again, into the next slot", 'a', wxMOD_NONE, 0, 0x04, " A"},
-    {"Shift and a letter", 'a', wxMOD_SHIFT, 2, 0x04, " shft+A"},
-    {"Shift and 3 (# on this layout)", '#', wxMOD_SHIFT, 2, 0x20, " shft+3"},
-    {"Ctrl, Shift and F1", WXK_F1, wxMOD_CONTROL | wxMOD_SHIFT, 3, 0x3A, " ctl+shft+F1"},
-    {"Alt and Left", WXK_LEFT, wxMOD_ALT, 4, 0x50, " alt+Left"},
-    {"Ctrl, Alt and End", WXK_END, wxMOD_CONTROL | wxMOD_ALT, 5, 0x4D, " alt+ctl+End"},
-    {"Return, which would click the button", WXK_RETURN, wxMOD_NONE, 0, 0x28, " Enter"},
-    {"space, which would click the button", ' ', wxMOD_NONE, 0, 0x2C, " Spc"},
-    {"Tab, which would move the focus", WXK_TAB, wxMOD_NONE, 0, 0x2B, " Tab"},
-    {"Shift and Tab", WXK_TAB, wxMOD_SHIFT, 2, 0x2B, " shft+Tab"},
-    {"Escape", WXK_ESCAPE, wxMOD_NONE, 0, 0x29, " Esc"},
-    {"Backspace", WXK_BACK, wxMOD_NONE, 0, 0x2A, " Bspc"},
-    {"keypad multiply", WXK_NUMPAD_MULTIPLY, wxMOD_NONE, 0, 0x55, " Num*"},
-    {"the key by Enter", '\\', wxMOD_NONE, 0, 0x32, " #~key"},
-    {"F12", WXK_F12, wxMOD_NONE, 0, 0x45, " F12"},
+    {"a letter", 'a', wxMOD_NONE, 0, 0x04},
+    {"the same letter again, into the next slot", 'a', wxMOD_NONE, 0, 0x04},
+    {"Shift and a letter", 'a', wxMOD_SHIFT, 2, 0x04},
+    {"Shift and 3 (# on this layout)", '#', wxMOD_SHIFT, 2, 0x20},
+    {"Ctrl, Shift and F1", WXK_F1, wxMOD_CONTROL | wxMOD_SHIFT, 3, 0x3A},
+    {"Alt and Left", WXK_LEFT, wxMOD_ALT, 4, 0x50},
+    {"Ctrl, Alt and End", WXK_END, wxMOD_CONTROL | wxMOD_ALT, 5, 0x4D},
+    {"Return, which would click the button", WXK_RETURN, wxMOD_NONE, 0, 0x28},
+    {"space, which would click the button", ' ', wxMOD_NONE, 0, 0x2C},
+    {"Tab, which would move the focus", WXK_TAB, wxMOD_NONE, 0, 0x2B},
+    {"Shift and Tab", WXK_TAB, wxMOD_SHIFT, 2, 0x2B},
+    {"Escape", WXK_ESCAPE, wxMOD_NONE, 0, 0x29},
+    {"Backspace", WXK_BACK, wxMOD_NONE, 0, 0x2A},
+    {"keypad multiply", WXK_NUMPAD_MULTIPLY, wxMOD_NONE, 0, 0x55},
+    {"the key by Enter", '\\', wxMOD_NONE, 0, 0x32},
+    {"F12", WXK_F12, wxMOD_NONE, 0, 0x45},
 };
 
 TEST_F(KeyCaptureRealEventsTest, KeyPressedOnTheArmedSlotsButtonIsCapturedAndGoesNoFurther) {
@@ -110,7 +111,7 @@ TEST_F(KeyCaptureRealEventsTest, KeyPressedOnTheArmedSlotsButtonIsCapturedAndGoe
         Settle();
 
         EXPECT_TRUE(frame->Image() == expected);
-        EXPECT_EQ(button->GetLabel(), c.label);
+        EXPECT_EQ(button->GetLabel(), KeyLabelOf(c.modifierBits, c.usage));
         EXPECT_EQ(frame->ArmedSlot(), 0) << "the key clicked the button and armed the slot again";
         EXPECT_EQ(button->GetBackgroundColour(), kNotArmed);
         EXPECT_EQ(wxWindow::FindFocus(), button) << "the key moved the focus";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FrameFixture.h"
+#include "KeyLabelRows.h"
 #include "frame/VelkorIds.h"
 #include "model/InputFunctions.h"
 
@@ -19,14 +20,7 @@ const wxColour kArmed(240, 200, 200);
 
 // Every input in use and a key in every slot.
 ConfigImage EverythingInUse() {
-    ConfigImage image;
-    for (int m = 1; m <= kModuleCount; ++m) {
-        image.Configuration[ModuleFunctionOffset(m)] = 2;  // "Dual Encoder"
-        image.Configuration[ModuleRatioOffset(m)] = 4;
-    }
-    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) image.Configuration[SwitchFunctionOffset(k)] = 32;
-    for (std::size_t i = 0; i < kImageArraySize; ++i) image.UsageID[i] = static_cast<std::uint8_t>(0x04 + i % 26);
-    return image;
+    return TestImage().EveryModule(2).EveryRatio(4).EverySwitch(32).LetterKeys(0);  // modules "Dual Encoder"
 }
 
 class RefreshTest : public FrameTest {
@@ -59,17 +53,12 @@ TEST_F(RefreshTest, AllFunctionsZeroShowsEveryInputUnused) {
 }
 
 TEST_F(RefreshTest, DualEncoderShowsItsRatioAndItsFourKeys) {
-    ConfigImage memory;
-    memory.Configuration[ModuleFunctionOffset(1)] = 2;
-    memory.Configuration[ModuleRatioOffset(1)] = 3;
     const int kSlots[] = {1, 9, 17, 25};
-    const char* const kLabels[] = {" A", " ctl+B", " shft+F2", " alt+Spc"};
     const std::uint8_t kModifiers[] = {0, 1, 2, 4};
     const std::uint8_t kUsages[] = {0x04, 0x05, 0x3B, 0x2C};
-    for (std::size_t i = 0; i < 4; ++i) {
-        memory.Modifier[static_cast<std::size_t>(kSlots[i] - 1)] = kModifiers[i];
-        memory.UsageID[static_cast<std::size_t>(kSlots[i] - 1)] = kUsages[i];
-    }
+    TestImage memory;
+    memory.ModuleFunction(1, 2).ModuleRatio(1, 3);
+    for (std::size_t i = 0; i < 4; ++i) memory.Slot(kSlots[i], kModifiers[i], kUsages[i]);
     PlugBoard(0, "VK1", memory);
 
     Start();
@@ -79,7 +68,7 @@ TEST_F(RefreshTest, DualEncoderShowsItsRatioAndItsFourKeys) {
     EXPECT_EQ(frame->RatioChoice(1)->GetStringSelection(), "1:3");
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(frame->SlotButton(kSlots[i])->IsEnabled()) << "slot " << kSlots[i];
-        EXPECT_EQ(frame->SlotButton(kSlots[i])->GetLabel(), kLabels[i]) << "slot " << kSlots[i];
+        EXPECT_EQ(frame->SlotButton(kSlots[i])->GetLabel(), KeyLabelOf(kModifiers[i], kUsages[i])) << "slot " << kSlots[i];
     }
 }
 
@@ -132,14 +121,8 @@ TEST_F(RefreshTest, ShowsTheTimingOverrunAndFirmwareBytes) {
     Start();
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string("firmware ") + c.firmwareText);
-        ConfigImage memory;
-        memory.Configuration[ConfigByte::Length] = c.length;
-        memory.Configuration[ConfigByte::Space] = c.space;
-        memory.Configuration[ConfigByte::Overrun] = c.overrun;
-        memory.Configuration[ConfigByte::FirmwareHigh] = c.firmwareHigh;
-        memory.Configuration[ConfigByte::FirmwareLow] = c.firmwareLow;
-
-        ReadBoardHolding(memory);
+        ReadBoardHolding(
+            TestImage().Timing(c.length, c.space).Byte(ConfigByte::Overrun, c.overrun).Firmware(c.firmwareHigh, c.firmwareLow));
 
         EXPECT_EQ(Shown(ids::WxEdit1), c.lengthText);
         EXPECT_EQ(Shown(ids::WxEdit2), c.spaceText);
@@ -151,9 +134,7 @@ TEST_F(RefreshTest, ShowsTheTimingOverrunAndFirmwareBytes) {
         EXPECT_EQ(frame->Image().Configuration[ConfigByte::Overrun], c.overrun);
     }
     // An overrun of 7 as read counts as on: the next click turns it off.
-    ConfigImage memory;
-    memory.Configuration[ConfigByte::Overrun] = 7;
-    ReadBoardHolding(memory);
+    ReadBoardHolding(TestImage().Byte(ConfigByte::Overrun, 7));
     Click(ids::WxButton72);
     EXPECT_EQ(frame->Image().Configuration[ConfigByte::Overrun], 0);
     EXPECT_EQ(Shown(ids::WxButton72), "OFF");
@@ -163,9 +144,7 @@ TEST_F(RefreshTest, FieldShowingTypedTextGetsTheReadValue) {
     // The field shows "7" as typed with a space; the board also holds 7.
     Start();
     TypeInto(ids::WxEdit1, " 7");
-    ConfigImage memory;
-    memory.Configuration[ConfigByte::Length] = 7;
-    ReadBoardHolding(memory);
+    ReadBoardHolding(TestImage().Byte(ConfigByte::Length, 7));
     EXPECT_EQ(Shown(ids::WxEdit1), "7");
     EXPECT_EQ(frame->Image().Configuration[ConfigByte::Length], 7);
 }
@@ -184,15 +163,16 @@ TEST_F(RefreshTest, ReadDisarmsTheArmedSlot) {
 }
 
 TEST_F(RefreshTest, BytesOutsideTheirEncodingsAreShownAsFarAsPossibleAndKept) {
-    ConfigImage memory = EverythingInUse();
-    memory.Configuration[ModuleFunctionOffset(2)] = 3;  // two bits: no function
-    memory.Configuration[ModuleRatioOffset(2)] = 0;
-    memory.Configuration[ModuleRatioOffset(3)] = 9;
-    memory.Configuration[SwitchFunctionOffset(20)] = 8;
-    for (std::size_t reserved : {8, 15, 44, 45}) memory.Configuration[reserved] = static_cast<std::uint8_t>(200 + reserved);
-    memory.Configuration[ConfigByte::KeySet] = 2;
-    memory.Configuration[ConfigByte::Overrun] = 7;
-    memory.Modifier[0] = 0xFF;
+    TestImage built(EverythingInUse());
+    built.ModuleFunction(2, 3)  // two bits: no function
+        .ModuleRatio(2, 0)
+        .ModuleRatio(3, 9)
+        .SwitchFunction(20, 8)
+        .Byte(ConfigByte::KeySet, 2)
+        .Byte(ConfigByte::Overrun, 7)
+        .Modifier(1, 0xFF);
+    for (std::size_t reserved : {8, 15, 44, 45}) built.Byte(reserved, static_cast<std::uint8_t>(200 + reserved));
+    const ConfigImage memory = built;
     const auto board = PlugBoard(0, "VK1", memory);
     Start();
     const ConfigImage asRead = frame->Image();
@@ -202,7 +182,7 @@ TEST_F(RefreshTest, BytesOutsideTheirEncodingsAreShownAsFarAsPossibleAndKept) {
     EXPECT_TRUE(frame->RatioChoice(3)->IsEnabled());
     EXPECT_EQ(frame->RatioChoice(3)->GetSelection(), kNoSelection);
     EXPECT_EQ(frame->SwitchFunctionChoice(20)->GetSelection(), kNoSelection);
-    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), " alt+ctl+shft+A");
+    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), KeyLabelOf(0xFF, 0x04));
 
     // Written back unchanged.
     for (std::size_t byte = 0; byte < ConfigByte::BoardBlockSize; ++byte)

@@ -3,9 +3,11 @@
 // carrying what wxGTK reports under X11; KeyCaptureRealEventsTest sends real ones.
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "FrameFixture.h"
+#include "KeyLabelRows.h"
 #include "frame/KeyChooser.h"
 #include "frame/VelkorIds.h"
 
@@ -50,11 +52,7 @@ protected:
 
     // A board whose module 1 uses slot 1, which holds ctl+C.
     void StartWithCtrlCInSlotOne() {
-        ConfigImage memory;
-        memory.Configuration[ModuleFunctionOffset(1)] = 2;
-        memory.Modifier[0] = 1;
-        memory.UsageID[0] = 0x06;
-        PlugBoard(0, "VK1", memory);
+        PlugBoard(0, "VK1", TestImage().ModuleFunction(1, 2).Slot(1, ModifierBit::Ctrl, 0x06));
         Start();
     }
 
@@ -65,38 +63,38 @@ protected:
     }
 };
 
+// What the key stroke stores; the slot then shows the label the key-label rows give it.
 struct CaptureCase {
     const char* what;
     SyntheticKey key;
     std::uint8_t modifierBits;
     std::uint8_t usage;
-    const char* label;
 };
 
 const CaptureCase kCaptures[] = {
-    {"a letter", {'A', kX11A}, 0, 0x04, " A"},
-    {"Ctrl", {'A', kX11A, kCtrl}, 1, 0x04, " ctl+A"},
-    {"Shift", {'A', kX11A, kShift}, 2, 0x04, " shft+A"},
-    {"Ctrl and Shift", {WXK_F1, kX11F1, kCtrl | kShift}, 3, 0x3A, " ctl+shft+F1"},
-    {"Alt", {'A', kX11A, kAlt}, 4, 0x04, " alt+A"},
-    {"Ctrl and Alt", {WXK_TAB, kX11Tab, kCtrl | kAlt}, 5, 0x2B, " alt+ctl+Tab"},
-    {"Alt and Shift", {'A', kX11A, kAlt | kShift}, 6, 0x04, " alt+shft+A"},
-    {"all three", {WXK_RIGHT, kX11Right, kShift | kAlt | kCtrl}, 7, 0x4F, " alt+ctl+shft+Right"},
-    {"a key without usage: Super", {WXK_WINDOWS_LEFT, kX11LeftSuper, kCtrl}, 1, 0, " ctl+"},
+    {"a letter", {'A', kX11A}, 0, 0x04},
+    {"Ctrl", {'A', kX11A, kCtrl}, 1, 0x04},
+    {"Shift", {'A', kX11A, kShift}, 2, 0x04},
+    {"Ctrl and Shift", {WXK_F1, kX11F1, kCtrl | kShift}, 3, 0x3A},
+    {"Alt", {'A', kX11A, kAlt}, 4, 0x04},
+    {"Ctrl and Alt", {WXK_TAB, kX11Tab, kCtrl | kAlt}, 5, 0x2B},
+    {"Alt and Shift", {'A', kX11A, kAlt | kShift}, 6, 0x04},
+    {"all three", {WXK_RIGHT, kX11Right, kShift | kAlt | kCtrl}, 7, 0x4F},
+    {"a key without usage: Super", {WXK_WINDOWS_LEFT, kX11LeftSuper, kCtrl}, 1, 0},
     // GTK may report Super as Alt; the physical key decides, so it is captured.
-    {"Super reported as Alt", {WXK_ALT, kX11LeftSuper}, 0, 0, " "},
-    {"Print Screen", {WXK_PRINT, kX11PrintScreen, kShift}, 2, 0, " shft+"},
-    {"the key at A in another layout", {'Q', kX11A}, 0, 0x04, " A"},
-    {"keypad 1 with NumLock off", {WXK_NUMPAD_END, kX11Keypad1}, 0, 0x4D, " End"},
-    {"keypad 1 with NumLock on", {WXK_NUMPAD1, kX11Keypad1}, 0, 0x59, " Num1"},
-    {"keypad point with NumLock off", {WXK_NUMPAD_DELETE, kX11KeypadPoint}, 0, 0x4C, " Del"},
-    {"keypad point with NumLock on", {WXK_NUMPAD_DECIMAL, kX11KeypadPoint}, 0, 0x63, " Num."},
+    {"Super reported as Alt", {WXK_ALT, kX11LeftSuper}, 0, 0},
+    {"Print Screen", {WXK_PRINT, kX11PrintScreen, kShift}, 2, 0},
+    {"the key at A in another layout", {'Q', kX11A}, 0, 0x04},
+    {"keypad 1 with NumLock off", {WXK_NUMPAD_END, kX11Keypad1}, 0, 0x4D},
+    {"keypad 1 with NumLock on", {WXK_NUMPAD1, kX11Keypad1}, 0, 0x59},
+    {"keypad point with NumLock off", {WXK_NUMPAD_DELETE, kX11KeypadPoint}, 0, 0x4C},
+    {"keypad point with NumLock on", {WXK_NUMPAD_DECIMAL, kX11KeypadPoint}, 0, 0x63},
     // A layout with a decimal comma reports the same key as the separator.
-    {"keypad point with NumLock on, German layout", {WXK_NUMPAD_SEPARATOR, kX11KeypadPoint}, 0, 0x63, " Num."},
-    {"Enter", {WXK_RETURN, kX11Enter}, 0, 0x28, " Enter"},
-    {"keypad Enter", {WXK_NUMPAD_ENTER, kX11KeypadEnter}, 0, 0x28, " Enter"},
-    {"a hardware code no key has", {WXK_NONE, 255, kAlt}, 4, 0, " alt+"},
-    {"a hardware code beyond X's", {WXK_NONE, 70000}, 0, 0, " "},
+    {"keypad point with NumLock on, German layout", {WXK_NUMPAD_SEPARATOR, kX11KeypadPoint}, 0, 0x63},
+    {"Enter", {WXK_RETURN, kX11Enter}, 0, 0x28},
+    {"keypad Enter", {WXK_NUMPAD_ENTER, kX11KeypadEnter}, 0, 0x28},
+    {"a hardware code no key has", {WXK_NONE, 255, kAlt}, 4, 0},
+    {"a hardware code beyond X's", {WXK_NONE, 70000}, 0, 0},
 };
 
 TEST_F(SlotCaptureTest, CaptureStoresTheKeyAndModifiersAndRelabelsTheSlot) {
@@ -114,15 +112,14 @@ TEST_F(SlotCaptureTest, CaptureStoresTheKeyAndModifiersAndRelabelsTheSlot) {
         EXPECT_FALSE(PressKey(c.key)) << "a captured key must not reach the focused button";
 
         EXPECT_TRUE(frame->Image() == expected);
-        EXPECT_EQ(frame->SlotButton(slot)->GetLabel(), c.label);
+        const char* const label = KeyLabelOf(c.modifierBits, c.usage);
+        EXPECT_EQ(frame->SlotButton(slot)->GetLabel(), label);
         EXPECT_EQ(frame->SlotButton(slot)->GetBackgroundColour(), kNotArmed);
         EXPECT_EQ(frame->ArmedSlot(), 0);
-        captured.emplace_back(slot, c.label);
+        captured.emplace_back(slot, label);
     }
     // Shown from the stored bytes, each slot reads as it did at capture.
-    ConfigImage& image = frame->Image();
-    for (int m = 1; m <= kModuleCount; ++m) image.Configuration[ModuleFunctionOffset(m)] = 32;
-    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) image.Configuration[SwitchFunctionOffset(k)] = 32;
+    frame->Image() = TestImage(frame->Image()).EveryModule(32).EverySwitch(32);
     frame->UpdateButtons();
     for (const auto& [slot, label] : captured) EXPECT_EQ(frame->SlotButton(slot)->GetLabel(), label) << "slot " << slot;
 }
@@ -183,10 +180,7 @@ TEST_F(SlotCaptureTest, EverySlotArmsOnAClickAndDisarmsOnTheNext) {
 }
 
 TEST_F(SlotCaptureTest, KeyWithNoSlotArmedChangesNothingAndWorksAsUsual) {
-    ConfigImage memory;
-    memory.Configuration[ModuleFunctionOffset(1)] = 2;
-    memory.UsageID[0] = 0x05;
-    PlugBoard(0, "VK1", memory);
+    PlugBoard(0, "VK1", TestImage().ModuleFunction(1, 2).Usage(1, 0x05));
     Start();
     ASSERT_TRUE(FocusOn(frame->SlotButton(1)));
     const ConfigImage before = frame->Image();
@@ -245,11 +239,7 @@ TEST_F(SlotCaptureTest, ArmedSlotIsDisarmedWhenItCanNoLongerTakeTheKey) {
         {Action::OtherPage, "another page shown"},        {Action::LoadCancelled, "Load, even cancelled"},
         {Action::Read, "Read"},                           {Action::BoardPicked, "a board picked"},
     };
-    ConfigImage memory;
-    memory.Configuration[ModuleFunctionOffset(1)] = 2;
-    memory.Modifier[8] = 1;
-    memory.UsageID[8] = 0x06;  // slot 9: ctl+C
-    PlugBoard(0, "VK1", memory);
+    PlugBoard(0, "VK1", TestImage().ModuleFunction(1, 2).Slot(9, ModifierBit::Ctrl, 0x06));  // ctl+C
     for (const auto& [action, what] : kCases) {
         SCOPED_TRACE(what);
         Start();
@@ -279,11 +269,12 @@ TEST_F(SlotCaptureTest, ArmedSlotIsDisarmedWhenItCanNoLongerTakeTheKey) {
 
 TEST_F(SlotCaptureTest, ArmedSlotSaysSoAndShowsItsKeyAgainOnceDisarmed) {
     StartWithCtrlCInSlotOne();
-    ASSERT_EQ(frame->SlotButton(1)->GetLabel(), " ctl+C");
+    const wxString ctrlC = KeyLabelOf(ModifierBit::Ctrl, 0x06);
+    ASSERT_EQ(frame->SlotButton(1)->GetLabel(), ctrlC);
     Click(frame->SlotButton(1));
     EXPECT_EQ(frame->SlotButton(1)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
     Click(frame->SlotButton(2));  // the arming moves on
-    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), " ctl+C");
+    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), ctrlC);
     EXPECT_EQ(frame->SlotButton(2)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
     Click(frame->SlotButton(2));
     EXPECT_EQ(frame->SlotButton(2)->GetLabel(), " ");
@@ -293,7 +284,7 @@ TEST_F(SlotCaptureTest, ArmedSlotSaysSoAndShowsItsKeyAgainOnceDisarmed) {
     EXPECT_EQ(frame->ArmedSlot(), 1);
     EXPECT_EQ(frame->SlotButton(1)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
     Click(frame->SlotButton(1));
-    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), " ctl+C");
+    EXPECT_EQ(frame->SlotButton(1)->GetLabel(), ctrlC);
 }
 
 TEST_F(SlotCaptureTest, KeyForAnotherFocusedControlCapturesNothing) {
@@ -325,44 +316,24 @@ TEST_F(SlotCaptureTest, KeyForAnotherFocusedControlCapturesNothing) {
 }
 
 TEST_F(SlotCaptureTest, SlotLabelShowsTheStoredModifiersAndKeyName) {
-    struct Case {
-        std::uint8_t modifier;
-        std::uint8_t usage;
-        const char* label;
-    };
-    const Case kLabels[] = {
-        {0, 0x04, " A"},
-        {1, 0x06, " ctl+C"},
-        {3, 0x3A, " ctl+shft+F1"},
-        {5, 0x2B, " alt+ctl+Tab"},
-        {7, 0x4F, " alt+ctl+shft+Right"},
-        {0, 0, " "},
-        {2, 0, " shft+"},
-        {0x0F, 0x04, " alt+ctl+shft+A"},  // bits above Alt do not show
-        {0xF8, 0x29, " Esc"},
-        {0, 0x58, " Enter"},  // keypad Enter, only from a board or a file
-        {0, 0x31, " \\key"},
-        {0, 0x35, " ^key"},
-        {0, 0x46, " "},  // Print Screen has no name
-        {4, 0xE0, " alt+"},
-        {0, 0x64, " "},
-        {6, 0xFF, " alt+shft+"},
-    };
-    ConfigImage memory;
-    for (int m = 1; m <= kModuleCount; ++m) memory.Configuration[ModuleFunctionOffset(m)] = 32;  // all 32 slots usable
-    for (std::size_t i = 0; i < std::size(kLabels); ++i) {
-        const std::size_t index = i * 2;  // every other slot, so neighbours differ
-        memory.Modifier[index] = kLabels[i].modifier;
-        memory.UsageID[index] = kLabels[i].usage;
-    }
-    PlugBoard(0, "VK1", memory);
+    // Each row in a slot of its own, as many rows at a time as there are
+    // slots; neighbouring rows differ, so a label shown in the wrong slot shows.
     Start();
-    for (std::size_t i = 0; i < std::size(kLabels); ++i) {
-        const int slot = static_cast<int>(i * 2) + 1;
-        EXPECT_EQ(frame->SlotButton(slot)->GetLabel(), kLabels[i].label) << "slot " << slot;
+    for (std::size_t first = 0; first < std::size(kKeyLabelRows); first += kSlotCount) {
+        const std::size_t count = std::min<std::size_t>(kSlotCount, std::size(kKeyLabelRows) - first);
+        TestImage memory;
+        memory.EveryModule(32).EverySwitch(32);  // every slot usable
+        for (std::size_t i = 0; i < count; ++i)
+            memory.Slot(static_cast<int>(i) + 1, kKeyLabelRows[first + i].modifierBits, kKeyLabelRows[first + i].usage);
+        ReadBoardHolding(memory);
+        for (std::size_t i = 0; i < count; ++i) {
+            const int slot = static_cast<int>(i) + 1;
+            EXPECT_EQ(frame->SlotButton(slot)->GetLabel(), kKeyLabelRows[first + i].label) << "slot " << slot;
+        }
+        // Showing a slot never changes its bytes.
+        const ConfigImage stored = memory;
+        EXPECT_TRUE(frame->Image().Modifier == stored.Modifier && frame->Image().UsageID == stored.UsageID);
     }
-    // Showing a slot never changes its bytes.
-    EXPECT_TRUE(frame->Image().Modifier == memory.Modifier && frame->Image().UsageID == memory.UsageID);
 }
 
 
@@ -401,7 +372,7 @@ TEST_F(SlotCaptureTest, SlotMenuClearsCancelsAndChoosesKeys) {
     EXPECT_EQ(slotQuestions.chooserTitles, std::vector<wxString>{"Module 2, UP/On"});
     EXPECT_EQ(frame->Image().Modifier[1], ModifierBit::Alt);
     EXPECT_EQ(frame->Image().UsageID[1], 0x3D);
-    EXPECT_EQ(frame->SlotButton(2)->GetLabel(), " alt+F4");
+    EXPECT_EQ(frame->SlotButton(2)->GetLabel(), KeyLabelOf(ModifierBit::Alt, 0x3D));
 
     // Closing the menu or the chooser changes nothing.
     const ConfigImage before = frame->Image();

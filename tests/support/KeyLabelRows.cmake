@@ -1,0 +1,31 @@
+# The rows of data/KeyLabelRows.inc for the command-line tests, which print a
+# label without the slot button's leading space.
+set(_velkor_key_label_rows "${CMAKE_CURRENT_LIST_DIR}/data/KeyLabelRows.inc")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_velkor_key_label_rows}")
+file(STRINGS "${_velkor_key_label_rows}" _velkor_rows REGEX "^{")
+foreach(_row IN LISTS _velkor_rows)
+  if(NOT _row MATCHES "^{(0x[0-9A-Fa-f]+), (0x[0-9A-Fa-f]+), \" ?(.*)\"},$")
+    message(FATAL_ERROR "KeyLabelRows.inc: cannot read the row ${_row}")
+  endif()
+  math(EXPR _bits "${CMAKE_MATCH_1}")
+  math(EXPR _usage "${CMAKE_MATCH_2}")
+  string(REPLACE "\\\\" "\\" _velkor_key_label_${_bits}_${_usage} "${CMAKE_MATCH_3}")
+endforeach()
+
+# Replaces each {bits, usage} in the variable named by `var` (numbers as the
+# rows write them) with the label the rows give that stroke.
+function(velkor_fill_key_labels var)
+  set(text "${${var}}")
+  string(REGEX MATCHALL "{0x[0-9A-Fa-f]+, 0x[0-9A-Fa-f]+}" strokes "${text}")
+  list(REMOVE_DUPLICATES strokes)
+  foreach(stroke IN LISTS strokes)
+    string(REGEX MATCH "{(0x[0-9A-Fa-f]+), (0x[0-9A-Fa-f]+)}" _ "${stroke}")
+    math(EXPR bits "${CMAKE_MATCH_1}")
+    math(EXPR usage "${CMAKE_MATCH_2}")
+    if(NOT DEFINED _velkor_key_label_${bits}_${usage})
+      message(FATAL_ERROR "KeyLabelRows.inc has no row for ${stroke}")
+    endif()
+    string(REPLACE "${stroke}" "${_velkor_key_label_${bits}_${usage}}" text "${text}")
+  endforeach()
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
