@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "SerialFileNameRows.h"
 #include "TestFolder.h"
 #include "TestImage.h"
 #include "file/BackupStore.h"
@@ -22,17 +23,27 @@ protected:
     BackupStore store{folder.Path("backups")};
 };
 
+// The board's folder is named by its serial number as a file would be; a
+// serial number that leaves no name at all still gets a folder.
 TEST_F(BackupStoreTest, KeepsALoadableFileNamedByTheUtcTimeInTheBoardsFolder) {
-    const KeepResult kept = store.Keep("VK/01", PatternImage(7), kSomeTime);
+    for (const SerialFileNameRow& row : kSerialFileNameRows) {
+        SCOPED_TRACE(std::string("serial '") + row.serialNumber + "'");
+        TestFolder own;  // serials that give the same folder must not see each other's backups
+        const BackupStore board{own.Path("backups")};
+        const std::string boardFolder = *row.fileName ? row.fileName : "_";
 
-    ASSERT_TRUE(kept.Kept()) << kept.error;
-    EXPECT_EQ(fs::u8path(kept.path).lexically_normal(), fs::u8path(folder.Path("backups/VK_01/2026-12-14T09-30-05Z.xml")).lexically_normal());
-    ConfigImage loaded;
-    EXPECT_EQ(LoadConfiguration(kept.path, loaded), LoadOutcome::Loaded);
-    EXPECT_EQ(loaded, PatternImage(7));  // all 64 configuration bytes, not only the board's 48
-    const auto backups = store.List("VK/01");
-    ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(backups[0].time, "2026-12-14T09:30:05Z");
+        const KeepResult kept = board.Keep(row.serialNumber, PatternImage(7), kSomeTime);
+
+        ASSERT_TRUE(kept.Kept()) << kept.error;
+        EXPECT_EQ(fs::u8path(kept.path).lexically_normal(),
+                  fs::u8path(own.Path("backups/" + boardFolder + "/2026-12-14T09-30-05Z.xml")).lexically_normal());
+        ConfigImage loaded;
+        EXPECT_EQ(LoadConfiguration(kept.path, loaded), LoadOutcome::Loaded);
+        EXPECT_EQ(loaded, PatternImage(7));  // all 64 configuration bytes, not only the board's 48
+        const auto backups = board.List(row.serialNumber);
+        ASSERT_EQ(backups.size(), 1u);
+        EXPECT_EQ(backups[0].time, "2026-12-14T09:30:05Z");
+    }
 }
 
 TEST_F(BackupStoreTest, TwoWritesInOneSecondKeepBothAndTheSameImageIsKeptOnce) {

@@ -14,6 +14,7 @@
 
 #include "TestFolder.h"
 #include "FrameFixture.h"
+#include "SerialFileNameRows.h"
 #include "file/ConfigFile.h"
 #include "frame/FileDialogs.h"
 #include "frame/VelkorIds.h"
@@ -154,22 +155,9 @@ TEST_F(SaveLoadTest, CancelledDialogChangesNothingButTheStatus) {
 TEST_F(SaveLoadTest, SaveProposesTheSelectedBoardsSerialNumberAsAFileName) {
     Start();
     EXPECT_EQ(ProposedName(), "") << "no board was ever found";
-    struct Case {
-        const char* serial;
-        const char* proposed;
-    };
-    const Case kCases[] = {
-        {"VK0002B3", "VK0002B3"},
-        {"a/b", "a_b"},
-        {"..\\..\\x", "_._.._x"},
-        {".hidden", "_hidden"},
-        {"tab\there\x7f", "tab_here_"},
-        {"C:*?\"<>|", "C_______"},
-        {"", ""},  // a board without a serial number
-    };
-    for (const Case& c : kCases) {
-        ReadBoardHolding(ConfigImage{}, c.serial);
-        EXPECT_EQ(ProposedName(), c.proposed) << "serial '" << c.serial << "'";
+    for (const SerialFileNameRow& row : kSerialFileNameRows) {
+        ReadBoardHolding(ConfigImage{}, row.serialNumber);
+        EXPECT_EQ(ProposedName().utf8_string(), row.fileName) << "serial '" << row.serialNumber << "'";
         EXPECT_EQ(Status(), " Save File Aborted");
     }
     // A Refresh that finds no board keeps the name of the board read last.
