@@ -16,10 +16,7 @@ class ReportTransferTest : public BoardLinkFixture {
 protected:
     void SetUp() override {
         BoardLinkFixture::SetUp();
-        ConfigImage memory = PatternImage(1);
-        memory.Configuration[ConfigByte::FirmwareHigh] = 21;
-        memory.Configuration[ConfigByte::FirmwareLow] = 3;
-        board = platform.PlugBoard("/sim/board", std::string("SN1"), memory);
+        board = platform.PlugBoard("/sim/board", std::string("SN1"), TestImage().Pattern(1).Firmware(21, 3));
         link.Discover();
     }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "TestImage.h"
 #include "file/AtomicFile.h"
 #include "file/ConfigFile.h"
 
@@ -256,9 +257,7 @@ std::vector<FileSystemCase> FileSystemCases() {
 }
 
 TEST(AtomicFile, WhatASaveLeavesInTheFileSystem) {
-    ConfigImage image;
-    image.Configuration.fill(200);  // a document longer than the size limit
-    image.UsageID[5] = 7;
+    const ConfigImage image = TestImage().EveryByte(200).Usage(6, 7);  // a document longer than the size limit
     for (const FileSystemCase& c : FileSystemCases()) {
         SCOPED_TRACE(c.what);
         TestFolder folder;

@@ -162,9 +162,7 @@ TEST_F(InputsTest, RatioChoiceShowsTheRatioByteWhileAnEncoderFunctionIsShown) {
 }
 
 TEST_F(InputsTest, RatioPickStoresItsIndexPlusOneAndChangesNothingElse) {
-    ConfigImage memory = WithDistinctSlots();
-    for (int m = 1; m <= kModuleCount; ++m) memory.Configuration[ModuleFunctionOffset(m)] = 2;  // "Dual Encoder"
-    PlugBoard(0, "VK1", memory);
+    PlugBoard(0, "VK1", TestImage(WithDistinctSlots()).EveryModule(2));  // "Dual Encoder"
     Start();
     const wxString status = Status();
     for (int m = 1; m <= kModuleCount; ++m)
@@ -185,9 +183,7 @@ TEST_F(InputsTest, RatioPickStoresItsIndexPlusOneAndChangesNothingElse) {
 }
 
 TEST_F(InputsTest, IdleSlotsKeepTheirKeysAndShowThemWhenUsableAgain) {
-    ConfigImage memory = WithDistinctSlots();
-    memory.Configuration[ModuleFunctionOffset(3)] = 2;  // "Dual Encoder": all four slots usable
-    memory.Configuration[ModuleRatioOffset(3)] = 6;
+    const ConfigImage memory = TestImage(WithDistinctSlots()).ModuleFunction(3, 2).ModuleRatio(3, 6);  // "Dual Encoder": all four slots usable
     PlugBoard(0, "VK1", memory);
     Start();
 

@@ -476,10 +476,8 @@ TEST_F(FrameTest, KeySetButtonGrowsLeftToShowItsLongerLabelWhole) {
     const Case cases[] = {{"clicked", false, "Use My Own Keys -->"}, {"board in that mode at start", true, "Use My Own Keys ->"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ConfigImage memory;
-        memory.Configuration[ConfigByte::KeySet] = c.fromBoard ? 1 : 0;
         DiscardFrame();
-        const auto board = PlugBoard(0, "VK1", memory);
+        const auto board = PlugBoard(0, "VK1", TestImage().Byte(ConfigByte::KeySet, c.fromBoard ? 1 : 0));
         Build();
         wxButton* keySet = Button(kKeySetId);
         keySet->SetFont(keySet->GetFont().Scaled(1.6f));

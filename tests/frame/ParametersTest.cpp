@@ -96,9 +96,7 @@ TEST_F(ParametersTest, TypedTimingOutsideOneTo250IsRefusedUntilCorrected) {
 
 // What a board or a file holds is shown and carried as it is, whatever it is.
 TEST_F(ParametersTest, TimingFromABoardIsShownAndWrittenUnchanged) {
-    ConfigImage memory = SampleBoardMemory(1);
-    memory.Configuration[ConfigByte::Length] = 0;
-    memory.Configuration[ConfigByte::Space] = 255;
+    const ConfigImage memory = TestImage(SampleBoardMemory(1)).Timing(0, 255);
     const DeviceId board = PlugBoard(0, "A1", memory);
     Start();
     EXPECT_EQ(Field(ids::WxEdit1)->GetValue(), "0");
@@ -130,9 +128,7 @@ TEST_F(ParametersTest, OverrunToggleFromEachStartingByte) {
     Start();
     for (const Case& c : kCases) {
         SCOPED_TRACE("overrun byte " + std::to_string(c.start));
-        ConfigImage memory;
-        memory.Configuration[ConfigByte::Overrun] = c.start;
-        ReadBoardHolding(memory);
+        ReadBoardHolding(TestImage().Byte(ConfigByte::Overrun, c.start));
         EXPECT_EQ(Button(ids::WxButton72)->GetLabel(), c.labelBefore);
         for (const Toggle& expected : {c.first, c.second}) {
             ConfigImage image = frame->Image();
@@ -187,9 +183,7 @@ TEST_F(ParametersTest, KeySetToggleLocksAndUnlocksEverySlotAndKeepsTheirLook) {
 }
 
 TEST_F(ParametersTest, AnyNonZeroKeySetByteCountsAsTheHidMacrosSet) {
-    ConfigImage memory;
-    memory.Configuration[ConfigByte::KeySet] = 2;
-    PlugBoard(0, "VK1", memory);
+    PlugBoard(0, "VK1", TestImage().Byte(ConfigByte::KeySet, 2));
     Start();
 
     Click(ids::WxButton71);
@@ -247,10 +241,7 @@ TEST_F(ParametersTest, FirmwareVersionTextThroughItsThreeStates) {
     };
     const Case kCases[] = {{15, 3, "1.5.0.3"}, {0, 0, "0.0.0.0"}, {123, 255, "c.3.19.5"}, {99, 100, "9.9.a.0"}};
     for (const Case& c : kCases) {
-        ConfigImage memory;
-        memory.Configuration[ConfigByte::FirmwareHigh] = c.high;
-        memory.Configuration[ConfigByte::FirmwareLow] = c.low;
-        ReadBoardHolding(memory);
+        ReadBoardHolding(TestImage().Firmware(c.high, c.low));
         EXPECT_EQ(FirmwareText(), c.text) << "bytes " << int{c.high} << ", " << int{c.low};
     }
 }

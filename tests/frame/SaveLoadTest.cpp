@@ -118,12 +118,10 @@ TEST_F(SaveLoadTest, LoadAfterChangesBringsBackTheSavedImageAndWindow) {
 TEST_F(SaveLoadTest, LoadShowsTheFilesValuesAndKeepsItsBytesBeyondTheBoardsBlock) {
     PlugBoard(0, "VK1", Configured(1));
     Start();
-    ConfigImage file = Configured(4);
-    file.Configuration[ConfigByte::FirmwareHigh] = 21;
-    file.Configuration[ConfigByte::FirmwareLow] = 4;
-    file.Configuration[ConfigByte::KeySet] = 1;
-    for (std::size_t byte = ConfigByte::BoardBlockSize; byte < kImageArraySize; ++byte)
-        file.Configuration[byte] = static_cast<std::uint8_t>(byte);
+    TestImage built(Configured(4));
+    built.Firmware(21, 4).Byte(ConfigByte::KeySet, 1);
+    for (std::size_t byte = ConfigByte::BoardBlockSize; byte < kImageArraySize; ++byte) built.Byte(byte, static_cast<std::uint8_t>(byte));
+    const ConfigImage file = built;
     WriteWholeFile(folder.Path("file.xml"), ConfigurationDocument(file));
 
     Load(folder.Path("file.xml"));

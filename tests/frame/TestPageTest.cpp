@@ -24,19 +24,15 @@ protected:
     // "Pushbutton" with A on On, and module 1 "Encoder" with A on UP too.
     void StartWithKeys() {
         Start();
-        ConfigImage& image = frame->Image();
-        image.Configuration[ModuleFunctionOffset(1)] = 1;
-        image.Configuration[ModuleFunctionOffset(3)] = 1;
-        image.Configuration[SwitchFunctionOffset(17)] = 16;
-        image.Configuration[ConfigByte::KeySet] = 0;
-        Put(3, ModifierBit::Ctrl, 0x3A);
-        Put(11, 0, 0x3A);
-        Put(33, 0, 0x04);
-        Put(1, 0, 0x04);
-    }
-    void Put(int slot, std::uint8_t modifiers, std::uint8_t usage) {
-        frame->Image().Modifier[static_cast<std::size_t>(slot - 1)] = modifiers;
-        frame->Image().UsageID[static_cast<std::size_t>(slot - 1)] = usage;
+        frame->Image() = TestImage(frame->Image())
+                             .ModuleFunction(1, 1)
+                             .ModuleFunction(3, 1)
+                             .SwitchFunction(17, 16)
+                             .Byte(ConfigByte::KeySet, 0)
+                             .Slot(3, ModifierBit::Ctrl, 0x3A)
+                             .Slot(11, 0, 0x3A)
+                             .Slot(33, 0, 0x04)
+                             .Slot(1, 0, 0x04);
     }
     void ShowPage(int id) {
         auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
