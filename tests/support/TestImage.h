@@ -89,7 +89,8 @@ public:
     }
 
     ConfigImage Build() const { return image_; }
-    operator ConfigImage() const { return image_; }  // NOLINT: reads as the image it builds
+    // Implicit, so that a chain can stand where an image is taken.
+    operator ConfigImage() const { return image_; }
 
 private:
     static std::size_t Index(int slot) { return static_cast<std::size_t>(slot - 1); }
