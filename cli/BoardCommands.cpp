@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/Console.h"
 #include "cli/EscapedField.h"
 #include "device/BoardLink.h"
 #include "device/BoardWrite.h"
@@ -25,6 +26,7 @@ constexpr const char* kDownloadCompleteText = "Configuration download complete";
 constexpr const char* kDownloadUnverifiedText = "Configuration download complete (not verified)";
 constexpr const char* kDownloadFailedText = "Configuration download failed";
 constexpr const char* kBackupFailedText = "Backup failed: nothing written";
+constexpr const char* kInterruptedText = "not written (interrupted)";
 constexpr const char* kAccessRuleText =
     "No permission to use the board's device node: install the access rule, see the README";
 
@@ -194,6 +196,12 @@ std::string WriteDetail(const BoardWriteReport& write) {
     return write.stage == WriteStage::LockFailed ? std::string() : EscapePath(write.Reason());
 }
 
+// The exit code of a command that came to code, unless an interruption ended it.
+int Finished(int code) {
+    const int interrupted = InterruptExitCode();
+    return interrupted != 0 ? interrupted : code;
+}
+
 bool WriteToStandardOutput(const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
 }
@@ -253,22 +261,31 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
 
     BoardSession session;
     BoardLink& link = session.Link();
+    // Ctrl+C and termination requests wait for the board in hand: ended
+    // halfway, a write leaves the board holding a mix of two configurations.
     if (!options.all) {
         const std::optional<std::size_t> position = ChooseBoard(session, choice);
         if (!position || !UseBoard(session, *position)) return 1;
+        DeferInterrupts();
         const BoardWriteReport write = WriteChosenBoard(link, image, options);
         if (!write.backupPath.empty()) std::fprintf(stderr, "Backup: %s\n", EscapePath(write.backupPath).c_str());
         std::fprintf(stderr, "%s\n", WriteResultText(write).c_str());
         if (const std::string detail = WriteDetail(write); !detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
-        return write.Written() ? 0 : 1;
+        return Finished(write.Written() ? 0 : 1);
     }
 
-    // Every board: one line each, and a board that fails stops none of the others.
+    // Every board: one line each, and a board that fails stops none of the
+    // others.  An interruption stops them all between two boards.
     if (!ReportNoBoards(session)) return 1;
+    DeferInterrupts();
     bool allWritten = session.Discovery().boardsUnopened == 0;
     for (std::size_t position = 0; position < link.Boards().size(); ++position) {
         const BoardEntry board = link.Boards()[position];
         const std::string name = EscapeField(board.DisplayName());
+        if (InterruptExitCode() != 0) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), kInterruptedText);
+            continue;
+        }
         if (!UseBoard(session, position)) {
             allWritten = false;
             continue;
@@ -280,7 +297,7 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
         allWritten = allWritten && write.Written();
     }
     ReportUnopened(session.Discovery());
-    return allWritten ? 0 : 1;
+    return Finished(allWritten ? 0 : 1);
 }
 
 int Verify(const std::string& file, const BoardChoice& choice) {

@@ -1,7 +1,7 @@
 # Exit codes and messages where a command meets what a careless or hostile
 # world hands it: a file without configuration, output that cannot be
 # written, a simulator folder that is no folder, serial numbers with control
-# characters, two writers at once.  One table: included from this folder's
+# characters, an interrupted write, two writers at once.  One table: included from this folder's
 # CMakeLists.txt, which defines velkor_cli_test.
 string(REPEAT " 0" 64 _zeros)
 
@@ -71,6 +71,26 @@ if(NOT WIN32)
     FILES "st@CR@ate/velkor/backups/A1/2026-01-01T08-00-00Z.xml=board-a.xml"
     STDOUT "^[^\n]*/st\\\\x0Date/velkor/backups/A1/[^\t\n]+\\.xml\t2026-01-01T08:00:00Z\n$")
 
+  # Ctrl+C or a request to terminate in the middle of a board's write: that
+  # board is written whole and said so, the rest are left as they are, each
+  # with its line.  The simulated board B2 raises the signal once it has taken
+  # its first report.
+  foreach(signal IN ITEMS int term)
+    if(signal STREQUAL "int")
+      set(_code 130)
+    else()
+      set(_code 143)
+    endif()
+    velkor_cli_test(write.all_interrupted_${signal} ARGS write --all x.xml EXIT ${_code}
+      BOARDS A1=board-a.xml B2=board-a.xml C3=board-a.xml D4=board-a.xml
+      FILES x.xml=config-x.xml boards/B2.signal=signal-${signal}.txt
+      STDERR "^A1: Configuration download complete\nB2: Configuration download complete\nC3: not written \\(interrupted\\)\nD4: not written \\(interrupted\\)\n$"
+      SAME boards/A1.xml=board-a-after-x.xml boards/B2.xml=board-a-after-x.xml boards/C3.xml=board-a.xml boards/D4.xml=board-a.xml
+      MISSING state/velkor/backups/C3)
+    velkor_cli_test(write.interrupted_${signal} ARGS write x.xml EXIT ${_code}
+      BOARDS A1=board-a.xml FILES x.xml=config-x.xml boards/A1.signal=signal-${signal}.txt
+      STDERR "\nConfiguration download complete\n$" SAME boards/A1.xml=board-a-after-x.xml)
+  endforeach()
   velkor_cli_test(write.by_raw_serial_with_backslash ARGS write x.xml --serial "C@BS@3" EXIT 0
     BOARDS A@TAB@1=board-a.xml C@BS@3=board-a.xml FILES x.xml=config-x.xml
     STDERR "\nConfiguration download complete\n$" SAME boards/A@TAB@1.xml=board-a.xml)
