@@ -11,11 +11,10 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
+// A digit as EscapeField writes it, -1 for anything else.
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+    const char* digit = std::find(kHexDigits, kHexDigits + 16, c);
+    return digit == kHexDigits + 16 ? -1 : static_cast<int>(digit - kHexDigits);
 }
 
 // The text escaped names, or nothing when escaped is not what EscapeField
@@ -44,7 +43,7 @@ std::optional<std::string> Unescape(const std::string& escaped) {
             default: return std::nullopt;
         }
     }
-    if (EscapeField(text) != escaped) return std::nullopt;  // "\x41" is no escaped form of "A"
+    if (EscapeField(text) != escaped) return std::nullopt;  // "\x41" is not how "A" is written
     return text;
 }
 
