@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/Console.h"
 #include "cli/EscapedField.h"
 #include "device/BoardLink.h"
 #include "device/BoardWrite.h"
@@ -25,6 +26,7 @@ constexpr const char* kDownloadCompleteText = "Configuration download complete";
 constexpr const char* kDownloadUnverifiedText = "Configuration download complete (not verified)";
 constexpr const char* kDownloadFailedText = "Configuration download failed";
 constexpr const char* kBackupFailedText = "Backup failed: nothing written";
+constexpr const char* kInterruptedText = "not written (interrupted)";
 constexpr const char* kAccessRuleText =
     "No permission to use the board's device node: install the access rule, see the README";
 
@@ -57,6 +59,11 @@ void PrintBoardLine(std::FILE* to, const std::string& serial, const std::string&
     std::fprintf(to, "%s\t%s\n", EscapeField(serial).c_str(), EscapePath(path).c_str());
 }
 
+// A board in a message: "SERIAL at PATH", each as list prints it.
+std::string BoardText(const BoardEntry& board) {
+    return EscapeField(board.DisplayName()) + " at " + EscapePath(board.path);
+}
+
 // For messages: each board as list prints it, but named as the window names it.
 void NameBoards(const std::vector<BoardEntry>& boards) {
     for (const BoardEntry& board : boards) PrintBoardLine(stderr, board.DisplayName(), board.path);
@@ -67,7 +74,7 @@ void ReportUnopened(const DiscoveryResult& discovery) {
     std::fprintf(stderr, "%zu board%s could not be opened", discovery.boardsUnopened,
                  discovery.boardsUnopened == 1 ? "" : "s");
     // The node and the system's reason tell a missing access rule from a busy board.
-    std::fprintf(stderr, " (%s: %s)\n", discovery.openFailedPath.c_str(), discovery.openError.c_str());
+    std::fprintf(stderr, " (%s: %s)\n", EscapePath(discovery.openFailedPath).c_str(), discovery.openError.c_str());
     if (discovery.accessDenied) std::fprintf(stderr, "%s\n", kAccessRuleText);
 }
 
@@ -103,11 +110,12 @@ std::optional<std::size_t> ChooseBoard(BoardSession& session, const BoardChoice&
     if (matches.size() == 1 && unambiguous) return matches.front();
 
     if (matches.empty() && bySerial) {
-        std::fprintf(stderr, "No board has serial number %s; the boards present:\n", choice.serial.c_str());
+        std::fprintf(stderr, "No board has serial number %s; the boards present:\n", EscapeField(choice.serial).c_str());
     } else if (matches.empty()) {
-        std::fprintf(stderr, "No board at %s; the boards present:\n", choice.path.c_str());
+        std::fprintf(stderr, "No board at %s; the boards present:\n", EscapePath(choice.path).c_str());
     } else if (bySerial) {
-        std::fprintf(stderr, "Several boards have serial number %s; choose one with --path:\n", choice.serial.c_str());
+        std::fprintf(stderr, "Several boards have serial number %s; choose one with --path:\n",
+                     EscapeField(choice.serial).c_str());
     } else {
         std::fprintf(stderr, "Several boards present; choose one with --serial or --path:\n");
     }
@@ -126,13 +134,13 @@ bool UseBoard(BoardSession& session, std::size_t position) {
         case SelectOutcome::Selected:
             return true;
         case SelectOutcome::OpenFailed:
-            std::fprintf(stderr, "Board %s at %s could not be opened (%s)\n", board.DisplayName().c_str(),
-                         board.path.c_str(), link.LastError().c_str());
+            std::fprintf(stderr, "Board %s could not be opened (%s)\n", BoardText(board).c_str(),
+                         EscapePath(link.LastError()).c_str());
             if (session.Platform().LastOpenDenied()) std::fprintf(stderr, "%s\n", kAccessRuleText);
             return false;
         case SelectOutcome::NotFound:
-            std::fprintf(stderr, "Board %s at %s is no longer there (%s)\n", board.DisplayName().c_str(),
-                         board.path.c_str(), link.LastError().c_str());
+            std::fprintf(stderr, "Board %s is no longer there (%s)\n", BoardText(board).c_str(),
+                         EscapePath(link.LastError()).c_str());
             return false;
     }
     return false;
@@ -145,13 +153,13 @@ bool OpenChosenBoard(BoardSession& session, const BoardChoice& choice) {
 }
 
 void ReportRefusedReports(const TransferResult& result, const std::string& why) {
-    std::fprintf(stderr, "%s\n", RefusedReportsText("Refused reports: ", result, why).c_str());
+    std::fprintf(stderr, "%s\n", EscapePath(RefusedReportsText("Refused reports: ", result, why)).c_str());
 }
 
 // Says why a transfer failed: the board's lock, or the reports refused.
 void ReportFailedTransfer(const char* failedText, const TransferResult& result, const std::string& why) {
     if (!result.lockFailure.empty()) {
-        std::fprintf(stderr, "%s\n", result.lockFailure.c_str());
+        std::fprintf(stderr, "%s\n", EscapePath(result.lockFailure).c_str());
         return;
     }
     std::fprintf(stderr, "%s\n", failedText);
@@ -162,7 +170,7 @@ void ReportFailedTransfer(const char* failedText, const TransferResult& result, 
 // the board was never had.
 std::string WriteResultText(const BoardWriteReport& write) {
     switch (write.stage) {
-        case WriteStage::LockFailed: return write.lockFailure;
+        case WriteStage::LockFailed: return EscapePath(write.lockFailure);
         case WriteStage::BackupFailed: return kBackupFailedText;
         case WriteStage::SendRefused:
         case WriteStage::ReadBackRefused:
@@ -182,9 +190,16 @@ BoardWriteReport WriteChosenBoard(BoardLink& link, const ConfigImage& image, con
     return WriteBoard(link, image, BackupStore(BackupStore::DefaultFolder()), write);
 }
 
-// The reason after the result line, for a write that failed other than at the lock.
+// The reason after the result line, for a write that failed other than at the
+// lock.  It may name the backup's path, which holds the serial number.
 std::string WriteDetail(const BoardWriteReport& write) {
-    return write.stage == WriteStage::LockFailed ? std::string() : write.Reason();
+    return write.stage == WriteStage::LockFailed ? std::string() : EscapePath(write.Reason());
+}
+
+// The exit code of a command that came to code, unless an interruption ended it.
+int Finished(int code) {
+    const int interrupted = InterruptExitCode();
+    return interrupted != 0 ? interrupted : code;
 }
 
 bool WriteToStandardOutput(const std::string& text) {
@@ -223,7 +238,7 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
             return 1;
         }
     } else if (const SaveResult saved = SaveConfiguration(image, outputFile); !saved) {
-        std::fprintf(stderr, "Can't save file %s (%s)\n", outputFile.c_str(), saved.reason.c_str());
+        std::fprintf(stderr, "Can't save file %s (%s)\n", EscapePath(outputFile).c_str(), saved.reason.c_str());
         return 1;
     }
     std::fprintf(stderr, "Configuration upload complete\n");
@@ -246,33 +261,43 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
 
     BoardSession session;
     BoardLink& link = session.Link();
+    // Ctrl+C and termination requests wait for the board in hand: ended
+    // halfway, a write leaves the board holding a mix of two configurations.
     if (!options.all) {
         const std::optional<std::size_t> position = ChooseBoard(session, choice);
         if (!position || !UseBoard(session, *position)) return 1;
+        DeferInterrupts();
         const BoardWriteReport write = WriteChosenBoard(link, image, options);
-        if (!write.backupPath.empty()) std::fprintf(stderr, "Backup: %s\n", write.backupPath.c_str());
+        if (!write.backupPath.empty()) std::fprintf(stderr, "Backup: %s\n", EscapePath(write.backupPath).c_str());
         std::fprintf(stderr, "%s\n", WriteResultText(write).c_str());
         if (const std::string detail = WriteDetail(write); !detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
-        return write.Written() ? 0 : 1;
+        return Finished(write.Written() ? 0 : 1);
     }
 
-    // Every board: one line each, and a board that fails stops none of the others.
+    // Every board: one line each, and a board that fails stops none of the
+    // others.  An interruption stops them all between two boards.
     if (!ReportNoBoards(session)) return 1;
+    DeferInterrupts();
     bool allWritten = session.Discovery().boardsUnopened == 0;
     for (std::size_t position = 0; position < link.Boards().size(); ++position) {
         const BoardEntry board = link.Boards()[position];
+        const std::string name = EscapeField(board.DisplayName());
+        if (InterruptExitCode() != 0) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), kInterruptedText);
+            continue;
+        }
         if (!UseBoard(session, position)) {
             allWritten = false;
             continue;
         }
         const BoardWriteReport write = WriteChosenBoard(link, image, options);
-        std::fprintf(stderr, "%s: %s", board.DisplayName().c_str(), WriteResultText(write).c_str());
+        std::fprintf(stderr, "%s: %s", name.c_str(), WriteResultText(write).c_str());
         if (const std::string detail = WriteDetail(write); !detail.empty()) std::fprintf(stderr, " (%s)", detail.c_str());
         std::fprintf(stderr, "\n");
         allWritten = allWritten && write.Written();
     }
     ReportUnopened(session.Discovery());
-    return allWritten ? 0 : 1;
+    return Finished(allWritten ? 0 : 1);
 }
 
 int Verify(const std::string& file, const BoardChoice& choice) {
@@ -298,7 +323,7 @@ int Verify(const std::string& file, const BoardChoice& choice) {
         std::printf("Mismatch: %s\n", check.MismatchList().c_str());
         return 1;
     }
-    std::fprintf(stderr, "The board holds %s\n", file.c_str());
+    std::fprintf(stderr, "The board holds %s\n", EscapePath(file).c_str());
     return 0;
 }
 

@@ -16,4 +16,13 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // translation.
 void UseBinaryStandardOutput();
 
+// From now on Ctrl+C and requests to terminate (SIGINT and SIGTERM; on
+// Windows Ctrl+C and Ctrl+Break) no longer end the program: they are noted,
+// for it to end where it chooses.  Those its caller had it ignore stay ignored.
+void DeferInterrupts();
+
+// The exit code a noted interruption asks for, 128 and the signal's number:
+// 130 for Ctrl+C, 143 for a request to terminate; 0 when none came.
+int InterruptExitCode();
+
 }  // namespace velkor::cli

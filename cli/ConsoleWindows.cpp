@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <atomic>
 #include <cstdio>
 
 #include "cli/Console.h"
@@ -20,6 +21,23 @@ std::string ToUtf8(const wchar_t* text) {
     return utf8;
 }
 
+// 0 until the first interruption, then the exit code it asks for.
+std::atomic<int> gInterruptExitCode{0};
+
+// Runs on a thread of its own.  Closing the console, logging off and shutting
+// down end the process however a handler answers: those are left to the system.
+BOOL WINAPI NoteInterrupt(DWORD event) {
+    int exitCode = 0;
+    switch (event) {
+        case CTRL_C_EVENT: exitCode = 128 + 2; break;       // as SIGINT
+        case CTRL_BREAK_EVENT: exitCode = 128 + 15; break;  // as SIGTERM
+        default: return FALSE;
+    }
+    int none = 0;
+    gInterruptExitCode.compare_exchange_strong(none, exitCode);
+    return TRUE;
+}
+
 }  // namespace
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
@@ -33,5 +51,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 }
 
 void UseBinaryStandardOutput() { _setmode(_fileno(stdout), _O_BINARY); }
+
+// A process started with Ctrl+C ignored calls no handler for it.
+void DeferInterrupts() { ::SetConsoleCtrlHandler(NoteInterrupt, TRUE); }
+
+int InterruptExitCode() { return gInterruptExitCode.load(); }
 
 }  // namespace velkor::cli

@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Description.h"
+#include "cli/EscapedField.h"
 #include "file/ConfigFile.h"
 
 namespace velkor::cli {
@@ -23,7 +24,7 @@ bool LoadSource(const std::string& operand, Source& source) {
     if (operand.rfind(kBoardPrefix, 0) != 0) {
         const LoadOutcome outcome = LoadConfiguration(operand, source.image);
         if (outcome == LoadOutcome::Loaded) return true;
-        std::fprintf(stderr, "%s: %s\n", operand.c_str(), LoadOutcomeText(outcome) + 1);
+        std::fprintf(stderr, "%s: %s\n", EscapePath(operand).c_str(), LoadOutcomeText(outcome) + 1);
         return false;
     }
     source.fromBoard = true;

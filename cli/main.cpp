@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
     std::string output;
     velkor::cli::BoardChoice choice;
     int result = 0;
+    // The exit code of a command that could not give its answer: 1, except
+    // for the comparisons, whose 1 is the answer "differ".
+    int noAnswer = 1;
 
     auto* check = app.add_subcommand("check", "Tell whether a configuration file loads");
     check->add_option("FILE", file, "Configuration file")->required();
@@ -96,13 +99,17 @@ int main(int argc, char** argv) {
     verify->callback([&] {
         NoteBoardChoice(*verify, choice);
         result = velkor::cli::Verify(file, choice);
+        noAnswer = 2;
     });
 
     std::string second;
     auto* diff = app.add_subcommand("diff", "Show how two configurations differ (files, or board:SERIAL, or board:)");
     diff->add_option("A", file, "Configuration file, board:SERIAL, or board: for the only board")->required();
     diff->add_option("B", second, "Configuration file, board:SERIAL, or board: for the only board")->required();
-    diff->callback([&] { result = velkor::cli::Diff(file, second); });
+    diff->callback([&] {
+        result = velkor::cli::Diff(file, second);
+        noAnswer = 2;
+    });
 
     std::string backupSerial;
     auto* backups = app.add_subcommand("backups", "List the configurations kept before each write, newest first");
@@ -120,11 +127,11 @@ int main(int argc, char** argv) {
         // Help and version are successful requests; every other parse error is a usage error.
         return code == 0 ? 0 : 2;
     }
-    // Output that never arrived (a full disk, a closed pipe) is no success.
-    // A command that failed has said why already.
-    if (!StandardOutputArrived() && result == 0) {
+    // An answer whose output never arrived (a full disk, a closed pipe) is no
+    // answer.  A command that could not answer has said why already.
+    if (!StandardOutputArrived() && result < noAnswer) {
         std::fprintf(stderr, "%s\n", velkor::cli::kCannotWriteOutputText);
-        result = 1;
+        result = noAnswer;
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "device/DirectoryPlatform.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@ constexpr std::string_view kBoardFileSuffix = ".xml";
 constexpr const char* kGoneText = "the board's file is gone";
 constexpr const char* kStickySuffix = ".sticky";
 constexpr const char* kNoReadBackSuffix = ".noreadback";
+constexpr const char* kSignalSuffix = ".signal";
 constexpr const char* kRefusedText = "the board refuses to be read back";
 
 // The serial number a file name gives, or nothing when the file is no board.
@@ -48,6 +50,18 @@ std::map<std::uint8_t, std::set<std::size_t>> StickyBytes(const std::string& boa
     while (in >> report >> byte)
         if (report <= 0xFF) sticky[static_cast<std::uint8_t>(report)].insert(byte);
     return sticky;
+}
+
+// The signal a ".signal" file names ("INT" or "TERM"), raised when the board
+// has taken the first report of a write: an interruption arriving while a
+// write is half done, at a point a test can rely on.  0 without the file.
+int SignalOnFirstSend(const std::string& boardPath) {
+    std::ifstream in(fs::u8path(SidePath(boardPath, kSignalSuffix)));
+    std::string name;
+    in >> name;
+    if (name == "INT") return SIGINT;
+    if (name == "TERM") return SIGTERM;
+    return 0;
 }
 
 class DirectoryBoard final : public HidDevice {
@@ -90,6 +104,8 @@ public:
             lastError_ = "can't write " + path_ + " (" + saved.reason + ")";
             return -1;
         }
+        if (!hasTakenSend_)
+            if (const int signal = SignalOnFirstSend(path_); signal != 0) std::raise(signal);
         hasTakenSend_ = true;
         return static_cast<int>(buffer.size());
     }

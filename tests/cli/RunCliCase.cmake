@@ -3,8 +3,10 @@
 # The case file (written by velkor_cli_test) sets:
 #   WORK, DATA     the work folder (emptied first) and the test data folder
 #   ARGS           the command line; @WORK@ and @BOARDS@ stand for those folders
-#                  (in ARGS, BOARDS and SAME, @TAB@, @LF@ and @BS@ stand for a tab, a
-#                  line feed and a backslash)
+#                  (in ARGS, BEFORE, BOARDS, FILES, SAME and STATE, @TAB@, @LF@, @CR@,
+#                  @ESC@ and @BS@ stand for a tab, a line feed, a carriage return,
+#                  an escape and a backslash)
+#   BEFORE         a command line run first, in the same folders, that must exit 0
 #   BOARDS         SERIAL=datafile: copied to @BOARDS@/SERIAL.xml, the simulator folder
 #   NO_FOLDER      TRUE: the simulator folder does not exist
 #   FILES          name=datafile: copied into the work folder
@@ -31,8 +33,11 @@ native_path("${BOARDS_DIR}" BOARDS_ARG)
 
 # Characters that a list or a case file cannot carry as they are.
 function(expand_characters variable)
+  string(ASCII 27 escape)
   string(REPLACE "@TAB@" "\t" text "${${variable}}")
   string(REPLACE "@LF@" "\n" text "${text}")
+  string(REPLACE "@CR@" "\r" text "${text}")
+  string(REPLACE "@ESC@" "${escape}" text "${text}")
   string(REPLACE "@BS@" "\\" text "${text}")
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
@@ -69,24 +74,37 @@ endfunction()
 copy_pairs("${BOARDS}" "${BOARDS_DIR}" ".xml")
 copy_pairs("${FILES}" "${WORK}" "")
 
-set(command)
-foreach(arg IN LISTS ARGS)
-  string(REPLACE "@BOARDS@" "${BOARDS_ARG}" arg "${arg}")
-  string(REPLACE "@WORK@" "${WORK}" arg "${arg}")
-  expand_characters(arg)
-  list(APPEND command "${arg}")
-endforeach()
+function(command_line args out)
+  set(command)
+  foreach(arg IN LISTS args)
+    string(REPLACE "@BOARDS@" "${BOARDS_ARG}" arg "${arg}")
+    string(REPLACE "@WORK@" "${WORK}" arg "${arg}")
+    expand_characters(arg)
+    list(APPEND command "${arg}")
+  endforeach()
+  set(${out} "${command}" PARENT_SCOPE)
+endfunction()
+command_line("${ARGS}" command)
 
 set(ENV{VELKOR_SIMULATOR} "${BOARDS_ARG}")
 if(NOT STATE)
   set(STATE state)
 endif()
+expand_characters(STATE)
 native_path("${WORK}/${STATE}" stateFolder)
 set(ENV{XDG_STATE_HOME} "${stateFolder}")
 # The boards' lock files in a folder of this case's own.
 file(MAKE_DIRECTORY "${WORK}/run")
 file(CHMOD "${WORK}/run" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(ENV{XDG_RUNTIME_DIR} "${WORK}/run")
+if(BEFORE)
+  command_line("${BEFORE}" before)
+  execute_process(COMMAND ${EMULATOR} "${CLI}" ${before} WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE beforeCode OUTPUT_QUIET ERROR_VARIABLE beforeErr)
+  if(NOT beforeCode EQUAL 0)
+    message(FATAL_ERROR "velkor-cli ${before} gave ${beforeCode}:\n${beforeErr}")
+  endif()
+endif()
 set(out "")
 if(DEFINED STDOUT_TO)
   set(output OUTPUT_FILE "${STDOUT_TO}")
