@@ -211,6 +211,7 @@ TEST_F(LookTest, LargerDesktopFontGrowsTheWindowWithNothingCut) {
     }
     // The key tester places its own controls; they grow alike.
     wxWindow* tester = Find(ids::TestPage);
+    ExpectCountersHoldTheirWidestText(*frame->KeyTester());
     for (wxWindow* child : tester->GetChildren()) {
         EXPECT_TRUE(wxRect(tester->GetClientSize()).Contains(child->GetRect())) << child->GetName() << " sticks out";
         if (wxDynamicCast(child, wxStaticText) && !child->HasFlag(wxST_ELLIPSIZE_END)) {
