@@ -11,8 +11,13 @@
 namespace velkor {
 namespace {
 
-constexpr int kCounterColumnX[] = {440, 532, 624};
-constexpr int kCounterWidth = 92, kCounterTop = 62, kCounterStep = 19;
+// The history, then three columns of counters that end where the page's
+// texts end, each wide enough for four digits of count and two of rate
+// ("Mod 1: 9999, 99/s"); the history keeps the rest of the width.
+constexpr int kPageRight = 716, kGap = 6;
+constexpr int kCounterWidth = 120, kCounterTop = 62, kCounterStep = 19;
+constexpr int kCounterLeft = kPageRight - 3 * kCounterWidth - 2 * kGap;
+constexpr int kHistoryLeft = 10, kHistoryWidth = kCounterLeft - 2 * kGap - kHistoryLeft;
 constexpr int kTickMs = 250;
 
 const char* const kMatchHint = "Press keys on the board: each stroke is named with the slot that sends it.";
@@ -64,14 +69,14 @@ void TestPage::BuildControls() {
     clear->SetToolTip(wxGetTranslation("Empty the list and the counters"));
     notice_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kMatchHint), at(10, 40), sized(706, 18),
                                wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "TestNotice");
-    history_ = new wxListBox(this, wxID_ANY, at(10, 62), sized(420, 164), 0, nullptr, wxLB_SINGLE,
+    history_ = new wxListBox(this, wxID_ANY, at(kHistoryLeft, 62), sized(kHistoryWidth, 164), 0, nullptr, wxLB_SINGLE,
                              wxDefaultValidator, "TestHistory");
     // Modules 1-8, switches 17-24 and switches 25-32, a column each.
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 3; ++column) {
             const int input = column == 0 ? row + 1 : kFirstSwitch + (column - 1) * 8 + row;
             counters_[input] = new wxStaticText(this, wxID_ANY, wxEmptyString,
-                                                at(kCounterColumnX[column], kCounterTop + kCounterStep * row),
+                                                at(kCounterLeft + column * (kCounterWidth + kGap), kCounterTop + kCounterStep * row),
                                                 sized(kCounterWidth, 18), wxST_NO_AUTORESIZE);
         }
     // The page keeps the window's own light colour in every theme, so its

@@ -40,6 +40,7 @@ public:
     wxString NoticeText() const;
     wxListBox* History() const { return history_; }
     wxString CounterText(int input) const;
+    wxStaticText* Counter(int input) const { return counters_.at(input); }
 
 private:
     void OnClear(wxCommandEvent& event);

@@ -93,6 +93,10 @@ endif()
 expand_characters(STATE)
 native_path("${WORK}/${STATE}" stateFolder)
 set(ENV{XDG_STATE_HOME} "${stateFolder}")
+# A home of its own too (a folder of this system, which the emulator also
+# reads): where the state folder is unusable, nothing falls back to the account's.
+file(MAKE_DIRECTORY "${WORK}/home")
+set(ENV{HOME} "${WORK}/home")
 # The boards' lock files in a folder of this case's own.
 file(MAKE_DIRECTORY "${WORK}/run")
 file(CHMOD "${WORK}/run" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

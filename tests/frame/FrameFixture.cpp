@@ -19,6 +19,16 @@
 
 namespace velkor::test {
 
+void ExpectCountersHoldTheirWidestText(const TestPage& tester) {
+    const auto expectRoom = [&tester](int input, const char* format) {
+        const wxString widest = wxString::Format(format, input);
+        const wxStaticText* counter = tester.Counter(input);
+        EXPECT_LE(counter->GetTextExtent(widest).x, counter->GetSize().x) << "\"" << widest << "\" is cut";
+    };
+    for (int module = 1; module <= kModuleCount; ++module) expectRoom(module, "Mod %d: 9999, 99/s");
+    for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) expectRoom(sw, "Sw %d: 9999, 99/s");
+}
+
 std::optional<wxString> ScriptedFileDialogs::AskSavePath(const wxString& proposedName) {
     proposedNames.push_back(proposedName);
     if (saveAnswers.empty()) return std::nullopt;

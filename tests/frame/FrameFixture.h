@@ -13,6 +13,7 @@
 
 #include "TestImage.h"
 #include "device/SimulatedPlatform.h"
+#include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 
 namespace velkor::test {
@@ -72,6 +73,10 @@ using WindowState = std::map<std::string, std::string>;
 
 // One line for each control that shows something else in actual.
 std::string DescribeChanges(const WindowState& expected, const WindowState& actual);
+
+// Each of the Test page's counters has room for its longest text, four
+// digits of count and two of rate ("Mod 1: 9999, 99/s").
+void ExpectCountersHoldTheirWidestText(const TestPage& tester);
 
 // A board memory that neither another seed nor the window's defaults share:
 // module 1 "Dual Encoder" at "1:3", switch 17 "Pushbutton", length 20 + seed,

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FrameFixture.h"
 #include "frame/CompactStyle.h"
@@ -25,6 +26,7 @@ namespace {
 struct Pixel {
     int red, green, blue;
     bool operator<(const Pixel& o) const { return std::tie(red, green, blue) < std::tie(o.red, o.green, o.blue); }
+    bool operator==(const Pixel& o) const { return std::tie(red, green, blue) == std::tie(o.red, o.green, o.blue); }
 };
 
 double Luminance(const Pixel& p) {
@@ -154,6 +156,38 @@ TEST_F(LookTest, EveryTextReadsOnItsBackground) {
     ExpectEveryTextReadable("HIDMacros key set");
 }
 
+// What the user sees of the counters on coming back to the Test page is a
+// fresh test, drawn as on the page's first showing, not the texts of the last.
+TEST_F(LookTest, ComingBackToTheTestPageDrawsFreshCounters) {
+    ReadSampleBoard();
+    auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
+    const int testPage = notebook->FindPage(Find(ids::TestPage));
+    TestPage& tester = *frame->KeyTester();
+    const auto drawnCounters = [&] {
+        ShowAndSettle();
+        const Screenshot shot;
+        std::vector<Pixel> pixels;
+        for (const int input : {1, 8, kFirstSwitch, kLastSwitch}) {
+            const wxRect rect = tester.Counter(input)->GetScreenRect();
+            for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
+                for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x) pixels.push_back(shot.At(x, y));
+        }
+        return pixels;
+    };
+    ShowPage(testPage);
+    const std::vector<Pixel> fresh = drawnCounters();
+    // Module 1's UP slot sends A, pressed until its count has three digits.
+    const SyntheticKey up{'A', 30 + 8};  // X keycode: evdev code + 8
+    frame->Image().UsageID[0] = 0x04;
+    frame->Image().Modifier[0] = 0;
+    for (int i = 0; i < 120; ++i) PressKey(up);
+    ASSERT_TRUE(tester.CounterText(1).StartsWith("Mod 1: 120,"));
+    ASSERT_TRUE(drawnCounters() != fresh) << "the strokes are drawn";
+    ShowPage(0);
+    ShowPage(testPage);
+    EXPECT_TRUE(drawnCounters() == fresh) << "the last test's counters are still drawn";
+}
+
 class DesktopFont {
 public:
     explicit DesktopFont(const char* font) {
@@ -211,6 +245,7 @@ TEST_F(LookTest, LargerDesktopFontGrowsTheWindowWithNothingCut) {
     }
     // The key tester places its own controls; they grow alike.
     wxWindow* tester = Find(ids::TestPage);
+    ExpectCountersHoldTheirWidestText(*frame->KeyTester());
     for (wxWindow* child : tester->GetChildren()) {
         EXPECT_TRUE(wxRect(tester->GetClientSize()).Contains(child->GetRect())) << child->GetName() << " sticks out";
         if (wxDynamicCast(child, wxStaticText) && !child->HasFlag(wxST_ELLIPSIZE_END)) {

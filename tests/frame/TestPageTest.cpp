@@ -3,6 +3,8 @@
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 
+#include <iterator>
+
 #include "FrameFixture.h"
 #include "frame/TestPage.h"
 #include "frame/VelkorIds.h"
@@ -102,6 +104,20 @@ TEST_F(TestPageTest, WithTheFixedKeySetSaysSoInsteadOfMatching) {
     PressKey({WXK_F1, kX11F1, wxMOD_CONTROL});
     EXPECT_EQ(Tester().LastStrokeText(), "ctl+F1");
     EXPECT_EQ(Tester().CounterText(3), "Mod 3: 0, 0/s");
+}
+
+// Counts reach four digits in a long test; no control of the page may cover another.
+TEST_F(TestPageTest, CountersHaveRoomForFourDigitsBesideTheHistory) {
+    Start();
+    ShowPage(ids::TestPage);
+    ExpectCountersHoldTheirWidestText(Tester());
+    const wxWindowList& children = Tester().GetChildren();
+    for (auto a = children.begin(); a != children.end(); ++a) {
+        EXPECT_TRUE(wxRect(Tester().GetClientSize()).Contains((*a)->GetRect())) << (*a)->GetName() << " sticks out";
+        for (auto b = std::next(a); b != children.end(); ++b)
+            EXPECT_FALSE((*a)->GetRect().Intersects((*b)->GetRect()))
+                << (*a)->GetName() << " \"" << (*a)->GetLabel() << "\" overlaps " << (*b)->GetName() << " \"" << (*b)->GetLabel() << "\"";
+    }
 }
 
 TEST_F(TestPageTest, LeavingThePageEndsTheTest) {
