@@ -11,12 +11,10 @@ namespace velkor::cli {
 
 int Backups(const std::string& serial, bool bySerial) {
     const BackupStore store(BackupStore::DefaultFolder());
-    // A board without a serial number keeps its backups under the name the window shows.
-    const std::string board = BoardEntry{serial, {}}.DisplayName();
-    const std::vector<Backup> backups = bySerial ? store.List(board) : store.ListAll();
+    const std::vector<Backup> backups = bySerial ? store.List(serial) : store.ListAll();
     if (backups.empty()) {
         std::fprintf(stderr, "No backups in %s\n",
-                     (bySerial ? store.BoardFolder(board) : store.Folder()).c_str());
+                     (bySerial ? store.BoardFolder(serial) : store.Folder()).c_str());
         return 0;
     }
     for (const Backup& backup : backups) std::printf("%s\t%s\n", backup.path.c_str(), backup.time.c_str());
