@@ -5,7 +5,6 @@
 
 #include "cli/Commands.h"
 #include "cli/EscapedField.h"
-#include "device/BoardLink.h"
 #include "file/BackupStore.h"
 
 namespace velkor::cli {
@@ -31,10 +30,8 @@ int Backups(const std::string& serial, bool bySerial) {
     std::vector<std::string> folders;
     bool found = false;
     for (const std::string& named : NamedFields(serial)) {
-        // A board without a serial number keeps its backups under the name the window shows.
-        const std::string board = BoardEntry{named, {}}.DisplayName();
-        const std::vector<Backup> backups = store.List(board);
-        folders.push_back(store.BoardFolder(board));
+        const std::vector<Backup> backups = store.List(named);
+        folders.push_back(store.BoardFolder(named));
         found = found || !backups.empty();
         PrintBackups(backups);
     }

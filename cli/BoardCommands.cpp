@@ -182,11 +182,14 @@ std::string WriteResultText(const BoardWriteReport& write) {
 }
 
 // Nothing is sent when the backup wanted could not be made: a command line
-// has nobody to ask, and --no-backup says so beforehand.
-BoardWriteReport WriteChosenBoard(BoardLink& link, const ConfigImage& image, const WriteOptions& options) {
+// has nobody to ask, and --no-backup says so beforehand.  The file written
+// is never pruned, though it be the oldest backup.
+BoardWriteReport WriteChosenBoard(BoardLink& link, const ConfigImage& image, const std::string& file,
+                                  const WriteOptions& options) {
     BoardWriteOptions write;
     write.backup = options.backup;
     write.verify = options.verify;
+    write.sourceFile = file;
     return WriteBoard(link, image, BackupStore(BackupStore::DefaultFolder()), write);
 }
 
@@ -267,7 +270,7 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
         const std::optional<std::size_t> position = ChooseBoard(session, choice);
         if (!position || !UseBoard(session, *position)) return 1;
         DeferInterrupts();
-        const BoardWriteReport write = WriteChosenBoard(link, image, options);
+        const BoardWriteReport write = WriteChosenBoard(link, image, file, options);
         if (!write.backupPath.empty()) std::fprintf(stderr, "Backup: %s\n", EscapePath(write.backupPath).c_str());
         std::fprintf(stderr, "%s\n", WriteResultText(write).c_str());
         if (const std::string detail = WriteDetail(write); !detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
@@ -290,7 +293,7 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
             allWritten = false;
             continue;
         }
-        const BoardWriteReport write = WriteChosenBoard(link, image, options);
+        const BoardWriteReport write = WriteChosenBoard(link, image, file, options);
         std::fprintf(stderr, "%s: %s", name.c_str(), WriteResultText(write).c_str());
         if (const std::string detail = WriteDetail(write); !detail.empty()) std::fprintf(stderr, " (%s)", detail.c_str());
         std::fprintf(stderr, "\n");

@@ -8,9 +8,9 @@
 namespace velkor {
 namespace {
 
-// Fetches what the board in use holds and keeps it in backups; false, with
-// the reason in report, when it could not.
-bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& report) {
+// Fetches what the board in use holds and keeps it in backups under serial,
+// the board's serial number; false, with the reason in report, when it could not.
+bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& report, std::string& serial) {
     ConfigImage previous;
     report.backupRead = link.Fetch(previous);
     const auto position = link.SelectedPosition();
@@ -18,7 +18,8 @@ bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& repor
         report.backupError = link.LastError();
         return false;
     }
-    const KeepResult kept = backups.Keep(link.Boards()[*position].DisplayName(), previous, std::time(nullptr));
+    serial = link.Boards()[*position].serialNumber;
+    const KeepResult kept = backups.Keep(serial, previous, std::time(nullptr));
     if (!kept.Kept()) {
         report.backupError = kept.error;
         return false;
@@ -54,8 +55,12 @@ std::string BoardWriteReport::Reason() const {
     return std::string();
 }
 
-BoardWriteReport WriteBoard(BoardLink& link, const ConfigImage& image, const BackupStore& backups,
-                            const BoardWriteOptions& options) {
+namespace {
+
+// The write itself, up to its end; serial is the board's serial number
+// once a backup was made.
+BoardWriteReport WriteInTurns(BoardLink& link, const ConfigImage& image, const BackupStore& backups,
+                              const BoardWriteOptions& options, std::string& serial) {
     BoardWriteReport report;
     // The backup, the send and the read-back are one turn on the board:
     // another velkor's write in between would make the read-back find its bytes.
@@ -67,7 +72,7 @@ BoardWriteReport WriteBoard(BoardLink& link, const ConfigImage& image, const Bac
     };
     if (!takeTurn()) return report;
 
-    if (options.backup && !BackUp(link, backups, report)) {
+    if (options.backup && !BackUp(link, backups, report, serial)) {
         // The question may stay open for long: meanwhile other velkors may use
         // the board, and this one takes a fresh turn once told to go on.
         turn.reset();
@@ -95,6 +100,18 @@ BoardWriteReport WriteBoard(BoardLink& link, const ConfigImage& image, const Bac
     } else {
         report.stage = report.readBack.mismatches.empty() ? WriteStage::Verified : WriteStage::Mismatch;
     }
+    return report;
+}
+
+}  // namespace
+
+BoardWriteReport WriteBoard(BoardLink& link, const ConfigImage& image, const BackupStore& backups,
+                            const BoardWriteOptions& options) {
+    std::string serial;
+    const BoardWriteReport report = WriteInTurns(link, image, backups, options, serial);
+    // Only now: a write that fails must leave every configuration the user
+    // might want back, and the file being restored may be the oldest backup.
+    if (!report.backupPath.empty()) backups.Prune(serial, {report.backupPath, options.sourceFile});
     return report;
 }
 

@@ -57,6 +57,9 @@ struct BoardWriteOptions {
     // The board is not locked while it runs, since a question may stay open
     // for as long as the user likes.  None says no.
     std::function<bool()> writeWithoutBackup;
+    // The file the image was loaded from, when it was: an old backup being
+    // restored must survive the pruning that follows the new backup.
+    std::string sourceFile;
 };
 
 // How a transfer's refused reports are told: prefix, their IDs and the
@@ -65,7 +68,9 @@ std::string RefusedReportsText(const char* prefix, const TransferResult& result,
 
 // Writes image to the board in use of link, backing up what it held into
 // backups.  Nothing is sent when the backup wanted was not made and
-// options.writeWithoutBackup did not say to go on.
+// options.writeWithoutBackup did not say to go on.  Once the write has ended,
+// verified or not, the board's oldest backups beyond those kept are removed,
+// never the one just made nor options.sourceFile.
 BoardWriteReport WriteBoard(BoardLink& link, const ConfigImage& image, const BackupStore& backups,
                             const BoardWriteOptions& options);
 

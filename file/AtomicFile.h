@@ -21,6 +21,7 @@ struct SaveResult {
 enum class ReplaceOnly {
     AnyFile,       // create the file, or replace the one there
     ExistingFile,  // fail, creating nothing, once the file is gone
+    NewFile,       // create the file; fail, touching nothing, when one is there
 };
 
 // Writes contents to path through a temporary file in the same folder that is
@@ -31,7 +32,9 @@ enum class ReplaceOnly {
 // its owner and group; a file nobody may write (no write permission for the
 // caller; for root, none at all) is not replaced.  The temporary file is
 // removed on failure, and also when SIGINT, SIGTERM or SIGHUP end the process
-// meanwhile.  On Windows the path is UTF-8, a file with the read-only
+// meanwhile.  A NewFile is put in place by a step that fails when another
+// writer made the file first, so two writers never overwrite each other's.
+// On Windows the path is UTF-8, a file with the read-only
 // attribute is not replaced, and the reasons are the system's own texts.
 SaveResult WriteFileAtomically(const std::string& path, std::string_view contents,
                                ReplaceOnly replace = ReplaceOnly::AnyFile);

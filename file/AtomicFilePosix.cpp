@@ -94,6 +94,16 @@ int CreateTemporary(const std::string& target, std::string& temporary, std::opti
     return -1;
 }
 
+// A rename replaces whatever is at the target; a new file is linked into
+// place instead, which fails (EEXIST) when another writer was first, and its
+// temporary name then goes.
+bool MoveIntoPlace(const std::string& temporary, const std::string& target, ReplaceOnly replace) {
+    if (replace != ReplaceOnly::NewFile) return ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (::link(temporary.c_str(), target.c_str()) != 0) return false;
+    ::unlink(temporary.c_str());
+    return true;
+}
+
 }  // namespace
 
 SaveResult WriteFileAtomically(const std::string& path, std::string_view contents, ReplaceOnly replace) {
@@ -105,6 +115,7 @@ SaveResult WriteFileAtomically(const std::string& path, std::string_view content
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (!existed && errno != ENOENT) return SystemFailure(errno);
     if (!existed && replace == ReplaceOnly::ExistingFile) return SystemFailure(ENOENT);
+    if (existed && replace == ReplaceOnly::NewFile) return SystemFailure(EEXIST);
     if (existed && S_ISDIR(old.st_mode)) return SystemFailure(EISDIR);
     if (existed && !S_ISREG(old.st_mode)) return SaveResult::Failed(kNotRegularFile);  // a device, a FIFO ...
     if (existed && !MayWrite(target, old)) return SaveResult::Failed(kFileReadOnly);
@@ -128,7 +139,7 @@ SaveResult WriteFileAtomically(const std::string& path, std::string_view content
     // its file back.
     struct stat now {};
     if (why == 0 && replace == ReplaceOnly::ExistingFile && ::stat(target.c_str(), &now) != 0) why = errno;
-    if (why == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) why = errno;
+    if (why == 0 && !MoveIntoPlace(temporary, target, replace)) why = errno;
     if (why != 0) {
         ::unlink(temporary.c_str());
         return SystemFailure(why);

@@ -71,9 +71,12 @@ bool OpensAsDevice(const fs::path& path) {
 // A move within the folder replaces the target in one step.  ReplaceFileW
 // would keep the old file's security too, but where it fails halfway (another
 // process has the file open) it leaves files of its own beside the target
-// and the target under another name.
-bool MoveIntoPlace(const fs::path& temporary, const fs::path& target) {
-    return ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+// and the target under another name.  A new file is moved without
+// replacing, which fails when another writer was first.
+bool MoveIntoPlace(const fs::path& temporary, const fs::path& target, ReplaceOnly replace) {
+    const DWORD flags = replace == ReplaceOnly::NewFile ? MOVEFILE_WRITE_THROUGH
+                                                        : MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    return ::MoveFileExW(temporary.c_str(), target.c_str(), flags) != 0;
 }
 
 }  // namespace
@@ -91,6 +94,7 @@ SaveResult WriteFileAtomically(const std::string& path, std::string_view content
         if (why != ERROR_FILE_NOT_FOUND) return SystemFailure(why);  // a missing folder, a name no file may have
         if (replace == ReplaceOnly::ExistingFile) return SystemFailure(why);
     }
+    if (existed && replace == ReplaceOnly::NewFile) return SystemFailure(ERROR_FILE_EXISTS);
     if (existed && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return SaveResult::Failed(kIsFolder);
     if (existed && (attributes & FILE_ATTRIBUTE_DEVICE)) return SaveResult::Failed(kNotRegularFile);
     // Read-only is how a Windows user says "keep this file as it is".
@@ -114,7 +118,7 @@ SaveResult WriteFileAtomically(const std::string& path, std::string_view content
     if (why == 0 && replace == ReplaceOnly::ExistingFile &&
         ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES)
         why = ::GetLastError();
-    if (why == 0 && !MoveIntoPlace(temporary, target)) why = ::GetLastError();
+    if (why == 0 && !MoveIntoPlace(temporary, target, replace)) why = ::GetLastError();
     if (why != 0) {
         ::DeleteFileW(temporary.c_str());
         return SystemFailure(why);

@@ -1,12 +1,14 @@
 #include "file/BackupStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <tuple>
 
+#include "file/BackupFolderName.h"
 #include "file/ConfigFile.h"
-#include "file/SerialFileName.h"
 
 namespace velkor {
 namespace fs = std::filesystem;
@@ -14,42 +16,78 @@ namespace {
 
 constexpr const char* kStampPattern = "0000-00-00T00-00-00Z";  // 0 stands for a digit
 constexpr std::size_t kStampLength = 20;
+constexpr std::size_t kSequenceDigits = 6;  // the fewest; more once the numbers need them
 constexpr const char* kSuffix = ".xml";
+// What a save's temporary file is called until it is complete; one older
+// than this was left by a velkor that was killed.
+constexpr const char* kTemporaryPrefix = ".velkor-";
+constexpr std::time_t kTemporaryLifetime = 60;  // seconds
 
-// A backup file name: its time stamp and, for a second backup within the
-// same second, its number ("...Z-2.xml").
+// A backup file name: "000051-2026-12-14T09-30-05Z.xml", a sequence number
+// from 1 on and the time.  Names of earlier versions have the time alone and
+// sequence 0: "2026-12-14T09-30-05Z.xml", and "...Z-2.xml" (number 2) for a
+// second backup within one second.
 struct BackupName {
+    unsigned long long sequence = 0;
     std::string stamp;
     unsigned number = 1;
     bool operator<(const BackupName& other) const {
-        return stamp != other.stamp ? stamp < other.stamp : number < other.number;
+        return std::tie(sequence, stamp, number) < std::tie(other.sequence, other.stamp, other.number);
     }
 };
 
-std::optional<BackupName> ParseBackupName(const std::string& name) {
-    if (name.size() < kStampLength + 4) return std::nullopt;
-    for (std::size_t i = 0; i < kStampLength; ++i) {
-        const char want = kStampPattern[i];
-        const bool digit = name[i] >= '0' && name[i] <= '9';
-        if (want == '0' ? !digit : name[i] != want) return std::nullopt;
+std::string FileNameOf(const BackupName& name) {
+    std::string text;
+    if (name.sequence > 0) {
+        text = std::to_string(name.sequence);
+        if (text.size() < kSequenceDigits) text.insert(0, kSequenceDigits - text.size(), '0');
+        text += '-';
     }
-    BackupName parsed{name.substr(0, kStampLength)};
-    std::string rest = name.substr(kStampLength);
-    if (rest == kSuffix) return parsed;
-    // "-N.xml" with N from 2 on, without leading zeros
-    if (rest.size() < 6 || rest[0] != '-' || rest[1] < '1' || rest[1] > '9' ||
-        rest.compare(rest.size() - 4, 4, kSuffix) != 0)
-        return std::nullopt;
-    const std::string digits = rest.substr(1, rest.size() - 5);
-    if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    parsed.number = static_cast<unsigned>(std::stoul(digits));
-    if (parsed.number < 2) return std::nullopt;
-    return parsed;
+    text += name.stamp;
+    if (name.number > 1) text += "-" + std::to_string(name.number);
+    return text + kSuffix;
 }
 
-std::string FileNameOf(const BackupName& name) {
-    return name.stamp + (name.number > 1 ? "-" + std::to_string(name.number) : std::string()) + kSuffix;
+bool IsStamp(const std::string& text) {
+    if (text.size() != kStampLength) return false;
+    for (std::size_t i = 0; i < kStampLength; ++i) {
+        const char want = kStampPattern[i];
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (want == '0' ? !digit : text[i] != want) return false;
+    }
+    return true;
+}
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 18 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The name's parts, when it is a backup's name as FileNameOf writes it.
+std::optional<BackupName> ParseBackupName(const std::string& name) {
+    const std::size_t suffixLength = std::char_traits<char>::length(kSuffix);
+    if (name.size() < kStampLength + suffixLength || name.compare(name.size() - suffixLength, suffixLength, kSuffix) != 0)
+        return std::nullopt;
+    const std::string base = name.substr(0, name.size() - suffixLength);
+    BackupName parsed;
+    if (IsStamp(base.substr(0, kStampLength))) {  // an earlier version's name
+        parsed.stamp = base.substr(0, kStampLength);
+        if (base.size() > kStampLength) {
+            const std::string number = base.substr(kStampLength + 1);
+            if (base[kStampLength] != '-' || !AllDigits(number) || number.size() > 6) return std::nullopt;
+            parsed.number = static_cast<unsigned>(std::stoul(number));
+        }
+    } else {
+        const std::size_t dash = base.find('-');
+        const std::string sequence = base.substr(0, dash);
+        if (dash == std::string::npos || !AllDigits(sequence) || !IsStamp(base.substr(dash + 1))) return std::nullopt;
+        parsed.sequence = std::stoull(sequence);
+        parsed.stamp = base.substr(dash + 1);
+        if (parsed.sequence == 0) return std::nullopt;
+    }
+    // One spelling each ("-1", "-02", "51-" are not), so that no two files share a place in the order.
+    if (FileNameOf(parsed) != name) return std::nullopt;
+    return parsed;
 }
 
 // "2026-12-14T09-30-05Z" as a person reads it: "2026-12-14T09:30:05Z".
@@ -94,12 +132,38 @@ std::vector<Backup> AsBackups(const std::vector<Found>& found) {
     return backups;
 }
 
+// A file's modification time on the clock of std::time.
+std::time_t ModifiedAt(const fs::file_time_type& modified) {
+    const auto sinceNow = modified - fs::file_time_type::clock::now();
+    return std::chrono::system_clock::to_time_t(
+        std::chrono::system_clock::now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceNow));
+}
+
+// A save in progress is younger; an older temporary file's writer was killed
+// before it could remove it.
+void RemoveLeftTemporaries(const fs::path& folder, std::time_t now) {
+    std::error_code ec;
+    fs::directory_iterator entry(folder, ec);
+    for (; !ec && entry != fs::directory_iterator(); entry.increment(ec)) {
+        std::error_code fileError;
+        if (entry->path().filename().u8string().rfind(kTemporaryPrefix, 0) != 0 || !entry->is_regular_file(fileError))
+            continue;
+        const fs::file_time_type modified = entry->last_write_time(fileError);
+        if (!fileError && now - ModifiedAt(modified) > kTemporaryLifetime) fs::remove(entry->path(), fileError);
+    }
+}
+
+bool IsAnyOf(const fs::path& path, const std::vector<std::string>& files) {
+    return std::any_of(files.begin(), files.end(), [&](const std::string& file) {
+        std::error_code ec;
+        return !file.empty() && fs::equivalent(path, fs::u8path(file), ec) && !ec;
+    });
+}
+
 }  // namespace
 
 std::string BackupStore::BoardFolder(const std::string& serialNumber) const {
-    std::string name = FileNameForSerial(serialNumber);
-    if (name.empty()) name = "_";
-    return (fs::u8path(folder_) / fs::u8path(name)).u8string();
+    return (fs::u8path(folder_) / fs::u8path(BackupFolderName(serialNumber))).u8string();
 }
 
 KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now) const {
@@ -111,6 +175,7 @@ KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage&
         result.error = "can't create " + folder.u8string() + " (" + ec.message() + ")";
         return result;
     }
+    RemoveLeftTemporaries(folder, now);
     const std::vector<Found> existing = BackupsIn(folder);
     if (!existing.empty()) {
         ConfigImage newest;
@@ -120,27 +185,34 @@ KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage&
         }
     }
 
-    BackupName name{StampOf(now)};
+    BackupName name{existing.empty() ? 1 : existing.front().name.sequence + 1, StampOf(now)};
     if (name.stamp.empty()) {
         result.error = "the clock gives no time";
         return result;
     }
-    // A second write within the same second gets the next number; a clock
-    // set back still never overwrites a backup.
-    while (fs::exists(folder / FileNameOf(name), ec)) ++name.number;
-    const fs::path path = folder / FileNameOf(name);
-    if (!SaveConfiguration(image, path.u8string())) {
-        result.error = "can't write " + path.u8string();
-        return result;
+    // Another velkor keeping a backup of a board with the same serial number
+    // at the same moment may take a number first: the next one is free.
+    for (int attempt = 0;; ++attempt, ++name.sequence) {
+        const fs::path path = folder / FileNameOf(name);
+        const SaveResult saved = SaveConfiguration(image, path.u8string(), ReplaceOnly::NewFile);
+        if (saved) {
+            result.path = path.u8string();
+            return result;
+        }
+        if (!fs::exists(path, ec) || attempt == 100) {
+            result.error = "can't write " + path.u8string() + " (" + saved.reason + ")";
+            return result;
+        }
     }
-    result.path = path.u8string();
+}
 
-    const std::vector<Found> all = BackupsIn(folder);
+void BackupStore::Prune(const std::string& serialNumber, const std::vector<std::string>& kept) const {
+    const std::vector<Found> all = BackupsIn(fs::u8path(BoardFolder(serialNumber)));
     for (std::size_t i = kKeptPerBoard; i < all.size(); ++i) {
-        if (all[i].path == path) continue;  // the one just kept stays, whatever the clock says
+        if (IsAnyOf(all[i].path, kept)) continue;
+        std::error_code ec;
         fs::remove(all[i].path, ec);
     }
-    return result;
 }
 
 std::vector<Backup> BackupStore::List(const std::string& serialNumber) const {
@@ -157,7 +229,10 @@ std::vector<Backup> BackupStore::ListAll() const {
         std::vector<Found> board = BackupsIn(entry->path());
         all.insert(all.end(), board.begin(), board.end());
     }
-    std::stable_sort(all.begin(), all.end(), [](const Found& a, const Found& b) { return b.name < a.name; });
+    // Boards' sequences are their own; across boards the time is all there is.
+    std::stable_sort(all.begin(), all.end(), [](const Found& a, const Found& b) {
+        return std::tie(b.name.stamp, b.name.number) < std::tie(a.name.stamp, a.name.number);
+    });
     return AsBackups(all);
 }
 

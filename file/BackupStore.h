@@ -1,8 +1,11 @@
 // The configurations boards held before they were written: one folder per
-// board, named by its serial number, and in it one configuration file per
-// write, named by the UTC time it was taken ("2026-12-14T09-30-05Z.xml").
-// The newest 50 of each board are kept.  Files of other names are the user's
-// own and are never listed or removed.
+// board serial number, and in it one configuration file per write, named by
+// a sequence number that only grows and the UTC time it was taken
+// ("000051-2026-12-14T09-30-05Z.xml"), so that a clock set back never reorders
+// them or repeats a name.  Files named by the time alone
+// ("2026-12-14T09-30-05Z.xml", as earlier versions kept them) count as older
+// than every numbered one.  The newest 50 of each board are kept.  Files of
+// other names are the user's own and are never listed or removed.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +24,7 @@ struct Backup {
 
 struct KeepResult {
     std::string path;   // the backup that holds the image
-    std::string error;  // why nothing was kept; empty when it was
+    std::string error;  // why nothing was kept, with the system's reason; empty when it was
     bool Kept() const { return error.empty(); }
 };
 
@@ -37,14 +40,22 @@ public:
     static std::string DefaultFolder();
 
     const std::string& Folder() const { return folder_; }
-    // Where the backups of the board with this serial number (or shown name) go.
+    // Where the backups of the board with this serial number (its bytes as
+    // the board gives them, empty for none) go.  Each serial number has a
+    // folder of its own; see BackupFolderName.
     std::string BoardFolder(const std::string& serialNumber) const;
 
-    // Keeps image as the board's newest backup, taken at now, then removes
-    // all but the newest kKeptPerBoard.  When the newest backup holds the
-    // same image already, that one is the backup and nothing is written, so
-    // that repeated writes do not push older configurations out.
+    // Keeps image as the board's newest backup, taken at now.  When the
+    // newest backup holds the same image already, that one is the backup and
+    // nothing is written, so that repeated writes do not push older
+    // configurations out.  A new backup never replaces a file, not even one
+    // another velkor made meanwhile.  Temporary files that a killed velkor
+    // left in the folder over a minute before now are removed.
     KeepResult Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now) const;
+
+    // Removes all but the newest kKeptPerBoard backups of the board, except
+    // the files in kept (paths that name a backup in any spelling).
+    void Prune(const std::string& serialNumber, const std::vector<std::string>& kept) const;
 
     // The board's backups, newest first.
     std::vector<Backup> List(const std::string& serialNumber) const;

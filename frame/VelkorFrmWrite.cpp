@@ -50,6 +50,8 @@ bool VelkorFrm::WriteToBoard() {
     BoardWriteOptions options;
     // A board that cannot be read must still be recoverable by a write.
     options.writeWithoutBackup = [this] { return services_.Ask().AskWriteWithoutBackup(); };
+    // A backup loaded to be restored is not pruned by the backup this write makes.
+    if (edits_.Origin().kind == ImageOrigin::Kind::File) options.sourceFile = edits_.Origin().path;
     // The image stays what the user meant to write, whatever the board keeps.
     const BoardWriteReport write = WriteBoard(link_, image_, services_.Backups(), options);
     SetStatus(WriteStatus(write).c_str());

@@ -19,7 +19,7 @@
 #   SAME           name=datafile: files in the work folder that must equal data files
 #   MISSING        names in the work folder that must not exist afterwards
 #   STATE          XDG_STATE_HOME, relative to the work folder; "state" unless set
-#   BACKUP_SAME    SERIAL=datafile: the board's newest backup must equal the data file
+#   BACKUP_SAME    SERIAL=datafile: the board's newest backup (of those numbered) must equal the data file
 # A datafile is a name in DATA or an absolute path.
 # EMULATOR (on the command line) runs a cross-built velkor-cli here: Wine, which
 # gets the simulator and state folders and @BOARDS@ as Windows paths (Z: is the
@@ -190,7 +190,8 @@ foreach(pair IN LISTS BACKUP_SAME)
   string(REPLACE "=" ";" parts "${pair}")
   list(GET parts 0 serial)
   list(GET parts 1 source)
-  file(GLOB backups "${WORK}/${STATE}/velkor/backups/${serial}/*.xml")
+  # The numbered names of this version's backups, in order when sorted.
+  file(GLOB backups "${WORK}/${STATE}/velkor/backups/${serial}/[0-9][0-9][0-9][0-9][0-9][0-9]*-*.xml")
   list(SORT backups)
   list(LENGTH backups count)
   if(count EQUAL 0)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 using RequestKind = SimulatedPlatform::RequestKind;
 using DeviceId = SimulatedPlatform::DeviceId;
 using std::chrono::milliseconds;
+namespace fs = std::filesystem;
 
 constexpr const char* kSerial = "SN1";
 constexpr const char* kPath = "/sim/board1";
@@ -168,6 +170,58 @@ TEST_P(BoardWriteStageTest, ReportsHowFarTheWriteGotAndWhy) {
 
 INSTANTIATE_TEST_SUITE_P(EachStage, BoardWriteStageTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<WriteCase>& row) { return std::string(row.param.name); });
+
+struct PruneCase {
+    const char* name;
+    Trouble trouble;
+    bool fromOldest;  // the image came from the oldest backup's file
+    WriteStage stage;
+};
+
+class BoardWritePruneTest : public BoardWriteTest, public ::testing::WithParamInterface<PruneCase> {};
+
+// Fifty backups kept, and the oldest written back to the board: whether the
+// write is verified or fails, that file and the backup just made both stay.
+TEST_P(BoardWritePruneTest, PruningAfterTheWriteSparesTheFileWrittenAndTheNewBackup) {
+    const PruneCase& c = GetParam();
+    const BackupStore store(folder.Path("backups"));
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < BackupStore::kKeptPerBoard; ++i)
+        kept.push_back(store.Keep(kSerial, PatternImage(static_cast<std::uint8_t>(10 + i)), 1797240605).path);
+    switch (c.trouble) {
+        case Trouble::KeepsReport4Bytes7And9: platform.KeepOldByte(board, 4, 7); break;
+        case Trouble::RefusesSendsOf1And4: platform.RefuseSend(board, 1); break;
+        case Trouble::RefusesReadBack: platform.RefuseReadBack(board); break;
+        default: break;
+    }
+    BoardWriteOptions options;
+    ConfigImage written = image;
+    if (c.fromOldest) {
+        ASSERT_EQ(LoadConfiguration(kept.front(), written), LoadOutcome::Loaded);
+        options.sourceFile = kept.front();
+    }
+
+    const BoardWriteReport report = WriteBoard(link, written, store, options);
+
+    EXPECT_EQ(report.stage, c.stage) << report.Reason();
+    const auto backups = store.List(kSerial);
+    ASSERT_FALSE(backups.empty());
+    EXPECT_EQ(backups.front().path, report.backupPath);
+    EXPECT_EQ(fs::exists(fs::u8path(kept.front())), c.fromOldest);
+    EXPECT_TRUE(fs::exists(fs::u8path(kept[1])));
+    EXPECT_EQ(backups.size(), BackupStore::kKeptPerBoard + (c.fromOldest ? 1 : 0));
+}
+
+const PruneCase kPruneCases[] = {
+    {"Verified", Trouble::None, true, WriteStage::Verified},
+    {"Mismatch", Trouble::KeepsReport4Bytes7And9, true, WriteStage::Mismatch},
+    {"SendRefused", Trouble::RefusesSendsOf1And4, true, WriteStage::SendRefused},
+    {"ReadBackRefused", Trouble::RefusesReadBack, true, WriteStage::ReadBackRefused},
+    {"FromNoBackup", Trouble::None, false, WriteStage::Verified},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachEnd, BoardWritePruneTest, ::testing::ValuesIn(kPruneCases),
+                         [](const ::testing::TestParamInfo<PruneCase>& row) { return std::string(row.param.name); });
 
 // While "write anyway?" is open, the board is free for every other velkor;
 // the write takes its turn again once told to go on.

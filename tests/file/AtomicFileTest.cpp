@@ -248,6 +248,13 @@ std::vector<FileSystemCase> FileSystemCases() {
         {"only an existing file, and it is there", OldBoardFile, Condition::None, nullptr,
          [](const TestFolder& f) { EXPECT_EQ(f.Entries(), (std::set<std::string>{"board.xml"})); },
          ReplaceOnly::ExistingFile},
+        // Two writers of a new file never overwrite each other's.
+        {"only a new file, and one is there", OldBoardFile, Condition::None, "File exists", OnlyTheOldBoardFile,
+         ReplaceOnly::NewFile},
+        {"only a new file, and none is there", [](const TestFolder& f) { return f.Path("board.xml"); },
+         Condition::None, nullptr,
+         [](const TestFolder& f) { EXPECT_EQ(f.Entries(), (std::set<std::string>{"board.xml"})); },
+         ReplaceOnly::NewFile},
         {"a name as long as names get", [=](const TestFolder& f) { return f.Path(longestName); }, Condition::None,
          nullptr, [=](const TestFolder& f) { EXPECT_EQ(f.Entries(), (std::set<std::string>{longestName})); }},
         {"a name in another encoding than UTF-8", [=](const TestFolder& f) { return f.Path(latin1Name); },

@@ -71,6 +71,7 @@ TEST(AtomicFileWindows, RefusesWhatIsNoWritableFile) {
         {"a missing folder", [](const TestFolder& f) { return f.Path("missing/board.xml"); }, nullptr, {}},
         {"only an existing file, and it is gone", [](const TestFolder& f) { return f.Path("board.xml"); }, nullptr, {},
          ReplaceOnly::ExistingFile},
+        {"only a new file, and one is there", oldFile, nullptr, {"board.xml"}, ReplaceOnly::NewFile},
         {"the device NUL", [](const TestFolder&) { return std::string("NUL"); }, "not a regular file", {}},
         // CON opens only where there is a console; without one the system says why.
         {"the device CON", [](const TestFolder&) { return std::string("CON"); }, nullptr, {}},

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "SerialFileNameRows.h"
 #include "TestFolder.h"
 #include "TestImage.h"
+#include "file/BackupFolderName.h"
 #include "file/BackupStore.h"
 #include "file/ConfigFile.h"
 
@@ -23,73 +28,262 @@ protected:
     BackupStore store{folder.Path("backups")};
 };
 
-// The board's folder is named by its serial number as a file would be; a
-// serial number that leaves no name at all still gets a folder.
-TEST_F(BackupStoreTest, KeepsALoadableFileNamedByTheUtcTimeInTheBoardsFolder) {
-    for (const SerialFileNameRow& row : kSerialFileNameRows) {
-        SCOPED_TRACE(std::string("serial '") + row.serialNumber + "'");
-        TestFolder own;  // serials that give the same folder must not see each other's backups
-        const BackupStore board{own.Path("backups")};
-        const std::string boardFolder = *row.fileName ? row.fileName : "_";
+std::string NameOf(const std::string& path) { return fs::u8path(path).filename().u8string(); }
 
-        const KeepResult kept = board.Keep(row.serialNumber, PatternImage(7), kSomeTime);
+std::vector<std::string> PathsOf(const std::vector<Backup>& backups) {
+    std::vector<std::string> paths;
+    for (const Backup& backup : backups) paths.push_back(backup.path);
+    return paths;
+}
 
-        ASSERT_TRUE(kept.Kept()) << kept.error;
-        EXPECT_EQ(fs::u8path(kept.path).lexically_normal(),
-                  fs::u8path(own.Path("backups/" + boardFolder + "/2026-12-14T09-30-05Z.xml")).lexically_normal());
-        ConfigImage loaded;
-        EXPECT_EQ(LoadConfiguration(kept.path, loaded), LoadOutcome::Loaded);
-        EXPECT_EQ(loaded, PatternImage(7));  // all 64 configuration bytes, not only the board's 48
-        const auto backups = board.List(row.serialNumber);
-        ASSERT_EQ(backups.size(), 1u);
-        EXPECT_EQ(backups[0].time, "2026-12-14T09:30:05Z");
+// Files named as earlier versions named backups, one a day from 2026-01-01 at 08:00.
+void KeepOldStyleBackups(const fs::path& board, int days) {
+    fs::create_directories(board);
+    for (int day = 0; day < days; ++day) {
+        const std::time_t at = 1767254400 + day * 86400;  // 2026-01-01T08:00:00Z
+        char name[40];
+        std::strftime(name, sizeof name, "%Y-%m-%dT%H-%M-%SZ.xml", std::gmtime(&at));
+        ASSERT_TRUE(SaveConfiguration(PatternImage(static_cast<std::uint8_t>(day)), (board / name).string()));
     }
 }
 
-TEST_F(BackupStoreTest, TwoWritesInOneSecondKeepBothAndTheSameImageIsKeptOnce) {
+TEST_F(BackupStoreTest, KeepsALoadableFileNamedBySequenceAndUtcTimeInTheBoardsFolder) {
+    const KeepResult kept = store.Keep("VK/01", PatternImage(7), kSomeTime);
+
+    ASSERT_TRUE(kept.Kept()) << kept.error;
+    EXPECT_EQ(fs::u8path(kept.path).parent_path(), fs::u8path(store.BoardFolder("VK/01")));
+    EXPECT_EQ(NameOf(kept.path), "000001-2026-12-14T09-30-05Z.xml");
+    ConfigImage loaded;
+    EXPECT_EQ(LoadConfiguration(kept.path, loaded), LoadOutcome::Loaded);
+    EXPECT_EQ(loaded, PatternImage(7));  // all 64 configuration bytes, not only the board's 48
+    const auto backups = store.List("VK/01");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].time, "2026-12-14T09:30:05Z");
+}
+
+TEST_F(BackupStoreTest, TheSameImageAsTheNewestBackupIsKeptOnce) {
     const std::string first = store.Keep("A1", PatternImage(1), kSomeTime).path;
     const std::string second = store.Keep("A1", PatternImage(2), kSomeTime).path;
     const std::string again = store.Keep("A1", PatternImage(2), kSomeTime + 60).path;
 
-    EXPECT_EQ(fs::path(second).filename(), "2026-12-14T09-30-05Z-2.xml");
     EXPECT_EQ(again, second);  // nothing new: the newest backup holds it already
-    const auto backups = store.List("A1");
-    ASSERT_EQ(backups.size(), 2u);
-    EXPECT_EQ(backups[0].path, second);  // newest first
-    EXPECT_EQ(backups[1].path, first);
+    EXPECT_EQ(PathsOf(store.List("A1")), (std::vector<std::string>{second, first}));
 }
 
-TEST_F(BackupStoreTest, KeepsTheNewestFiftyAndNeverTouchesOtherFiles) {
-    const fs::path board = store.BoardFolder("A1");
-    fs::create_directories(board);
-    for (int day = 1; day <= 55; ++day) {  // 2026-01-01 to 2026-02-24
-        char name[40];
-        std::snprintf(name, sizeof name, "2026-%02d-%02dT08-00-00Z.xml", day <= 31 ? 1 : 2, day <= 31 ? day : day - 31);
-        ASSERT_TRUE(SaveConfiguration(PatternImage(static_cast<std::uint8_t>(day)), (board / name).string()));
+// Backups are ordered, and named, by the order they were kept in: a clock
+// that stands still or goes back neither reorders them nor repeats a name.
+TEST_F(BackupStoreTest, OrderAndNamesFollowTheKeepingWhateverTheClockSays) {
+    struct Case {
+        const char* clock;
+        std::vector<std::time_t> times;
+    };
+    const Case cases[] = {
+        {"forward", {kSomeTime, kSomeTime + 1, kSomeTime + 3600}},
+        {"standing still", {kSomeTime, kSomeTime, kSomeTime}},
+        {"set back", {kSomeTime, kSomeTime - 3600, kSomeTime - 86400}},
+        {"back and forth", {kSomeTime, kSomeTime - 1, kSomeTime}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock);
+        const std::string serial = c.clock;
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i < c.times.size(); ++i) {
+            const KeepResult result = store.Keep(serial, PatternImage(static_cast<std::uint8_t>(i)), c.times[i]);
+            ASSERT_TRUE(result.Kept()) << result.error;
+            kept.insert(kept.begin(), result.path);
+        }
+        EXPECT_EQ(PathsOf(store.List(serial)), kept);  // newest first
+        EXPECT_EQ(NameOf(kept.front()).substr(0, 7), "000003-");
     }
+}
+
+// Backups named as earlier versions named them are still found, and count as
+// older than every new one, whatever the clock said when they were made.
+TEST_F(BackupStoreTest, OldNamesAreListedAsOlderThanNewOnesAndPrunedOldestFirst) {
+    const fs::path board = fs::u8path(store.BoardFolder("A1"));
+    KeepOldStyleBackups(board, 55);  // 2026-01-01 to 2026-02-24
     WriteWholeFile((board / "my-own.xml").string(), "mine");
     WriteWholeFile((board / "2026-01-01T08-00-00Z.txt").string(), "mine");
+    WriteWholeFile((board / "2026-01-01T08-00-00Z-1.xml").string(), "mine: no backup is named so");
 
-    ASSERT_TRUE(store.Keep("A1", PatternImage(99), kSomeTime).Kept());
+    // The clock says 2025, before every old name.
+    const KeepResult kept = store.Keep("A1", PatternImage(99), kSomeTime - 2 * 365 * 86400);
+    ASSERT_TRUE(kept.Kept()) << kept.error;
+    EXPECT_EQ(store.List("A1").size(), 56u);  // keeping prunes nothing
+    store.Prune("A1", {});
 
     const auto backups = store.List("A1");
     ASSERT_EQ(backups.size(), BackupStore::kKeptPerBoard);
-    EXPECT_EQ(backups.front().time, "2026-12-14T09:30:05Z");
+    EXPECT_EQ(backups.front().path, kept.path);
+    EXPECT_EQ(backups[1].time, "2026-02-24T08:00:00Z");
     EXPECT_EQ(backups.back().time, "2026-01-07T08:00:00Z");  // days 1 to 6 pruned
     EXPECT_TRUE(fs::exists(board / "my-own.xml"));
     EXPECT_TRUE(fs::exists(board / "2026-01-01T08-00-00Z.txt"));
+    EXPECT_TRUE(fs::exists(board / "2026-01-01T08-00-00Z-1.xml"));
     EXPECT_FALSE(fs::exists(board / "2026-01-06T08-00-00Z.xml"));
 }
 
-TEST_F(BackupStoreTest, AFolderThatCannotBeMadeKeepsNothingAndSaysWhy) {
+// Fifty backups kept and the clock set back: the next one is still the
+// newest, and never takes a name once given to another.
+TEST_F(BackupStoreTest, AClockSetBackNeitherPrunesTheNewBackupNorReusesAName) {
+    std::vector<std::string> given;
+    for (std::size_t i = 0; i < BackupStore::kKeptPerBoard; ++i) {
+        given.push_back(store.Keep("A1", PatternImage(static_cast<std::uint8_t>(i)), kSomeTime + 10 * i).path);
+        store.Prune("A1", {given.back()});
+    }
+
+    const std::string newest = store.Keep("A1", PatternImage(200), kSomeTime).path;
+    store.Prune("A1", {newest});
+
+    EXPECT_EQ(std::count(given.begin(), given.end(), newest), 0);
+    const auto backups = store.List("A1");
+    ASSERT_EQ(backups.size(), BackupStore::kKeptPerBoard);
+    EXPECT_EQ(backups.front().path, newest);
+    EXPECT_EQ(backups.back().path, given[1]);  // the oldest went
+}
+
+// Pruning leaves the files it is told to keep, however they are spelled,
+// and takes none in their place.
+TEST_F(BackupStoreTest, PruningSparesTheFilesItIsToldToKeep) {
+    struct Case {
+        const char* what;
+        std::vector<std::size_t> kept;  // positions among the backups, oldest first
+        std::vector<std::size_t> removed;
+    };
+    const Case cases[] = {
+        {"nothing to spare", {}, {0, 1}},
+        {"the oldest", {0}, {1}},
+        {"both oldest", {0, 1}, {}},
+        {"a newer one", {40}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string serial = c.what;
+        std::vector<std::string> oldestFirst;
+        for (std::size_t i = 0; i < BackupStore::kKeptPerBoard + 2; ++i)
+            oldestFirst.push_back(store.Keep(serial, PatternImage(static_cast<std::uint8_t>(i)), kSomeTime + i).path);
+        std::vector<std::string> spared;
+        for (std::size_t i : c.kept) {
+            const fs::path path = fs::u8path(oldestFirst[i]);
+            spared.push_back((path.parent_path() / "." / path.filename()).u8string());  // another spelling
+        }
+
+        store.Prune(serial, spared);
+
+        for (std::size_t i = 0; i < oldestFirst.size(); ++i) {
+            const bool removed = std::count(c.removed.begin(), c.removed.end(), i) > 0;
+            EXPECT_EQ(fs::exists(fs::u8path(oldestFirst[i])), !removed) << "backup " << i;
+        }
+    }
+}
+
+// Every serial number has a folder of its own: a serial number that needs
+// no change keeps the name it always had; any other gets a hash of its bytes.
+TEST(BackupFolderNameTest, OneFolderNamePerSerialNumber) {
+    const std::string euros = [] {
+        std::string text;
+        for (int i = 0; i < 86; ++i) text += "\xe2\x82\xac";  // 258 bytes, a legal serial number
+        return text;
+    }();
+    struct Case {
+        std::string serial;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"VK0001A7", "VK0001A7"},
+        {"a_b", "a_b"},
+        {"a:b", "a_b-08bd8540"},
+        {"_", "_"},
+        {"/", "_-2a0c975e"},
+        {".", "_-2b0c98f1"},
+        {"", "_-811c9dc5"},
+        {"(no serial number)", "(no serial number)"},
+        {"\xff", "_-7a0b824e"},
+        {"\xfe", "_-7b0b83e1"},
+        {"a-12345678", "a-12345678-822815c3"},  // looks like a name with a hash
+        {"A1\n", "A1_-9e96e937"},
+        {"\xc3\x84rger", "\xc3\x84rger"},
+        {euros, euros.substr(0, 63) + "-5854f8e5"},  // 21 whole characters
+    };
+    std::set<std::string> names;
+    for (const Case& c : cases) {
+        const std::string name = BackupFolderName(c.serial);
+        EXPECT_EQ(name, c.name) << "serial '" << c.serial << "'";
+        EXPECT_LE(name.size(), 80u);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), std::size(cases));
+}
+
+// Boards whose serial numbers once shared a folder keep and list only their own.
+TEST_F(BackupStoreTest, EachSerialNumberKeepsAndListsOnlyItsOwnBackups) {
+    std::string euros;
+    for (int i = 0; i < 86; ++i) euros += "\xe2\x82\xac";
+    const std::vector<std::string> serials = {"a:b", "a_b", "/", ".", "_", "", "(no serial number)", "\xff", "\xfe", euros};
+    for (std::size_t i = 0; i < serials.size(); ++i) {
+        const KeepResult kept = store.Keep(serials[i], PatternImage(static_cast<std::uint8_t>(i)), kSomeTime);
+        ASSERT_TRUE(kept.Kept()) << kept.error;
+    }
+    for (std::size_t i = 0; i < serials.size(); ++i) {
+        const auto backups = store.List(serials[i]);
+        ASSERT_EQ(backups.size(), 1u) << "serial " << i;
+        ConfigImage loaded;
+        ASSERT_EQ(LoadConfiguration(backups[0].path, loaded), LoadOutcome::Loaded);
+        EXPECT_EQ(loaded, PatternImage(static_cast<std::uint8_t>(i))) << "serial " << i;
+    }
+    EXPECT_EQ(store.ListAll().size(), serials.size());
+}
+
+// A temporary file left by a velkor that was killed goes the next time the
+// board's folder is used, once it is over a minute old; a save in progress
+// and the user's files stay.
+TEST_F(BackupStoreTest, TemporariesOverAMinuteOldAreRemovedWhenTheFolderIsUsed) {
+    struct Case {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".velkor-leftover01", 120, true},
+        {".velkor-leftover02", 3600 * 24, true},
+        {".velkor-inprogress", 10, false},
+        {"velkor-mine", 120, false},
+        {".velkorish", 120, false},
+    };
+    const fs::path board = fs::u8path(store.BoardFolder("A1"));
+    fs::create_directories(board);
+    for (const Case& c : cases) {
+        WriteWholeFile((board / c.name).string(), "partial");
+        fs::last_write_time(board / c.name, fs::file_time_type::clock::now() - std::chrono::seconds(c.ageSeconds));
+    }
+
+    ASSERT_TRUE(store.Keep("A1", PatternImage(1), std::time(nullptr)).Kept());
+
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(board / c.name), !c.removed) << c.name;
+}
+
+// What keeps a backup from being made is said with the system's reason.
+TEST_F(BackupStoreTest, ABackupThatCannotBeMadeSaysWhy) {
     WriteWholeFile(folder.Path("file"), "a file where a folder should be");
     const BackupStore blocked(folder.Path("file/backups"));
-
-    const KeepResult kept = blocked.Keep("A1", PatternImage(1), kSomeTime);
-
-    EXPECT_FALSE(kept.Kept());
-    EXPECT_NE(kept.error.find("file/backups"), std::string::npos) << kept.error;
+    const KeepResult notCreated = blocked.Keep("A1", PatternImage(1), kSomeTime);
+    EXPECT_FALSE(notCreated.Kept());
+    EXPECT_NE(notCreated.error.find("file/backups"), std::string::npos) << notCreated.error;
+    EXPECT_EQ(notCreated.error.back(), ')') << notCreated.error;  // "(Not a directory)", in the system's words
     EXPECT_TRUE(blocked.ListAll().empty());
+
+    // The board's folder is there, but the name the backup takes leads under
+    // a regular file (a full disk is not to be had here).
+    const fs::path board = fs::u8path(store.BoardFolder("A1"));
+    fs::create_directories(board);
+    std::error_code linkError;
+    fs::create_symlink(fs::u8path(folder.Path("file/backup.xml")), board / "000001-2026-12-14T09-30-05Z.xml", linkError);
+    if (linkError) GTEST_SKIP() << "no symbolic links here: " << linkError.message();
+    const KeepResult notWritten = store.Keep("A1", PatternImage(1), kSomeTime);
+    EXPECT_FALSE(notWritten.Kept());
+    EXPECT_NE(notWritten.error.find("can't write "), std::string::npos) << notWritten.error;
+    EXPECT_NE(notWritten.error.find(" ("), std::string::npos) << notWritten.error;  // "(Not a directory)"
+    EXPECT_EQ(notWritten.error.back(), ')') << notWritten.error;
 }
 
 TEST_F(BackupStoreTest, ListAllHasEveryBoardNewestFirst) {

@@ -114,6 +114,25 @@ TEST_F(TrustTest, ABoardThatKeepsAnOldByteOrRefusesTheReadBackFailsTheWrite) {
     }
 }
 
+// Load the oldest of fifty backups and Write it: the backup this write makes
+// first does not push that file out, even when the write then fails.
+TEST_F(TrustTest, WritingTheOldestOfFiftyBackupsKeepsItEvenWhenTheWriteFails) {
+    const DeviceId board = PlugBoard(0, "A1", SampleBoardMemory(1));
+    std::vector<std::string> kept;
+    for (std::uint8_t i = 0; i < BackupStore::kKeptPerBoard; ++i)
+        kept.push_back(backups.Keep("A1", SampleBoardMemory(static_cast<std::uint8_t>(10 + i)), 1797240605).path);
+    platform.RefuseReadBack(board);
+    Start();
+    dialogs.openAnswers.push_back(wxString::FromUTF8(kept.front()));
+    Click(ids::WxButton2);  // Load
+
+    Click(ids::WxButton1);
+
+    EXPECT_EQ(Status().rfind(" Configuration download failed", 0), 0u) << Status();
+    EXPECT_TRUE(fs::exists(fs::u8path(kept.front())));
+    EXPECT_EQ(backups.List("A1").size(), BackupStore::kKeptPerBoard + 1);
+}
+
 TEST_F(TrustTest, WithoutABackupTheWindowAsksAndWritesOnlyWhenTold) {
     for (const bool writeAnyway : {false, true}) {
         SCOPED_TRACE(writeAnyway ? "write anyway" : "don't write");

@@ -1,0 +1,86 @@
+#include "file/BackupFolderName.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "file/SerialFileName.h"
+
+namespace velkor {
+namespace {
+
+// Bytes of the readable part: a UTF-8 character takes up to four, and
+// Windows counts a name's limit of 255 in UTF-16 units, so this and the
+// hash stay well below both.
+constexpr std::size_t kMostReadableBytes = 64;
+constexpr std::size_t kHashDigits = 8;
+constexpr const char* kHexDigits = "0123456789abcdef";
+
+// 32-bit FNV-1a: short, and spreads serial numbers that differ in one byte.
+std::string HashText(const std::string& bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    std::string text(kHashDigits, '0');
+    for (std::size_t i = kHashDigits; i-- > 0; hash >>= 4) text[i] = kHexDigits[hash & 0xF];
+    return text;
+}
+
+bool EndsLikeAHash(const std::string& name) {
+    if (name.size() < kHashDigits + 1 || name[name.size() - kHashDigits - 1] != '-') return false;
+    return std::all_of(name.end() - kHashDigits, name.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// How many bytes the UTF-8 character at text[at] takes; 0 when no valid
+// character starts there.
+std::size_t CharacterLength(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;  // no UTF-16 surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    return length;
+}
+
+// The name's whole characters up to kMostReadableBytes, a byte that starts
+// no valid UTF-8 character made '_' (Windows cannot name a file with it);
+// "_" for an empty name.
+std::string ReadablePart(const std::string& name) {
+    std::string part;
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t length = CharacterLength(name, at);
+        if (part.size() + std::max<std::size_t>(length, 1) > kMostReadableBytes) break;
+        part += length == 0 ? std::string("_") : name.substr(at, length);
+        at += std::max<std::size_t>(length, 1);
+    }
+    return part.empty() ? std::string("_") : part;
+}
+
+}  // namespace
+
+std::string BackupFolderName(const std::string& serialNumber) {
+    const std::string name = FileNameForSerial(serialNumber);
+    const std::string readable = ReadablePart(name);
+    if (!serialNumber.empty() && readable == serialNumber && !EndsLikeAHash(serialNumber)) return serialNumber;
+    return readable + "-" + HashText(serialNumber);
+}
+
+}  // namespace velkor
