@@ -66,6 +66,19 @@ if(NOT EMULATOR)
   if(uid EQUAL 0)
     set(asNobody setpriv --reuid=nobody --regid=nogroup --clear-groups)
   endif()
+  # A folder where velkor once kept its lock files, taken first by another
+  # user (here a link to /), is nobody's business now.
+  set(planted "/tmp/velkor-65534")
+  if(asNobody AND NOT EXISTS "${planted}" AND NOT IS_SYMLINK "${planted}")
+    file(CREATE_LINK "/" "${planted}" SYMBOLIC)
+    execute_process(COMMAND ${asNobody} "${CMAKE_COMMAND}" -E env ${otherEnvironment} "${CLI}" read
+      OUTPUT_QUIET RESULT_VARIABLE plantedCode ERROR_VARIABLE plantedErr)
+    file(REMOVE "${planted}")
+    if(NOT plantedCode EQUAL 0)
+      list(APPEND failures "with ${planted} planted, a read gave ${plantedCode}: ${plantedErr}")
+    endif()
+  endif()
+
   set(holders "same" "other" "nobody")
   foreach(holder IN LISTS holders)
     set(runner "${CMAKE_COMMAND}" -E env)
@@ -88,19 +101,6 @@ if(NOT EMULATOR)
       list(APPEND failures "${holder}: a write to a held board changed it")
     endif()
   endforeach()
-
-  # A folder where velkor once kept its lock files, taken first by another
-  # user (here a link to /), is nobody's business now.
-  set(planted "/tmp/velkor-65534")
-  if(asNobody AND NOT EXISTS "${planted}" AND NOT IS_SYMLINK "${planted}")
-    file(CREATE_LINK "/" "${planted}" SYMBOLIC)
-    execute_process(COMMAND ${asNobody} "${CMAKE_COMMAND}" -E env ${otherEnvironment} "${CLI}" read
-      OUTPUT_QUIET RESULT_VARIABLE plantedCode ERROR_VARIABLE plantedErr)
-    file(REMOVE "${planted}")
-    if(NOT plantedCode EQUAL 0)
-      list(APPEND failures "with ${planted} planted, a read gave ${plantedCode}: ${plantedErr}")
-    endif()
-  endif()
 endif()
 
 if(failures)

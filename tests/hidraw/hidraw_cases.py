@@ -261,11 +261,11 @@ CASES = {
     # planted in /tmp stops nothing.
     "lock.held_node": Case(
         [board("VK0001A7", 0)],
-        [Cli(["read", "-o", "out.xml"], 1, stderr=(BUSY,), held=True),
+        [Cli(["read", "-o", "read-by-nobody.xml"], 0, as_nobody=True, env=OTHER_ENVIRONMENT, planted=True),
+         Cli(["read", "-o", "out.xml"], 1, stderr=(BUSY,), held=True),
          Cli(["write", "@DATA@/" + CONFIG_X], 1, stderr=(BUSY,), held=True, env=OTHER_ENVIRONMENT),
          Cli(["write", "@DATA@/" + CONFIG_X, "--no-backup"], 1, stderr=(BUSY,), held=True, as_nobody=True,
-             env=OTHER_ENVIRONMENT),
-         Cli(["read", "-o", "read-by-nobody.xml"], 0, as_nobody=True, env=OTHER_ENVIRONMENT, planted=True)],
+             env=OTHER_ENVIRONMENT)],
         [board_unchanged(0), file_missing("out.xml"), reports_in_order(0, "get"), no_requests("set")]),
     # The status line names the node and the system's reason; nothing else
     # reaches the board.
