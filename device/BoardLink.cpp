@@ -61,7 +61,7 @@ BoardLink::LockScope::LockScope(BoardLink& link) : link_(link) {
     if (!link_.device_ || !link_.selected_) return;
     if (link_.lockDepth_ == 0) {
         const std::string& path = link_.boards_[*link_.selected_].path;
-        switch (link_.lock_.Acquire(link_.serial_, path, link_.lockWait_)) {
+        switch (link_.lock_.Acquire(link_.platform_.LockTarget(path, link_.serial_), link_.lockWait_)) {
             case BoardLock::Outcome::Locked: break;
             case BoardLock::Outcome::Busy: failure_ = kBoardBusyText; break;
             case BoardLock::Outcome::Failed: failure_ = "Can't lock the board: " + link_.lock_.Error(); break;

@@ -1,4 +1,5 @@
-// POSIX: flock on a file per board in a folder of the user's own.
+// POSIX: flock on the board's file.  Every open of one file meets the same
+// lock, whoever opens it and whatever its environment.
 #include "device/BoardLock.h"
 
 #include <fcntl.h>
@@ -10,55 +11,51 @@
 #include <cstring>
 #include <thread>
 
-#include "file/Environment.h"
-
 namespace velkor {
 namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval{20};
 
+// Whether fd is still the file at path: a lock file removed or replaced
+// while we waited for it is locked by nobody else who opens the path now.
+bool StillAtPath(int fd, const std::string& path) {
+    struct stat held {}, named {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
 }  // namespace
 
-// A folder only this user may change: anything else there could hold or
-// swap the lock files.
-bool UsableLockFolder(const std::string& folder) {
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat status {};
-    if (::lstat(folder.c_str(), &status) != 0) return false;
-    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-std::string BoardLockFolder() {
-    const std::string runtime = EnvironmentValue("XDG_RUNTIME_DIR");
-    if (!runtime.empty() && runtime[0] == '/') {
-        const std::string folder = runtime + "/velkor";
-        if (UsableLockFolder(folder)) return folder;
-    }
-    return "/tmp/velkor-" + std::to_string(::geteuid());
-}
-
-BoardLock::Outcome BoardLock::LockFileAt(const std::string& file, std::chrono::steady_clock::time_point deadline) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        error_ = file + ": " + std::strerror(errno);
-        return Outcome::Failed;
-    }
-    // Polled rather than waited for in flock itself, so that the wait ends
-    // on time whatever signals the program uses.
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            error_ = file + ": " + std::strerror(errno);
-            ::close(fd);
+BoardLock::Outcome BoardLock::LockFileAt(const BoardLockTarget& target, std::chrono::steady_clock::time_point deadline) {
+    // Reading is all flock needs, so a lock file someone else made (readable
+    // to all) and a device node opened only for this both do.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (target.create ? O_CREAT | O_NOFOLLOW : 0);
+    for (;;) {
+        const int fd = ::open(target.file.c_str(), flags, 0644);
+        if (fd < 0) {
+            error_ = target.file + ": " + std::strerror(errno);
             return Outcome::Failed;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd);
-            return Outcome::Busy;
+        // Polled rather than waited for in flock itself, so that the wait
+        // ends on time whatever signals the program uses.
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                error_ = target.file + ": " + std::strerror(errno);
+                ::close(fd);
+                return Outcome::Failed;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ::close(fd);
+                return Outcome::Busy;
+            }
+            std::this_thread::sleep_for(kRetryInterval);
         }
-        std::this_thread::sleep_for(kRetryInterval);
+        if (StillAtPath(fd, target.file)) {
+            fd_ = fd;
+            return Outcome::Locked;
+        }
+        ::close(fd);  // and lock the file that is there now
     }
-    fd_ = fd;
-    return Outcome::Locked;
 }
 
 void BoardLock::Release() {

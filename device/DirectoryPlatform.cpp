@@ -21,6 +21,7 @@ constexpr const char* kStickySuffix = ".sticky";
 constexpr const char* kNoReadBackSuffix = ".noreadback";
 constexpr const char* kSignalSuffix = ".signal";
 constexpr const char* kRefusedText = "the board refuses to be read back";
+constexpr const char* kLockSuffix = ".lock";
 
 // The serial number a file name gives, or nothing when the file is no board.
 std::optional<std::string> SerialFromFileName(const std::string& name) {
@@ -176,6 +177,15 @@ std::unique_ptr<HidDevice> DirectoryPlatform::Open(const std::string& path) {
         if (board.path == path) return std::make_unique<DirectoryBoard>(path, board.serialNumber.value_or(""));
     lastError_ = path + ": no such board file";
     return nullptr;
+}
+
+// ".SERIAL.lock" beside "SERIAL.xml": not the board file itself, which every
+// send replaces by renaming a new file over it, so that a lock on it would
+// be on a file the next velkor no longer opens.  The dot keeps it out of the
+// board list.
+BoardLockTarget DirectoryPlatform::LockTarget(const std::string& path, const std::string&) const {
+    const fs::path board = fs::u8path(path);
+    return {(board.parent_path() / ("." + SidePath(board.filename().u8string(), kLockSuffix))).u8string(), true};
 }
 
 }  // namespace velkor

@@ -32,6 +32,7 @@ public:
     std::string LastError() const override { return lastError_; }
     bool LastOpenDenied() const override { return false; }
     std::string ListingError() const override { return listingError_; }
+    BoardLockTarget LockTarget(const std::string& path, const std::string& serialNumber) const override;
 
 
 private:

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "device/BoardLock.h"
+
 namespace velkor {
 
 constexpr std::uint16_t kBoardVendorId = 0x04D8;
@@ -56,6 +58,9 @@ public:
     // Why the last Enumerate could list nothing at all (the HID library did
     // not start, the simulator folder cannot be read); empty when it could.
     virtual std::string ListingError() const { return {}; }
+    // What to lock while using the board at path: whatever every velkor that
+    // uses that board meets, whoever runs it and whatever its environment.
+    virtual BoardLockTarget LockTarget(const std::string& path, const std::string& serialNumber) const = 0;
 };
 
 }  // namespace velkor

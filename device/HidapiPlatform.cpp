@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "device/HidapiLockTarget.h"
 #include "device/HidapiTextLocale.h"
 #include "device/NodeRefusal.h"
 #include "file/WideText.h"
@@ -141,6 +142,10 @@ std::unique_ptr<HidDevice> HidapiPlatform::Open(const std::string& path) {
         return nullptr;
     }
     return std::make_unique<HidapiDevice>(handle, library_);
+}
+
+BoardLockTarget HidapiPlatform::LockTarget(const std::string& path, const std::string& serialNumber) const {
+    return HidapiLockTarget(path, serialNumber);
 }
 
 }  // namespace velkor

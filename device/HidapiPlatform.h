@@ -23,6 +23,7 @@ public:
     std::string LastError() const override { return lastError_; }
     bool LastOpenDenied() const override { return lastOpenDenied_; }
     std::string ListingError() const override { return startError_; }
+    BoardLockTarget LockTarget(const std::string& path, const std::string& serialNumber) const override;
 
 private:
     // Shared with every open device, so the library outlives them all.

@@ -1,7 +1,10 @@
 #include "device/SimulatedPlatform.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <random>
 #include <set>
 
 #include "device/BoardMemory.h"
@@ -121,9 +124,25 @@ private:
 
 }  // namespace
 
-SimulatedPlatform::SimulatedPlatform() : state_(std::make_shared<State>()) {}
+// The boards live in memory only, so their lock files live in a folder of
+// this platform's own, which goes with it.
+SimulatedPlatform::SimulatedPlatform()
+    : state_(std::make_shared<State>()),
+      lockFolder_((std::filesystem::temp_directory_path() /
+                   ("velkor-simulated-" + std::to_string(std::random_device{}()) + "-" +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(this))))
+                      .u8string()) {
+    std::filesystem::create_directories(std::filesystem::u8path(lockFolder_));
+}
 
-SimulatedPlatform::~SimulatedPlatform() = default;
+SimulatedPlatform::~SimulatedPlatform() {
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::u8path(lockFolder_), ec);
+}
+
+BoardLockTarget SimulatedPlatform::LockTarget(const std::string& path, const std::string&) const {
+    return {lockFolder_ + "/" + std::to_string(std::hash<std::string>{}(path)) + ".lock", true};
+}
 
 SimulatedPlatform::DeviceId SimulatedPlatform::Plug(DeviceSetup setup) {
     DeviceState device;

@@ -85,11 +85,13 @@ public:
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
     std::string LastError() const override { return lastError_; }
     bool LastOpenDenied() const override { return lastOpenDenied_; }
+    BoardLockTarget LockTarget(const std::string& path, const std::string& serialNumber) const override;
 
     struct State;  // shared with open handles, so they may outlive the platform
 
 private:
     std::shared_ptr<State> state_;
+    std::string lockFolder_;
     std::string lastError_;
     bool lastOpenDenied_ = false;
 };

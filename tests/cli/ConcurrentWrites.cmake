@@ -1,11 +1,15 @@
-# Two velkor-cli writes to one board at the same moment, twenty times over:
-# each time the board must hold one of the two configurations whole, never a
-# mix of both.  Then a write while another process holds the board's lock:
-# it waits, says the board is busy, and leaves the board as it was.
+# Two velkor-cli writes to one board at the same moment, twenty times over,
+# the second with another environment (no runtime folder, another home, as
+# cron, sudo or ssh would start it): each time the board must hold one of the
+# two configurations whole, never a mix of both.  Then writes while another
+# process holds the board's lock, from either environment and as another
+# user: each waits, says the board is busy, and leaves the board as it was;
+# and a lock folder another user planted in /tmp changes nothing.
 # Called as: cmake -DCLI=<velkor-cli> -DDATA=<data folder> -DWORK=<folder>
 #   [-DEMULATOR=wine] -P ConcurrentWrites.cmake
-# Under an emulator (Wine) paths are given as Windows paths, and the part
-# with the held lock, which holds it with flock, is left out.
+# Under an emulator (Wine) paths are given as Windows paths, its home stays
+# (Wine keeps its prefix there), and the part with the held lock, which
+# holds it with flock, is left out.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/NativePath.cmake)
 
@@ -22,6 +26,12 @@ native_path("${WORK}/state" stateArg)
 set(ENV{XDG_STATE_HOME} "${stateArg}")
 file(MAKE_DIRECTORY "${WORK}/home")
 set(ENV{HOME} "${WORK}/home")
+# The second writer's environment.
+native_path("${WORK}/other-home/state" otherStateArg)
+set(otherEnvironment --unset=XDG_RUNTIME_DIR "XDG_STATE_HOME=${otherStateArg}")
+if(NOT EMULATOR)
+  list(APPEND otherEnvironment "HOME=${WORK}/other-home")
+endif()
 set(board "${WORK}/boards/A1.xml")
 configure_file("${DATA}/config-x.xml" "${WORK}/x.xml" COPYONLY)
 configure_file("${DATA}/board-a.xml" "${WORK}/a.xml" COPYONLY)
@@ -34,7 +44,8 @@ set(failures)
 foreach(round RANGE 1 20)
   configure_file("${DATA}/board-a.xml" "${board}" COPYONLY)
   # The commands of one execute_process run at the same time.
-  execute_process(COMMAND ${EMULATOR} "${CLI}" write "${xArg}" COMMAND ${EMULATOR} "${CLI}" write "${aArg}"
+  execute_process(COMMAND ${EMULATOR} "${CLI}" write "${xArg}"
+    COMMAND "${CMAKE_COMMAND}" -E env ${otherEnvironment} ${EMULATOR} "${CLI}" write "${aArg}"
     RESULTS_VARIABLE exitCodes ERROR_VARIABLE err)
   file(READ "${board}" holds)
   if(NOT exitCodes STREQUAL "0;0")
@@ -45,26 +56,56 @@ foreach(round RANGE 1 20)
   endif()
 endforeach()
 
-# A read leaves the board's lock file behind; hold it as another velkor would.
-# Windows keeps its lock files elsewhere and has no flock to hold them.
+# The board's lock is a file beside it that a read leaves behind; hold it as
+# another velkor would.  Windows has no flock to hold it with.
 if(NOT EMULATOR)
+  set(lock "${WORK}/boards/.A1.lock")
   execute_process(COMMAND "${CLI}" read OUTPUT_QUIET RESULT_VARIABLE readCode)
-  file(GLOB locks "${WORK}/run/velkor/*.lock")
-  list(LENGTH locks lockCount)
-  if(NOT readCode EQUAL 0 OR NOT lockCount EQUAL 1)
-    list(APPEND failures "a read gave ${readCode} and left ${lockCount} lock files: ${locks}")
-  else()
+  file(GLOB runtimeLeftovers "${WORK}/run/*")
+  if(NOT readCode EQUAL 0 OR NOT EXISTS "${lock}" OR runtimeLeftovers)
+    list(APPEND failures "a read gave ${readCode}, made no ${lock} or left ${runtimeLeftovers}")
+  endif()
+  # Another user, as root can become one: the board's lock is open to all.
+  set(asNobody)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid EQUAL 0)
+    set(asNobody setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  endif()
+  # A folder where velkor once kept its lock files, taken first by another
+  # user (here a link to /), is nobody's business now.
+  set(planted "/tmp/velkor-65534")
+  if(asNobody AND NOT EXISTS "${planted}" AND NOT IS_SYMLINK "${planted}")
+    file(CREATE_LINK "/" "${planted}" SYMBOLIC)
+    execute_process(COMMAND ${asNobody} "${CMAKE_COMMAND}" -E env ${otherEnvironment} "${CLI}" read
+      OUTPUT_QUIET RESULT_VARIABLE plantedCode ERROR_VARIABLE plantedErr)
+    file(REMOVE "${planted}")
+    if(NOT plantedCode EQUAL 0)
+      list(APPEND failures "with ${planted} planted, a read gave ${plantedCode}: ${plantedErr}")
+    endif()
+  endif()
+
+  set(holders "same" "other" "nobody")
+  foreach(holder IN LISTS holders)
+    set(runner "${CMAKE_COMMAND}" -E env)
+    if(holder STREQUAL "other")
+      list(APPEND runner ${otherEnvironment})
+    elseif(holder STREQUAL "nobody")
+      if(NOT asNobody)
+        continue()
+      endif()
+      set(runner ${asNobody} "${CMAKE_COMMAND}" -E env ${otherEnvironment})
+    endif()
     configure_file("${DATA}/board-a.xml" "${board}" COPYONLY)
-    execute_process(COMMAND flock "${locks}" "${CLI}" write "${WORK}/x.xml"
+    execute_process(COMMAND flock "${lock}" ${runner} "${CLI}" write "${WORK}/x.xml"
       RESULT_VARIABLE busyCode ERROR_VARIABLE busyErr)
     file(READ "${board}" holds)
     if(NOT busyCode EQUAL 1 OR NOT busyErr STREQUAL "Board is busy (another velkor is writing to it)\n")
-      list(APPEND failures "a write to a held board gave ${busyCode}: ${busyErr}")
+      list(APPEND failures "${holder}: a write to a held board gave ${busyCode}: ${busyErr}")
     endif()
     if(NOT holds STREQUAL afterA)
-      list(APPEND failures "a write to a held board changed it")
+      list(APPEND failures "${holder}: a write to a held board changed it")
     endif()
-  endif()
+  endforeach()
 endif()
 
 if(failures)

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
+#include <fstream>
+#include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "BoardLinkFixture.h"
+#include "LockEnvironment.h"
+#include "TestFolder.h"
 #include "device/BoardLock.h"
-#include "LockFolderVariable.h"
-#include "RuntimeFolder.h"
+#include "device/DirectoryPlatform.h"
+#include "device/HidapiPlatform.h"
+#include "file/ConfigFile.h"
 
 namespace velkor::test {
 namespace {
@@ -21,67 +23,114 @@ using Outcome = BoardLock::Outcome;
 using std::chrono::milliseconds;
 
 TEST(BoardLock, ASecondHolderWaitsAndIsTurnedAwayUntilTheFirstLetsGo) {
-    RuntimeFolder runtime;
+    TestFolder folder;
+    const BoardLockTarget target{folder.Path("board.lock"), true};
     BoardLock first;
-    ASSERT_EQ(first.Acquire("VK0001", "/dev/hidraw3"), Outcome::Locked) << first.Error();
+    ASSERT_EQ(first.Acquire(target), Outcome::Locked) << first.Error();
 
     BoardLock second;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(second.Acquire("VK0001", "/dev/hidraw3", milliseconds(200)), Outcome::Busy);
+    EXPECT_EQ(second.Acquire(target, milliseconds(200)), Outcome::Busy);
     EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(200)) << "it did not wait";
     EXPECT_FALSE(second.Held());
 
     first.Release();
-    EXPECT_EQ(second.Acquire("VK0001", "/dev/hidraw3", milliseconds(0)), Outcome::Locked);
-    EXPECT_EQ(BoardLockFolder(), runtime.LockFolder().u8string());
+    EXPECT_EQ(second.Acquire(target, milliseconds(0)), Outcome::Locked);
 }
 
-// Boards that differ in serial number or in path never wait for each other,
-// also when their serial numbers are empty or differ only in characters a
-// file name cannot hold.
-TEST(BoardLock, BoardsLockApart) {
-    RuntimeFolder runtime;
-    const std::pair<std::string, std::string> boards[] = {
-        {"VK0001", "/dev/hidraw3"}, {"VK0001", "/dev/hidraw4"}, {"VK0002", "/dev/hidraw3"},
-        {"", "/dev/hidraw5"},       {"", "/dev/hidraw6"},       {"a/b", "/dev/hidraw7"},
-        {"a?b", "/dev/hidraw8"},
+// A file that cannot be opened for the lock fails with the system's reason
+// after the file's name, rather than passing for busy or for locked.
+TEST(BoardLock, AFileThatWillNotOpenSaysWhy) {
+    TestFolder folder;
+    std::ofstream(folder.Path("file")) << "not a folder";
+    fs::create_directory(folder.Path("folder"));
+    const BoardLockTarget targets[] = {
+        {folder.Path("missing/board.lock"), true},  // its folder is gone
+        {folder.Path("hidraw9"), false},            // a node that is not there
+        {folder.Path("file/board.lock"), true},     // under a regular file
+        {folder.Path("folder"), true},              // a folder stands where the lock file would
     };
-    std::vector<std::unique_ptr<BoardLock>> held;
-    for (const auto& [serial, path] : boards) {
-        held.push_back(std::make_unique<BoardLock>());
-        EXPECT_EQ(held.back()->Acquire(serial, path, milliseconds(0)), Outcome::Locked) << serial << " " << path;
-    }
-}
-
-// A serial number is no path: whatever it holds, the lock file lies directly
-// in the lock folder.
-TEST(BoardLock, LockFilesStayInTheirFolder) {
-    RuntimeFolder runtime;
-    const std::string serials[] = {"../../x", "/etc/passwd", "a\tb\nc", std::string(300, 'S'), "\xC3\xA9"};
-    for (const std::string& serial : serials) {
-        const std::string name = BoardLockFileName(serial, "/dev/hidraw0");
-        EXPECT_EQ(name.find('/'), std::string::npos) << name;
-        EXPECT_NE(name.front(), '.') << name;
-        EXPECT_LE(name.size(), 80u) << name;
+    for (const BoardLockTarget& target : targets) {
         BoardLock lock;
-        EXPECT_EQ(lock.Acquire(serial, "/dev/hidraw0", milliseconds(0)), Outcome::Locked);
-        EXPECT_TRUE(fs::exists(runtime.LockFolder() / name)) << name;
+        EXPECT_EQ(lock.Acquire(target, milliseconds(0)), Outcome::Failed) << target.file;
+        EXPECT_EQ(lock.Error().rfind(target.file + ": ", 0), 0u) << lock.Error();
+        EXPECT_GT(lock.Error().size(), target.file.size() + 2) << lock.Error();
+        EXPECT_FALSE(lock.Held());
+    }
+    EXPECT_FALSE(fs::exists(folder.Path("hidraw9"))) << "a board's own file is never made";
+}
+
+// What another velkor, started afresh, would lock for the board at path.
+struct PlatformRow {
+    const char* name;
+    // Makes the board in folder and gives its path.
+    std::function<std::string(const TestFolder&)> plugBoard;
+    std::function<std::unique_ptr<HidPlatform>(const TestFolder&)> makePlatform;
+};
+
+const PlatformRow kPlatforms[] = {
+    {"SimulatorFolder",
+     [](const TestFolder& folder) {
+         std::ofstream(folder.Path("A1.xml")) << "";
+         return folder.Path("A1.xml");
+     },
+     [](const TestFolder& folder) { return std::make_unique<DirectoryPlatform>(folder.Root().u8string()); }},
+    // A plain file stands for the board's node: the lock only opens it.
+    {"HidDeviceNode",
+     [](const TestFolder& folder) {
+         std::ofstream(folder.Path("hidraw0")) << "";
+         return folder.Path("hidraw0");
+     },
+     [](const TestFolder&) { return std::make_unique<HidapiPlatform>(); }},
+};
+
+class BoardLockEnvironmentTest : public ::testing::TestWithParam<PlatformRow> {};
+
+// Another velkor, run by cron, sudo or ssh with another environment, meets
+// the same lock.
+TEST_P(BoardLockEnvironmentTest, AHolderKeepsOutAVelkorOfEveryOtherEnvironment) {
+    TestFolder folder;
+    const std::string path = GetParam().plugBoard(folder);
+    BoardLock holder;
+    ASSERT_EQ(holder.Acquire(GetParam().makePlatform(folder)->LockTarget(path, "A1"), milliseconds(0)), Outcome::Locked)
+        << holder.Error();
+    for (const Environment& environment : kOtherEnvironments) {
+        const ScopedEnvironment other(environment);
+        BoardLock second;
+        EXPECT_EQ(second.Acquire(GetParam().makePlatform(folder)->LockTarget(path, "A1"), milliseconds(0)),
+                  Outcome::Busy)
+            << environment.front().first << " " << second.Error();
     }
 }
 
-TEST(BoardLock, WithoutARuntimeFolderTheLocksLiveInTheFallbackFolder) {
-    RuntimeFolder runtime;
-    UnsetVariable(kLockFolderVariable);
-    EXPECT_EQ(BoardLockFolder(), FallbackLockFolder());
-    SetVariable(kLockFolderVariable, "relative/folder");
-    EXPECT_EQ(BoardLockFolder(), FallbackLockFolder());
+INSTANTIATE_TEST_SUITE_P(Platforms, BoardLockEnvironmentTest, ::testing::ValuesIn(kPlatforms),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A simulated board's file is replaced by a new one at every send; the lock
+// is not on it, so a velkor that opens the new file still meets the holder.
+// Boards in one folder lock apart, and the lock files are no boards.
+TEST(BoardLock, ASimulatedBoardStaysLockedWhileItsFileIsReplaced) {
+    TestFolder folder;
+    for (const char* name : {"A1.xml", "B2.xml"}) std::ofstream(folder.Path(name)) << "";
+    DirectoryPlatform platform(folder.Root().u8string());
+    BoardLock holder;
+    ASSERT_EQ(holder.Acquire(platform.LockTarget(folder.Path("A1.xml"), "A1"), milliseconds(0)), Outcome::Locked);
+
+    std::ofstream(folder.Path("new.tmp")) << "";
+    fs::rename(folder.Path("new.tmp"), folder.Path("A1.xml"));
+    BoardLock second;
+    EXPECT_EQ(second.Acquire(platform.LockTarget(folder.Path("A1.xml"), "A1"), milliseconds(0)), Outcome::Busy);
+    EXPECT_EQ(second.Acquire(platform.LockTarget(folder.Path("B2.xml"), "B2"), milliseconds(0)), Outcome::Locked);
+
+    std::vector<std::string> listed;
+    for (const HidInterfaceInfo& board : platform.Enumerate(0, 0)) listed.push_back(board.path);
+    EXPECT_EQ(listed, (std::vector<std::string>{folder.Path("A1.xml"), folder.Path("B2.xml")}));
 }
 
 // While another velkor holds the board, a transfer waits for it, then fails
 // without a single report sent or fetched; once free, it goes through.
 class BoardLinkLockTest : public BoardLinkFixture {
 protected:
-    RuntimeFolder runtime;
     BoardLink waitingLink{platform, milliseconds(100)};
 };
 
@@ -89,7 +138,7 @@ TEST_F(BoardLinkLockTest, ATransferWaitsForTheBoardsLock) {
     const DeviceId board = PlugBoard(1);
     ASSERT_EQ(waitingLink.Discover().boardsListed, 1u);
     BoardLock other;
-    ASSERT_EQ(other.Acquire("SN1", "/sim/board1"), Outcome::Locked);
+    ASSERT_EQ(other.Acquire(platform.LockTarget("/sim/board1", "SN1")), Outcome::Locked);
 
     const TransferResult sent = waitingLink.Send(PatternImage(2));
     EXPECT_FALSE(sent.Succeeded());
@@ -104,7 +153,24 @@ TEST_F(BoardLinkLockTest, ATransferWaitsForTheBoardsLock) {
     other.Release();
     EXPECT_TRUE(waitingLink.Send(PatternImage(2)).Succeeded());
     // The link let go of the lock after its transfer.
-    EXPECT_EQ(other.Acquire("SN1", "/sim/board1", milliseconds(0)), Outcome::Locked);
+    EXPECT_EQ(other.Acquire(platform.LockTarget("/sim/board1", "SN1"), milliseconds(0)), Outcome::Locked);
+}
+
+// A board whose lock cannot be had is not touched, and the link says why.
+TEST(BoardLinkLock, ABoardThatCannotBeLockedIsLeftAsItIs) {
+    TestFolder folder;
+    ASSERT_TRUE(SaveConfiguration(PatternImage(1), folder.Path("A1.xml")));
+    fs::create_directory(folder.Path(".A1.lock"));
+    DirectoryPlatform platform(folder.Root().u8string());
+    BoardLink link(platform, milliseconds(0));
+    ASSERT_EQ(link.Discover().boardsListed, 1u);
+
+    const TransferResult sent = link.Send(PatternImage(2));
+    EXPECT_EQ(sent.lockFailure.rfind("Can't lock the board: " + folder.Path(".A1.lock") + ": ", 0), 0u)
+        << sent.lockFailure;
+    ConfigImage holds;
+    ASSERT_EQ(LoadConfiguration(folder.Path("A1.xml"), holds), LoadOutcome::Loaded);
+    EXPECT_EQ(holds, PatternImage(1));
 }
 
 }  // namespace

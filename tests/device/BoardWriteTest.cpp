@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "RuntimeFolder.h"
 #include "TestFolder.h"
 #include "TestImage.h"
 #include "device/BoardLock.h"
@@ -72,7 +71,6 @@ protected:
         return folder.Path("file") + "/backups";
     }
 
-    RuntimeFolder runtime;
     TestFolder folder;
     SimulatedPlatform platform;
     BoardLink link{platform, milliseconds(0)};  // a board another velkor holds is busy at once
@@ -116,7 +114,7 @@ TEST_P(BoardWriteStageTest, ReportsHowFarTheWriteGotAndWhy) {
     BoardLock other;  // another velkor's hold on the board
     switch (c.trouble) {
         case Trouble::None: break;
-        case Trouble::Busy: ASSERT_EQ(other.Acquire(kSerial, kPath), BoardLock::Outcome::Locked); break;
+        case Trouble::Busy: ASSERT_EQ(other.Acquire(platform.LockTarget(kPath, kSerial)), BoardLock::Outcome::Locked); break;
         case Trouble::RefusesGetOf4: platform.RefuseGet(board, 4); break;
         case Trouble::RefusesSendsOf1And4:
             platform.RefuseSend(board, 1);
@@ -248,7 +246,7 @@ TEST_F(BoardWriteTest, ABoardTakenWhileTheQuestionIsOpenIsNotWritten) {
     const BackupStore store(UnusableStoreFolder());
     BoardLock other;
     BoardWriteOptions options;
-    options.writeWithoutBackup = [&] { return other.Acquire(kSerial, kPath, milliseconds(0)) == BoardLock::Outcome::Locked; };
+    options.writeWithoutBackup = [&] { return other.Acquire(platform.LockTarget(kPath, kSerial), milliseconds(0)) == BoardLock::Outcome::Locked; };
 
     const BoardWriteReport report = WriteBoard(link, image, store, options);
 

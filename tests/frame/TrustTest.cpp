@@ -75,7 +75,7 @@ TEST_F(TrustTest, WriteToABoardAnotherVelkorHoldsSaysItIsBusy) {
     TypeInto(ids::WxEdit1, "99");
     const std::size_t requestsBefore = platform.Requests(board).size();
     BoardLock other;
-    ASSERT_EQ(other.Acquire("A1", "/dev/hidraw0"), BoardLock::Outcome::Locked);
+    ASSERT_EQ(other.Acquire(platform.LockTarget("/dev/hidraw0", "A1")), BoardLock::Outcome::Locked);
 
     Click(ids::WxButton1);
 

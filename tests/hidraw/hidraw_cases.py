@@ -12,8 +12,11 @@ umockdev-wrapper.
 """
 
 import argparse
+import contextlib
 import errno
+import fcntl
 import os
+import pwd
 import re
 import shutil
 import stat
@@ -42,6 +45,9 @@ class Cli:
     stdout: str = None        # the exact standard output; {0}, {1} ...: the nodes of devices 0, 1 ...
     stderr: tuple = ()        # texts standard error must contain (with {0} ... and @DATA@ as above)
     as_nobody: bool = False   # as an unprivileged user, so that a node's permissions count
+    env: dict = field(default_factory=dict)  # variables changed for this run; None unsets one
+    held: bool = False        # another process holds device 0's node locked meanwhile
+    planted: bool = False     # another user's folder (a link to /) stands at /tmp/velkor-UID meanwhile
 
 
 @dataclass
@@ -172,6 +178,9 @@ SERIAL_126 = "S" * 62 + "é" + "T" + "0123456789" * 6 + "U" * 2
 SERIAL_126_SHOWN = "S" * 62 + "T"
 NON_ASCII = ("Sérial-1", "编码器-\U0001D11E7")
 CONFIG_X = "config-x.xml"
+BUSY = "Board is busy (another velkor is writing to it)"
+# As cron, sudo or ssh would start another velkor: no runtime folder, another home.
+OTHER_ENVIRONMENT = {"XDG_RUNTIME_DIR": None, "HOME": "/nonexistent", "XDG_STATE_HOME": "/nonexistent/state"}
 
 
 def serial_case(serial, shown=None):
@@ -247,6 +256,17 @@ CASES = {
                  r"load:  Configuration file successfully loaded$", r"write:  Configuration download complete$",
                  r"read:  Configuration upload complete$"])],
         [file_holds_board("saved.xml", 0), board_holds_file(0, CONFIG_X), only_feature_reports_of_50_bytes]),
+    # The board's node is its lock: a velkor of any environment or user meets
+    # a holder and leaves the board alone, and a lock folder another user
+    # planted in /tmp stops nothing.
+    "lock.held_node": Case(
+        [board("VK0001A7", 0)],
+        [Cli(["read", "-o", "read-by-nobody.xml"], 0, as_nobody=True, env=OTHER_ENVIRONMENT, planted=True),
+         Cli(["read", "-o", "out.xml"], 1, stderr=(BUSY,), held=True),
+         Cli(["write", "@DATA@/" + CONFIG_X], 1, stderr=(BUSY,), held=True, env=OTHER_ENVIRONMENT),
+         Cli(["write", "@DATA@/" + CONFIG_X, "--no-backup"], 1, stderr=(BUSY,), held=True, as_nobody=True,
+             env=OTHER_ENVIRONMENT)],
+        [board_unchanged(0), file_missing("out.xml"), reports_in_order(0, "get"), no_requests("set")]),
     # The status line names the node and the system's reason; nothing else
     # reaches the board.
     "window.open_denied": Case(
@@ -304,9 +324,34 @@ def prepare_nobody(ctx, program):
             elif stat.S_ISREG(mode):
                 os.chmod(path, 0o755)
     for device in ctx.devices:
-        if device.deny_open:
-            os.chmod(ctx.bus.node_file(device), 0)
+        os.chmod(ctx.bus.node_file(device), 0 if device.deny_open else 0o666)
     return program, shim
+
+
+@contextlib.contextmanager
+def node_held(ctx, held):
+    """Device 0's node locked by this process, as another velkor would hold it."""
+    if not held:
+        yield
+        return
+    with open(ctx.bus.node_file(ctx.devices[0]), "rb") as node:
+        fcntl.flock(node, fcntl.LOCK_EX)
+        yield
+
+
+@contextlib.contextmanager
+def lock_folder_planted(uid, planted):
+    """/tmp/velkor-UID taken first by another user: a link to / that the
+    user cannot remove.  Left alone when something is there already."""
+    folder = "/tmp/velkor-%d" % uid
+    if not planted or os.path.lexists(folder):
+        yield
+        return
+    os.symlink("/", folder)
+    try:
+        yield
+    finally:
+        os.unlink(folder)
 
 
 def run(ctx, step, locale, program, args, extra_env=None):
@@ -319,9 +364,16 @@ def run(ctx, step, locale, program, args, extra_env=None):
         user = "nobody" if os.geteuid() == 0 else None
     env = child_environment(ctx, locale, shim)
     env.update(extra_env or {})
-    return subprocess.run([program.encode()] + [a.encode("utf-8") for a in args], cwd=cwd, env=env,
-                          capture_output=True, timeout=STEP_TIMEOUT, user=user,
-                          group="nogroup" if user else None, extra_groups=[] if user else None)
+    for name, value in getattr(step, "env", {}).items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    uid = pwd.getpwnam(user).pw_uid if user else os.geteuid()
+    with node_held(ctx, getattr(step, "held", False)), lock_folder_planted(uid, getattr(step, "planted", False)):
+        return subprocess.run([program.encode()] + [a.encode("utf-8") for a in args], cwd=cwd, env=env,
+                              capture_output=True, timeout=STEP_TIMEOUT, user=user,
+                              group="nogroup" if user else None, extra_groups=[] if user else None)
 
 
 def run_cli(ctx, step, locale):
