@@ -378,6 +378,8 @@ def run(ctx, step, locale, program, args, extra_env=None):
 
 def run_cli(ctx, step, locale):
     args = [ctx.expand(a) for a in step.args]
+    if step.as_nobody:  # the checkout may be closed to others: its files go as copies
+        args = [shutil.copy(a, ctx.home) if a.startswith(ctx.data + os.sep) else a for a in args]
     result = run(ctx, step, locale, ctx.options.cli, args)
     stdout, stderr = result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace")
     what = "velkor-cli " + " ".join(args)
