@@ -40,7 +40,7 @@ struct WriteCase {
     bool verify;
     Answer answer;
     WriteStage stage;
-    const char* reason;    // "@STORE@" stands for the store's folder
+    const char* reason;    // "@BOARD@" stands for the board's backup folder
     const char* requests;  // the board's feature requests in order: g a get, s a send
     bool asked;
     bool backupKept;
@@ -96,9 +96,9 @@ const WriteCase kCases[] = {
     {"BackupReadRefusedAndOverridden", Trouble::RefusesGetOf4, false, true, true, Answer::Yes,
      WriteStage::ReadBackRefused, "Read-back refused: reports 4 (Broken pipe)", kAll, true, false},
     {"BackupNotStoredAndNotOverridden", Trouble::None, true, true, true, Answer::No, WriteStage::BackupFailed,
-     "Can't store the backup: can't create @STORE@/SN1 (Not a directory)", "ggggg", true, false},
+     "Can't store the backup: can't create @BOARD@ (Not a directory)", "ggggg", true, false},
     {"BackupNotStoredWithNobodyToAsk", Trouble::None, true, true, true, Answer::NoQuestion, WriteStage::BackupFailed,
-     "Can't store the backup: can't create @STORE@/SN1 (Not a directory)", "ggggg", false, false},
+     "Can't store the backup: can't create @BOARD@ (Not a directory)", "ggggg", false, false},
     {"BackupNotStoredAndOverridden", Trouble::None, true, true, true, Answer::Yes, WriteStage::Verified, "", kAll,
      true, false},
     {"SendRefused", Trouble::RefusesSendsOf1And4, false, true, true, Answer::Yes, WriteStage::SendRefused,
@@ -141,7 +141,9 @@ TEST_P(BoardWriteStageTest, ReportsHowFarTheWriteGotAndWhy) {
 
     EXPECT_EQ(report.stage, c.stage);
     std::string reason = c.reason;
-    if (const auto at = reason.find("@STORE@"); at != std::string::npos) reason.replace(at, 7, storeFolder);
+    // As the system spells the folder: its separators differ on Windows.
+    if (const auto at = reason.find("@BOARD@"); at != std::string::npos)
+        reason.replace(at, 7, store.BoardFolder("SN1"));
     EXPECT_EQ(report.Reason(), reason);
     EXPECT_EQ(report.Written(), c.stage == WriteStage::Verified || c.stage == WriteStage::NotVerified);
     EXPECT_EQ(FeatureRequests(), c.requests);
