@@ -2,6 +2,7 @@
 
 #include "device/PlatformFactory.h"
 #include "frame/CompactStyle.h"
+#include "frame/UserLanguage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/WindowColours.h"
 
@@ -10,6 +11,7 @@ wxIMPLEMENT_APP(VelkorFrmApp);
 bool VelkorFrmApp::OnInit() {
     // The program takes no command-line arguments, so the base class's
     // parsing is not called.
+    velkor::UseUserLanguage(velkor::InstalledCatalogueFolder());
     velkor::ApplyCompactStyle();
     platform_ = velkor::MakePlatform();
     auto* frame = new velkor::VelkorFrm(velkor::FrameServices{*platform_}, nullptr);

@@ -9,12 +9,14 @@
 #include <chrono>
 #include <string>
 
+#include "model/Translatable.h"
+
 namespace velkor {
 
 // How long a second velkor waits for the board before it gives up.
 inline constexpr std::chrono::milliseconds kBoardLockWait{5000};
 
-inline constexpr const char* kBoardBusyText = "Board is busy (another velkor is writing to it)";
+inline constexpr const char* kBoardBusyText = N_("Board is busy (another velkor is writing to it)");
 
 // The file whose lock is the board's.
 struct BoardLockTarget {

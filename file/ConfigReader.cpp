@@ -11,6 +11,7 @@
 #include "file/DocumentFormat.h"
 #include "file/SmallFile.h"
 #include "model/TextToByte.h"
+#include "model/Translatable.h"
 
 namespace velkor {
 namespace {
@@ -106,17 +107,17 @@ constexpr std::size_t kLargestDocument = 64 * 1024;
 
 const char* LoadOutcomeText(LoadOutcome outcome) {
     switch (outcome) {
-        case LoadOutcome::Loaded: return " Configuration file successfully loaded";
-        case LoadOutcome::CannotLoadFile: return " Can't load file";
-        case LoadOutcome::NoArraysNode: return " Can't find node 'Arrays' in file";
-        case LoadOutcome::NoConfigurationNode: return " Can't find node 'Configuration' in file";
-        case LoadOutcome::NoModifierNode: return " Can't find node 'Modifier' in file";
-        case LoadOutcome::NoUsageIDNode: return " Can't find node 'UsageID' in file";
-        case LoadOutcome::ConfigurationCount: return " Incorrect number of elements in node 'Configuration'";
-        case LoadOutcome::ModifierCount: return " Incorrect number of elements in node 'Modifier'";
-        case LoadOutcome::UsageIDCount: return " Incorrect number of elements in node 'UsageID'";
+        case LoadOutcome::Loaded: return N_(" Configuration file successfully loaded");
+        case LoadOutcome::CannotLoadFile: return N_(" Can't load file");
+        case LoadOutcome::NoArraysNode: return N_(" Can't find node 'Arrays' in file");
+        case LoadOutcome::NoConfigurationNode: return N_(" Can't find node 'Configuration' in file");
+        case LoadOutcome::NoModifierNode: return N_(" Can't find node 'Modifier' in file");
+        case LoadOutcome::NoUsageIDNode: return N_(" Can't find node 'UsageID' in file");
+        case LoadOutcome::ConfigurationCount: return N_(" Incorrect number of elements in node 'Configuration'");
+        case LoadOutcome::ModifierCount: return N_(" Incorrect number of elements in node 'Modifier'");
+        case LoadOutcome::UsageIDCount: return N_(" Incorrect number of elements in node 'UsageID'");
     }
-    return " Can't load file";
+    return N_(" Can't load file");
 }
 
 LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration) {

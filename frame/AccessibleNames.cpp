@@ -1,48 +1,50 @@
 #include "frame/AccessibleNames.h"
 
-#include "model/ConfigImage.h"
+#include <wx/string.h>
+#include <wx/translation.h>
+
+#include "model/SlotPlaces.h"
 
 namespace velkor::layout {
 namespace {
 
-std::string Numbered(const char* stem, int number, const char* rest = "") { return stem + std::to_string(number) + rest; }
+// A screen reader reads the names in the user's language: the catalogue
+// gives the words and their order, the number is filled in.
+std::string Numbered(const wxString& format, int number) { return wxString::Format(format, number).utf8_string(); }
+
+std::string Translated(const std::string& text) { return wxGetTranslation(wxString::FromUTF8(text)).utf8_string(); }
 
 }  // namespace
 
 std::string SlotName(int slot) {
     // Encoder modules own four slots in two UP/DOWN pairs, one pair per
     // column pair; switches 17 to 32 an On and an Off slot each.
-    constexpr int kEncoderSlots = 4 * kModuleCount;
-    if (slot <= kEncoderSlots) {
-        static const char* const kColumns[] = {", UP/On", ", DOWN/Off", ", second UP/On", ", second DOWN/Off"};
-        return Numbered("Module ", (slot - 1) % kModuleCount + 1, kColumns[(slot - 1) / kModuleCount]);
-    }
-    for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) {
-        if (SwitchOnSlot(sw) == slot) return Numbered("Switch ", sw, ", On");
-        if (SwitchOffSlot(sw) == slot) return Numbered("Switch ", sw, ", Off");
-    }
-    return Numbered("Slot ", slot);
+    const SlotPlace place = PlaceOfSlot(slot);
+    const wxString column = wxGetTranslation(SlotColumnName(slot));
+    return wxString::Format(place.onModule ? _("Module %d, %s") : _("Switch %d, %s"), place.input, column).utf8_string();
 }
 
 std::string SlotNameWithLabel(int slot, const std::string& label) {
     const auto first = label.find_first_not_of(' ');
-    return SlotName(slot) + ": " + (first == std::string::npos ? std::string("(empty)") : label.substr(first));
+    const wxString held = first == std::string::npos ? _("(empty)") : wxString::FromUTF8(label.substr(first));
+    // TRANSLATORS: a slot's name, then the key stroke it holds.
+    return wxString::Format(_("%s: %s"), wxString::FromUTF8(SlotName(slot)), held).utf8_string();
 }
 
 std::string AccessibleNameOf(const Control& c, const std::string& shown) {
     switch (c.role) {
         case Role::Slot: return SlotNameWithLabel(c.member, shown);
-        case Role::ModuleFunction: return Numbered("Module ", c.member, " function");
-        case Role::Ratio: return Numbered("Module ", c.member, " ratio");
-        case Role::SwitchFunction: return Numbered("Switch ", c.member, " function");
-        case Role::Length: return "Key-stroke length in milliseconds, 1 to 250";
-        case Role::Space: return "Space between key strokes in milliseconds, 1 to 250";
-        case Role::Overrun: return "Overrun";
-        case Role::BoardList: return "Encoder board";
+        case Role::ModuleFunction: return Numbered(_("Module %d function"), c.member);
+        case Role::Ratio: return Numbered(_("Module %d ratio"), c.member);
+        case Role::SwitchFunction: return Numbered(_("Switch %d function"), c.member);
+        case Role::Length: return _("Key-stroke length in milliseconds, 1 to 250").utf8_string();
+        case Role::Space: return _("Space between key strokes in milliseconds, 1 to 250").utf8_string();
+        case Role::Overrun: return _("Overrun").utf8_string();
+        case Role::BoardList: return _("Encoder board").utf8_string();
         case Role::KeySet: return shown;  // named by the set its click chooses
         case Role::Write: case Role::Load: case Role::Read: case Role::Exit: case Role::Refresh: case Role::Save:
         case Role::EncoderPage: case Role::SwitchPage: case Role::ParameterPage: case Role::TestPage:
-            return c.text;  // named by their own text, which a neighbour must not replace
+            return Translated(c.text);  // named by their own text, which a neighbour must not replace
         case Role::Decoration: case Role::StatusBar: case Role::Notebook:
         case Role::FirmwareVersion: case Role::ProgramVersion:  // texts read as what they show
             break;

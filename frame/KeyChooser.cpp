@@ -9,15 +9,17 @@
 #include <wx/textctrl.h>
 
 #include "frame/Accessibility.h"
+#include "frame/KeyStroke.h"
 #include "model/ConfigImage.h"
 #include "model/KeyTables.h"
+#include "model/Translatable.h"
 
 namespace velkor {
 namespace {
 
 wxString KeyName(std::uint8_t usage) {
     const std::string_view name = NameForUsage(usage);
-    return wxGetTranslation(wxString::FromUTF8(name.data(), name.size()));
+    return wxString::FromUTF8(TranslatedKeyName(name));
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ std::optional<SlotAction> ToolkitSlotQuestions::AskSlotAction(wxWindow* slotButt
     wxMenu menu;
     menu.Append(static_cast<int>(SlotAction::Clear) + 1, wxGetTranslation("Clear slot"));
     if (armed) menu.Append(static_cast<int>(SlotAction::Cancel) + 1, wxGetTranslation("Cancel"));
-    menu.Append(static_cast<int>(SlotAction::ChooseKey) + 1, wxGetTranslation(wxString::FromUTF8("Choose key\u2026")));
+    menu.Append(static_cast<int>(SlotAction::ChooseKey) + 1, wxGetTranslation(wxString::FromUTF8(N_("Choose key\u2026"))));
     const int picked = slotButton->GetPopupMenuSelectionFromUser(menu, wxPoint(0, slotButton->GetSize().y));
     if (picked == wxID_NONE) return std::nullopt;
     return static_cast<SlotAction>(picked - 1);

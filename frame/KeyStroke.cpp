@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include "frame/KeyEventTranslation.h"
+#include "frame/UserLanguage.h"
 #include "model/KeyLabel.h"
 #include "model/KeyTables.h"
 
@@ -11,7 +12,9 @@ namespace velkor {
 
 std::string TranslatedKeyName(std::string_view name) {
     if (name.empty()) return {};
-    return wxGetTranslation(wxString::FromUTF8(name.data(), name.size())).utf8_string();
+    // Only velkor's own catalogue: the toolkit's names keys its own way
+    // ("Bild↑" for PgUp), and a slot's label is what the board stores.
+    return wxGetTranslation(wxString::FromUTF8(name.data(), name.size()), kCatalogueDomain).utf8_string();
 }
 
 DecodedKeyStroke DecodeKeyStroke(const wxKeyEvent& event) {

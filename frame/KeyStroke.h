@@ -26,7 +26,8 @@ struct DecodedKeyStroke {
 
 DecodedKeyStroke DecodeKeyStroke(const wxKeyEvent& event);
 
-// A key name from the key tables in the user's language.
+// A key name from the key tables in the user's language, where velkor's
+// catalogue names it; key labels stay as the board stores them otherwise.
 std::string TranslatedKeyName(std::string_view name);
 
 }  // namespace velkor

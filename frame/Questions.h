@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include "model/Translatable.h"
+
 class wxWindow;
 
 namespace velkor {
@@ -42,9 +44,9 @@ private:
 };
 
 // The texts of the questions, shared by the message boxes and the tests.
-inline constexpr const char* kUnwrittenChangesText = "The configuration shown has changes that were not written to the board.";
-inline constexpr const char* kNoBackupText = "The board's configuration could not be backed up. Write anyway?";
+inline constexpr const char* kUnwrittenChangesText = N_("The configuration shown has changes that were not written to the board.");
+inline constexpr const char* kNoBackupText = N_("The board's configuration could not be backed up. Write anyway?");
 // Formatted with the board the image came from and the board Write goes to.
-inline constexpr const char* kWriteToOtherBoardQuestion = "The window shows the configuration of %s. Write it to %s?";
+inline constexpr const char* kWriteToOtherBoardQuestion = N_("The window shows the configuration of %s. Write it to %s?");
 
 }  // namespace velkor

@@ -5,8 +5,9 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
+#include "frame/AccessibleNames.h"
 #include "frame/CompactStyle.h"
-#include "model/SlotPlaces.h"
+#include "model/Translatable.h"
 
 namespace velkor {
 namespace {
@@ -20,9 +21,9 @@ constexpr int kCounterLeft = kPageRight - 3 * kCounterWidth - 2 * kGap;
 constexpr int kHistoryLeft = 10, kHistoryWidth = kCounterLeft - 2 * kGap - kHistoryLeft;
 constexpr int kTickMs = 250;
 
-const char* const kMatchHint = "Press keys on the board: each stroke is named with the slot that sends it.";
+const char* const kMatchHint = N_("Press keys on the board: each stroke is named with the slot that sends it.");
 const char* const kFixedKeySetNotice =
-    "The board uses the HIDMacros key set: it sends its own keys, not the slots shown, so strokes are not matched.";
+    N_("The board uses the HIDMacros key set: it sends its own keys, not the slots shown, so strokes are not matched.");
 
 std::string WithoutLeadingSpace(const std::string& label) { return label.empty() ? label : label.substr(1); }
 
@@ -34,7 +35,7 @@ wxString SlotsText(const KeyStrokeTester::Stroke& stroke, bool matching) {
     wxString text;
     for (const int slot : stroke.slots) {
         if (!text.empty()) text += " + ";
-        text += wxString::FromUTF8(SlotPlaceName(slot));
+        text += wxString::FromUTF8(layout::SlotName(slot));
     }
     if (stroke.slots.size() > 1) text += wxGetTranslation(" (same key in more than one slot: a mistake?)");
     return text;

@@ -29,8 +29,9 @@ VelkorFrm::~VelkorFrm() = default;
 
 wxString VelkorFrm::StatusText() const { return WxStatusBar1->GetStatusText(0); }
 
-void VelkorFrm::SetStatus(const char* text) {
-    const wxString status = wxString::FromUTF8(text);
+void VelkorFrm::SetStatus(const char* text) { SetStatus(wxString::FromUTF8(text)); }
+
+void VelkorFrm::SetStatus(const wxString& status) {
     WxStatusBar1->SetStatusText(status, 0);
     AnnounceStatus(WxStatusBar1, status);
 }

@@ -112,7 +112,8 @@ private:
     void FirstActivation();
     bool MayClose();
     void ShutDown();
-    void SetStatus(const char* text);
+    void SetStatus(const char* text);  // UTF-8, shown as it is
+    void SetStatus(const wxString& text);
 
     // VelkorFrmLayout.cpp: construction from the layout table, and the pages.
     void CreateGUIControls();

@@ -12,13 +12,14 @@ namespace {
 
 // One line that tells a missing access rule from a busy or vanished board:
 // the node and the system's reason, and where to read about the rule.
-std::string OpenFailureText(const std::string& path, const std::string& reason, bool denied) {
-    return " Can't open " + path + ": " + reason + (denied ? " (see README)" : "");
+wxString OpenFailureText(const std::string& path, const std::string& reason, bool denied) {
+    return wxString::Format(_(" Can't open %s: %s"), wxString::FromUTF8(path), wxString::FromUTF8(reason)) +
+           (denied ? _(" (see README)") : wxString());
 }
 
 // The status after a transfer; a board that another velkor holds says so.
-std::string TransferStatus(const TransferResult& result, const char* complete, const char* failed) {
-    if (!result.lockFailure.empty()) return " " + result.lockFailure;
+wxString TransferStatus(const TransferResult& result, const wxString& complete, const wxString& failed) {
+    if (!result.lockFailure.empty()) return " " + wxGetTranslation(wxString::FromUTF8(result.lockFailure));
     return result.Succeeded() ? complete : failed;
 }
 
@@ -31,13 +32,12 @@ void VelkorFrm::HIDInit() {
     WxButton1->Enable(anyBoard);
     WxButton3->Enable(anyBoard);
     if (anyBoard) {
-        SetStatus(wxString::Format(link_.MemberHit() == 1 ? " %d device present" : " %d devices present", link_.MemberHit())
-                      .utf8_str());
+        SetStatus(wxString::Format(wxPLURAL(" %d device present", " %d devices present", link_.MemberHit()), link_.MemberHit()));
     } else if (found.boardsUnopened > 0) {
         // Boards are there but would not open (on Linux, mostly the hidraw node's permissions).
-        SetStatus(OpenFailureText(found.openFailedPath, found.openError, found.accessDenied).c_str());
+        SetStatus(OpenFailureText(found.openFailedPath, found.openError, found.accessDenied));
     } else {
-        SetStatus(" No devices present");
+        SetStatus(_(" No devices present"));
     }
 }
 
@@ -91,11 +91,11 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
         case SelectOutcome::Selected:
             break;
         case SelectOutcome::OpenFailed:
-            SetStatus(OpenFailureText(path, link_.LastError(), link_.LastOpenDenied()).c_str());
+            SetStatus(OpenFailureText(path, link_.LastError(), link_.LastOpenDenied()));
             break;
         case SelectOutcome::NotFound:
             Selection->SetSelection(inUse);
-            SetStatus(" Selected device not found");
+            SetStatus(_(" Selected device not found"));
             return;
     }
     StartHistoryAfresh();
@@ -104,7 +104,7 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
 void VelkorFrm::WxButton3Click(wxCommandEvent&) {
     CancelArming();  // the board's keys replace the slots; none waits for a key
     if (link_.MemberHit() == 0) {
-        SetStatus(" No devices present");
+        SetStatus(_(" No devices present"));
         return;
     }
     if (MayDropChanges()) ReadFeatureReports();
@@ -113,7 +113,7 @@ void VelkorFrm::WxButton3Click(wxCommandEvent&) {
 void VelkorFrm::ReadFeatureReports() {
     const TransferResult result = link_.Fetch(image_);
     UpdateButtons();
-    SetStatus(TransferStatus(result, " Configuration upload complete", " Configuration upload failed").c_str());
+    SetStatus(TransferStatus(result, _(" Configuration upload complete"), _(" Configuration upload failed")));
     if (result.Succeeded()) ImageCameFromBoard();
 }
 

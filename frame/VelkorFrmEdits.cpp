@@ -47,12 +47,12 @@ bool VelkorFrm::UndoOrRedo(const wxKeyEvent& event) {
     if (!undo && !redo) return false;
     const std::optional<ConfigImage> restored = undo ? edits_.Undo(image_) : edits_.Redo(image_);
     if (!restored) {
-        SetStatus(undo ? " Nothing to undo" : " Nothing to redo");
+        SetStatus(undo ? _(" Nothing to undo") : _(" Nothing to redo"));
         return true;
     }
     image_ = *restored;
     UpdateButtons();
-    SetStatus(undo ? " Edit undone" : " Edit redone");
+    SetStatus(undo ? _(" Edit undone") : _(" Edit redone"));
     return true;
 }
 

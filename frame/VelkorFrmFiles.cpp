@@ -9,16 +9,16 @@ namespace velkor {
 
 void VelkorFrm::WxButton6Click(wxCommandEvent&) {
     if (const char* problem = TimingProblem()) {
-        SetStatus(problem);
+        SetStatus(wxGetTranslation(problem));
         return;
     }
     const auto path = services_.Dialogs().AskSavePath(wxString::FromUTF8(FileNameForSerial(link_.SelectedSerialNumber())));
     if (!path) {
-        SetStatus(" Save File Aborted");
+        SetStatus(_(" Save File Aborted"));
         return;
     }
     const bool saved = SaveConfiguration(image_, path->utf8_string()).saved;
-    SetStatus(saved ? " Configuration file saved" : " Can't save file");
+    SetStatus(saved ? _(" Configuration file saved") : _(" Can't save file"));
     if (saved) edits_.Settle(image_);
 }
 
@@ -27,7 +27,7 @@ void VelkorFrm::WxButton2Click(wxCommandEvent&) {
     if (!MayDropChanges()) return;
     const auto path = services_.Dialogs().AskOpenPath();
     if (!path) {
-        SetStatus(" Load File Aborted");
+        SetStatus(_(" Load File Aborted"));
         return;
     }
     // The reader replaces the image only when the whole file loaded, so a
@@ -39,7 +39,7 @@ void VelkorFrm::WxButton2Click(wxCommandEvent&) {
         // A Load is still an edit that Undo takes back.
         edits_.CameFrom({ImageOrigin::Kind::File, file.GetFullName().utf8_string(), path->utf8_string()}, image_);
     }
-    SetStatus(LoadOutcomeText(outcome));
+    SetStatus(wxGetTranslation(LoadOutcomeText(outcome)));
 }
 
 }  // namespace velkor

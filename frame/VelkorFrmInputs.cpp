@@ -10,6 +10,7 @@
 #include "frame/VelkorIds.h"
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
+#include "model/Translatable.h"
 
 namespace velkor {
 
@@ -84,9 +85,9 @@ void VelkorFrm::UpdateButtons() {
     ShowTimingFields();
     const std::uint8_t keySet = block[ConfigByte::KeySet];
     if (keySet == 0) {
-        ShowKeySetLook(false, "Use HidMacros -->");
+        ShowKeySetLook(false, N_("Use HidMacros -->"));
     } else {
-        ShowKeySetLook(true, "Use My Own Keys ->");
+        ShowKeySetLook(true, N_("Use My Own Keys ->"));
         // Only the value the toggle itself writes locks the slots; a larger
         // one shows the look its next click leaves.
         if (keySet == 1) DisableButtons();

@@ -151,7 +151,7 @@ void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {
         case layout::Role::ParameterPage: ParameterPage = static_cast<wxPanel*>(window); break;
         case layout::Role::TestPage:
             testPage_ = static_cast<TestPage*>(window);
-            testPage_->SetAnnouncer([this](const wxString& said) { SetStatus((" " + said).utf8_str()); });
+            testPage_->SetAnnouncer([this](const wxString& said) { SetStatus(" " + said); });
             break;
         case layout::Role::Length: WxEdit1 = static_cast<wxTextCtrl*>(window); break;
         case layout::Role::Space: WxEdit2 = static_cast<wxTextCtrl*>(window); break;

@@ -9,6 +9,7 @@
 #include "frame/VelkorIds.h"
 #include "frame/WindowColours.h"
 #include "model/TimingValue.h"
+#include "model/Translatable.h"
 
 namespace velkor {
 namespace {
@@ -24,8 +25,8 @@ void VelkorFrm::WxEdit1Updated(wxCommandEvent& event) { TimingTyped(WxEdit1, eve
 void VelkorFrm::WxEdit2Updated(wxCommandEvent& event) { TimingTyped(WxEdit2, event.GetString()); }
 
 std::array<VelkorFrm::TimingField, 2> VelkorFrm::TimingFields() const {
-    return {{{WxEdit1, ConfigByte::Length, " Length must be 1 to 250 ms"},
-             {WxEdit2, ConfigByte::Space, " Space must be 1 to 250 ms"}}};
+    return {{{WxEdit1, ConfigByte::Length, N_(" Length must be 1 to 250 ms")},
+             {WxEdit2, ConfigByte::Space, N_(" Space must be 1 to 250 ms")}}};
 }
 
 bool VelkorFrm::TimingFieldValid(const TimingField& field, const wxString& text) const {
@@ -44,7 +45,7 @@ void VelkorFrm::TimingTyped(wxTextCtrl* control, const wxString& text) {
             control->SetBackgroundColour(look);
             control->Refresh();
         }
-        if (!valid) SetStatus(field.problem);
+        if (!valid) SetStatus(wxGetTranslation(field.problem));
     }
 }
 
@@ -60,11 +61,11 @@ void VelkorFrm::WxButton72Click(wxCommandEvent&) {
     if (overrun != 0) {
         overrun = 0;
         WxButton72->SetLabel(wxGetTranslation("OFF"));
-        SetStatus(" Overrun Disabled");
+        SetStatus(_(" Overrun Disabled"));
     } else {
         overrun = 1;
         WxButton72->SetLabel(wxGetTranslation("ON"));
-        SetStatus(" Overrun enabled");
+        SetStatus(_(" Overrun enabled"));
     }
 }
 
@@ -95,14 +96,14 @@ void VelkorFrm::WxButton71Click(wxCommandEvent&) {
     std::uint8_t& keySet = image_.Configuration[ConfigByte::KeySet];
     if (keySet != 0) {  // any non-zero value is the board's own set
         keySet = 0;
-        ShowKeySetLook(false, "Use HidMacros -->");
+        ShowKeySetLook(false, N_("Use HidMacros -->"));
         EnableButtons();
-        SetStatus(" Customer keys are used");
+        SetStatus(_(" Customer keys are used"));
     } else {
         keySet = 1;
-        ShowKeySetLook(true, "Use My Own Keys -->");
+        ShowKeySetLook(true, N_("Use My Own Keys -->"));
         DisableButtons();
-        SetStatus(" Default key set for HIDMacros is used");
+        SetStatus(_(" Default key set for HIDMacros is used"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "frame/WindowColours.h"
 #include "model/KeyLabel.h"
 #include "model/KeyTables.h"
+#include "model/Translatable.h"
 
 namespace velkor {
 namespace {
@@ -23,7 +24,7 @@ const wxColour kNotArmedColour = ColourOf(layout::kIdleSlotColour);
 
 // What an armed slot shows instead of its key stroke, so that it stands out
 // without relying on its colour.
-const char kArmedCue[] = "press a key\u2026";
+const char* const kArmedCue = N_("press a key\u2026");
 
 void Paint(wxButton* button, const wxColour& colour) {
     SetBackgroundWithInk(button, colour);
@@ -56,7 +57,7 @@ void VelkorFrm::ShowSlotLabel(int slot, const wxString& label) {
 void VelkorFrm::SetSlotUsable(int slot, bool usable) {
     if (!usable && KeyButton.IsArmed(slot)) CancelArming();  // a key must not land in a slot its input does not use
     pages_.ShowEnabled(ids::SlotButton(slot), usable);
-    ShowSlotLabel(slot, usable ? wxString::FromUTF8(GetKeyInfo(slot - 1)) : wxGetTranslation(" "));
+    ShowSlotLabel(slot, usable ? wxString::FromUTF8(GetKeyInfo(slot - 1)) : wxString(" "));
 }
 
 void VelkorFrm::DisableButtons() {

@@ -17,17 +17,18 @@ bool SameBoard(const ImageOrigin& origin, const BoardEntry& board) {
 }
 
 // The status after a write: what came of it, and why when it failed.
-std::string WriteStatus(const BoardWriteReport& write) {
+wxString WriteStatus(const BoardWriteReport& write) {
     switch (write.stage) {
-        case WriteStage::LockFailed: return " " + write.lockFailure;
-        case WriteStage::BackupFailed: return " Write cancelled: nothing written";
-        case WriteStage::NotVerified: return " Configuration download complete (not verified)";
-        case WriteStage::Verified: return " Configuration download complete";
+        case WriteStage::LockFailed: return " " + wxGetTranslation(wxString::FromUTF8(write.lockFailure));
+        case WriteStage::BackupFailed: return _(" Write cancelled: nothing written");
+        case WriteStage::NotVerified: return _(" Configuration download complete (not verified)");
+        case WriteStage::Verified: return _(" Configuration download complete");
         case WriteStage::SendRefused:
         case WriteStage::ReadBackRefused:
         case WriteStage::Mismatch: break;
     }
-    return " Configuration download failed: " + write.Reason();
+    // The reason is the device layer's, in the words velkor-cli prints too.
+    return wxString::Format(_(" Configuration download failed: %s"), wxString::FromUTF8(write.Reason()));
 }
 
 }  // namespace
@@ -36,15 +37,15 @@ void VelkorFrm::WxButton1Click(wxCommandEvent&) { WriteToBoard(); }
 
 bool VelkorFrm::WriteToBoard() {
     if (link_.MemberHit() == 0) {  // Write is disabled then, but closing may still ask for it
-        SetStatus(" No devices present");
+        SetStatus(_(" No devices present"));
         return false;
     }
     if (const char* problem = TimingProblem()) {
-        SetStatus(problem);
+        SetStatus(wxGetTranslation(problem));
         return false;
     }
     if (!ConfirmTargetBoard()) {
-        SetStatus(" Write cancelled: nothing written");
+        SetStatus(_(" Write cancelled: nothing written"));
         return false;
     }
     BoardWriteOptions options;
@@ -54,7 +55,7 @@ bool VelkorFrm::WriteToBoard() {
     if (edits_.Origin().kind == ImageOrigin::Kind::File) options.sourceFile = edits_.Origin().path;
     // The image stays what the user meant to write, whatever the board keeps.
     const BoardWriteReport write = WriteBoard(link_, image_, services_.Backups(), options);
-    SetStatus(WriteStatus(write).c_str());
+    SetStatus(WriteStatus(write));
     if (write.stage == WriteStage::Verified) edits_.Settle(image_);
     return write.stage == WriteStage::Verified;
 }

@@ -11,6 +11,7 @@
 #include "model/ConfigImage.h"
 #include "model/FirmwareVersion.h"
 #include "model/ProgramVersion.h"
+#include "model/Translatable.h"
 
 namespace velkor::layout {
 namespace {
@@ -27,12 +28,12 @@ struct ColumnBox {
     const char* text;
 };
 constexpr ColumnBox kEncoderPageBoxes[] = {
-    {1615, 6, 51, "Ratio"},         {1616, 60, 124, "Function"},   {1617, 187, 131, "UP / On"},
-    {1618, 321, 131, "DOWN / Off"}, {1619, 455, 131, "UP / On"},   {1620, 589, 131, "DOWN / Off"},
+    {1615, 6, 51, N_("Ratio")},         {1616, 60, 124, N_("Function")},   {1617, 187, 131, N_("UP / On")},
+    {1618, 321, 131, N_("DOWN / Off")}, {1619, 455, 131, N_("UP / On")},   {1620, 589, 131, N_("DOWN / Off")},
 };
 constexpr ColumnBox kSwitchPageBoxes[] = {
-    {1637, 4, 94, "Function"},   {1638, 99, 131, "On"},  {1639, 231, 131, "Off"},
-    {1640, 363, 95, "Function"}, {1641, 459, 131, "On"}, {1642, 591, 131, "Off"},
+    {1637, 4, 94, N_("Function")},   {1638, 99, 131, N_("On")},  {1639, 231, 131, N_("Off")},
+    {1640, 363, 95, N_("Function")}, {1641, 459, 131, N_("On")}, {1642, 591, 131, N_("Off")},
 };
 
 // Encoder page: one row per module, 24 pixels apart; four slot columns.
@@ -77,7 +78,7 @@ Control Page(Role role, int id, const char* tab) {
 }
 
 Control Slot(int slot, Parent page, int x, int y) {
-    return {Kind::Button, Role::Slot, slot, ids::SlotButton(slot), page, x, y, kSlotWidth, kRowHeight, "", "Click, then press the key", 0,
+    return {Kind::Button, Role::Slot, slot, ids::SlotButton(slot), page, x, y, kSlotWidth, kRowHeight, "", N_("Click, then press the key"), 0,
             Numbered("WxButton", SlotButtonNumber(slot)), Items::None, Background::Toolkit};
 }
 
@@ -88,16 +89,16 @@ void AddColumnBoxes(std::vector<Control>& controls, Parent page, const ColumnBox
 }
 
 void AddEncoderPage(std::vector<Control>& controls) {
-    controls.push_back(Page(Role::EncoderPage, ids::EncoderPage, "Encoder 1 ... 8 / Switches 1 ... 16"));
+    controls.push_back(Page(Role::EncoderPage, ids::EncoderPage, N_("Encoder 1 ... 8 / Switches 1 ... 16")));
     AddColumnBoxes(controls, Parent::EncoderPage, kEncoderPageBoxes);
     controls[controls.size() - std::size(kEncoderPageBoxes)].background = Background::Page;  // the "Ratio" box
     for (int m = 1; m <= kModuleCount; ++m)
         controls.push_back({Kind::Choice, Role::Ratio, m, ids::kRatioChoice[m - 1], Parent::EncoderPage, kRatioX, ModuleRowY(m),
-                            kRatioWidth, kRowHeight, "", "Output/Input pulse ratio", 0, Numbered("WxChoice", RatioChoiceNumber(m)),
+                            kRatioWidth, kRowHeight, "", N_("Output/Input pulse ratio"), 0, Numbered("WxChoice", RatioChoiceNumber(m)),
                             Items::Ratios, Background::Toolkit});
     for (int m = 1; m <= kModuleCount; ++m)
         controls.push_back({Kind::Choice, Role::ModuleFunction, m, ids::kModuleFunctionChoice[m - 1], Parent::EncoderPage,
-                            kModuleFunctionX, ModuleRowY(m), kModuleFunctionWidth, kRowHeight, "", "Select input function", 0,
+                            kModuleFunctionX, ModuleRowY(m), kModuleFunctionWidth, kRowHeight, "", N_("Select input function"), 0,
                             Numbered("WxChoice", ModuleFunctionChoiceNumber(m)), Items::EncoderFunctions, Background::Toolkit});
     for (int column = 0; column < 4; ++column)
         for (int m = 1; m <= kModuleCount; ++m)
@@ -105,7 +106,7 @@ void AddEncoderPage(std::vector<Control>& controls) {
 }
 
 void AddSwitchPage(std::vector<Control>& controls) {
-    controls.push_back(Page(Role::SwitchPage, ids::SwitchPage, "Switches 17 ... 32"));
+    controls.push_back(Page(Role::SwitchPage, ids::SwitchPage, N_("Switches 17 ... 32")));
     AddColumnBoxes(controls, Parent::SwitchPage, kSwitchPageBoxes);
     for (const SwitchHalf& half : kSwitchHalves) {
         for (int r = 1; r <= 8; ++r) {
@@ -122,16 +123,16 @@ void AddSwitchPage(std::vector<Control>& controls) {
 void AddParameterPage(std::vector<Control>& controls) {
     constexpr Parent page = Parent::ParameterPage;
     constexpr int kText = kToolkitSize;
-    controls.push_back(Page(Role::ParameterPage, ids::ParameterPage, "Parameter"));
+    controls.push_back(Page(Role::ParameterPage, ids::ParameterPage, N_("Parameter")));
     const Control parameters[] = {
-        Single(Kind::Box, Role::Decoration, ids::BoxKeyStrokes, page, 22, 14, 226, 120, "Key Strokes"),
-        Single(Kind::Box, Role::Decoration, ids::BoxFirmwareVersion, page, 271, 14, 108, 63, "Firmware Version"),
-        Single(Kind::Label, Role::Decoration, ids::WxStaticText1, page, 32, 42, kText, kText, "Length [ms]", nullptr, 0, "WxStaticText1"),
-        Single(Kind::Label, Role::Decoration, ids::WxStaticText2, page, 32, 98, kText, kText, "Overrun", nullptr, 0, "WxStaticText2"),
-        Single(Kind::Label, Role::Decoration, ids::WxStaticText3, page, 32, 70, kText, kText, "Space [ms]", nullptr, 0, "WxStaticText3"),
+        Single(Kind::Box, Role::Decoration, ids::BoxKeyStrokes, page, 22, 14, 226, 120, N_("Key Strokes")),
+        Single(Kind::Box, Role::Decoration, ids::BoxFirmwareVersion, page, 271, 14, 108, 63, N_("Firmware Version")),
+        Single(Kind::Label, Role::Decoration, ids::WxStaticText1, page, 32, 42, kText, kText, N_("Length [ms]"), nullptr, 0, "WxStaticText1"),
+        Single(Kind::Label, Role::Decoration, ids::WxStaticText2, page, 32, 98, kText, kText, N_("Overrun"), nullptr, 0, "WxStaticText2"),
+        Single(Kind::Label, Role::Decoration, ids::WxStaticText3, page, 32, 70, kText, kText, N_("Space [ms]"), nullptr, 0, "WxStaticText3"),
         Single(Kind::TextField, Role::Length, ids::WxEdit1, page, 123, 40, 50, 19, "0", nullptr, wxTE_CENTRE, "WxEdit1"),
         Single(Kind::TextField, Role::Space, ids::WxEdit2, page, 123, 69, 50, 19, "0", nullptr, wxTE_CENTRE, "WxEdit2"),
-        Single(Kind::Button, Role::Overrun, ids::WxButton72, page, 121, 96, 54, 23, "OFF", nullptr, 0, "WxButton72"),
+        Single(Kind::Button, Role::Overrun, ids::WxButton72, page, 121, 96, 54, 23, N_("OFF"), nullptr, 0, "WxButton72"),
         Single(Kind::Label, Role::Decoration, ids::WxStaticText4, page, 182, 42, kText, kText, "( 1 ... 250 )", nullptr, 0, "WxStaticText4"),
         Single(Kind::Label, Role::Decoration, ids::WxStaticText5, page, 182, 71, kText, kText, "( 1 ... 250 )", nullptr, 0, "WxStaticText5"),
         Single(Kind::Label, Role::FirmwareVersion, ids::WxStaticText6, page, 306, 41, kText, kText, kInitialFirmwareVersionText,
@@ -143,20 +144,20 @@ void AddParameterPage(std::vector<Control>& controls) {
 std::vector<Control> BuildControls() {
     constexpr Parent frame = Parent::Frame;
     std::vector<Control> controls = {
-        Single(Kind::Box, Role::Decoration, ids::BoxEncoderBoard, frame, 21, 18, 200, 56, "Encoder Board"),
-        Single(Kind::Box, Role::Decoration, ids::BoxDeviceData, frame, 230, 18, 200, 56, "Device Data"),
-        Single(Kind::Box, Role::Decoration, ids::BoxConfigurationFile, frame, 441, 18, 200, 56, "Configuration File"),
-        Single(Kind::Box, Role::Decoration, ids::BoxProgram, frame, 650, 18, 104, 56, "Program"),
-        Command(Role::Write, ids::WxButton1, 341, 40, "Write", "WxButton1", "Write configuration to encoder unit"),
-        Command(Role::Load, ids::WxButton2, 457, 39, "Load", "WxButton2", "Load a configuration file"),
-        Command(Role::Read, ids::WxButton3, 245, 40, "Read", "WxButton3", "Read configuration from encoder unit"),
-        Command(Role::Exit, ids::WxButton4, 664, 39, "Exit", "WxButton4", "Quit Program"),
-        Command(Role::Refresh, ids::WxButton5, 134, 40, "Refresh", "WxButton5", "Re-enumerate USB devices"),
-        Command(Role::Save, ids::WxButton6, 551, 39, "Save", "WxButton6", "Save current configuration to file"),
+        Single(Kind::Box, Role::Decoration, ids::BoxEncoderBoard, frame, 21, 18, 200, 56, N_("Encoder Board")),
+        Single(Kind::Box, Role::Decoration, ids::BoxDeviceData, frame, 230, 18, 200, 56, N_("Device Data")),
+        Single(Kind::Box, Role::Decoration, ids::BoxConfigurationFile, frame, 441, 18, 200, 56, N_("Configuration File")),
+        Single(Kind::Box, Role::Decoration, ids::BoxProgram, frame, 650, 18, 104, 56, N_("Program")),
+        Command(Role::Write, ids::WxButton1, 341, 40, N_("Write"), "WxButton1", N_("Write configuration to encoder unit")),
+        Command(Role::Load, ids::WxButton2, 457, 39, N_("Load"), "WxButton2", N_("Load a configuration file")),
+        Command(Role::Read, ids::WxButton3, 245, 40, N_("Read"), "WxButton3", N_("Read configuration from encoder unit")),
+        Command(Role::Exit, ids::WxButton4, 664, 39, N_("Exit"), "WxButton4", N_("Quit Program")),
+        Command(Role::Refresh, ids::WxButton5, 134, 40, N_("Refresh"), "WxButton5", N_("Re-enumerate USB devices")),
+        Command(Role::Save, ids::WxButton6, 551, 39, N_("Save"), "WxButton6", N_("Save current configuration to file")),
         Single(Kind::Choice, Role::BoardList, ids::Selection, frame, 34, 41, 85, 23, "", kBoardListTooltip, 0,
                "Selection"),
-        Single(Kind::Button, Role::KeySet, ids::WxButton71, frame, 617, 353, 128, 25, "Use HIDMacros -->",
-               "Toggle fixed and editable key set", 0, "WxButton71"),
+        Single(Kind::Button, Role::KeySet, ids::WxButton71, frame, 617, 353, 128, 25, N_("Use HIDMacros -->"),
+               N_("Toggle fixed and editable key set"), 0, "WxButton71"),
         Single(Kind::StatusBar, Role::StatusBar, ids::StatusBar, frame, 0, 0, kToolkitSize, kToolkitSize, "", nullptr,
                wxSTB_DEFAULT_STYLE, "statusBar"),
         Single(Kind::Notebook, Role::Notebook, ids::Notebook, frame, 20, 85, 734, 264, "", nullptr,
@@ -167,7 +168,7 @@ std::vector<Control> BuildControls() {
     AddSwitchPage(controls);
     AddParameterPage(controls);
     // The key tester builds its own few controls.
-    controls.push_back(Page(Role::TestPage, ids::TestPage, "Test"));
+    controls.push_back(Page(Role::TestPage, ids::TestPage, N_("Test")));
     controls.push_back(Single(Kind::Label, Role::ProgramVersion, ids::WxStaticText7, frame, 23, 358, kToolkitSize, kToolkitSize,
                               kProgramVersionLabel, nullptr, 0, "WxStaticText7"));
     return controls;

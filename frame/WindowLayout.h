@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Translatable.h"
+
 namespace velkor::layout {
 
 enum class Kind { Box, Button, Choice, TextField, Label, StatusBar, Notebook, Page };
@@ -49,9 +51,9 @@ struct Control {
 const std::vector<Control>& Controls();
 
 // The window itself.
-constexpr const char* kTitle = "Keyboard Configuration Utility";
+constexpr const char* kTitle = N_("Keyboard Configuration Utility");
 // The board list's tooltip, to which the selected board's serial is added.
-constexpr const char* kBoardListTooltip = "Encoder Modules Attached to the USB";
+constexpr const char* kBoardListTooltip = N_("Encoder Modules Attached to the USB");
 constexpr int kWindowX = 8, kWindowY = 8, kWindowWidth = 780, kWindowHeight = 436;
 
 // The window's colours, as red, green and blue.

@@ -1,10 +1,12 @@
 #include "model/InputFunctions.h"
 
+#include "model/Translatable.h"
+
 namespace velkor {
 
 const std::array<const char*, kEncoderChoiceCount> kEncoderFunctionNames = {
-    "Encoder", "Dual Encoder", "Encoder + PushBtn", "Encoder + Switch", "Pushbutton", "Switch (ON + OFF)", "-"};
-const std::array<const char*, kSwitchChoiceCount> kSwitchFunctionNames = {"Pushbutton", "ON - OFF", "-"};
+    N_("Encoder"), N_("Dual Encoder"), N_("Encoder + PushBtn"), N_("Encoder + Switch"), N_("Pushbutton"), N_("Switch (ON + OFF)"), "-"};
+const std::array<const char*, kSwitchChoiceCount> kSwitchFunctionNames = {N_("Pushbutton"), N_("ON - OFF"), "-"};
 const std::array<const char*, kRatioChoiceCount> kRatioNames = {"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8"};
 
 namespace {

@@ -1,12 +1,13 @@
 #include "model/SlotPlaces.h"
 
 #include "model/InputFunctions.h"
+#include "model/Translatable.h"
 
 namespace velkor {
 namespace {
 
-constexpr const char* kModuleColumns[] = {"UP/On", "DOWN/Off", "second UP/On", "second DOWN/Off"};
-constexpr const char* kSwitchColumns[] = {"On", "Off"};
+constexpr const char* kModuleColumns[] = {N_("UP/On"), N_("DOWN/Off"), N_("second UP/On"), N_("second DOWN/Off")};
+constexpr const char* kSwitchColumns[] = {N_("On"), N_("Off")};
 
 constexpr int kFirstSwitchSlot = 4 * kModuleCount + 1;  // slots 1..32 belong to the modules
 

@@ -83,7 +83,8 @@ expectedFiles=(
 )
 # The desktop program is in the package whenever the build had the GUI.
 if grep -q '\./usr/bin/velkor$' <<<"$packaged"; then
-    expectedFiles+=(/usr/bin/velkor /usr/share/man/man1/velkor.1.gz)
+    expectedFiles+=(/usr/bin/velkor /usr/share/man/man1/velkor.1.gz
+                    /usr/share/locale/de/LC_MESSAGES/velkor.mo /usr/share/locale/fr/LC_MESSAGES/velkor.mo)
 fi
 for f in "${expectedFiles[@]}"; do
     [[ -f $f ]] || fail "$f is missing after install"

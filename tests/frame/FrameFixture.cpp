@@ -20,13 +20,14 @@
 namespace velkor::test {
 
 void ExpectCountersHoldTheirWidestText(const TestPage& tester) {
-    const auto expectRoom = [&tester](int input, const char* format) {
-        const wxString widest = wxString::Format(format, input);
+    // The name as the window's language has it ("Mod 1", "Sch 17").
+    const auto expectRoom = [&tester](int input, const char* name) {
+        const wxString widest = wxString::Format(wxGetTranslation(name), input) + ": 9999, 99/s";
         const wxStaticText* counter = tester.Counter(input);
         EXPECT_LE(counter->GetTextExtent(widest).x, counter->GetSize().x) << "\"" << widest << "\" is cut";
     };
-    for (int module = 1; module <= kModuleCount; ++module) expectRoom(module, "Mod %d: 9999, 99/s");
-    for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) expectRoom(sw, "Sw %d: 9999, 99/s");
+    for (int module = 1; module <= kModuleCount; ++module) expectRoom(module, "Mod %d");
+    for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) expectRoom(sw, "Sw %d");
 }
 
 std::optional<wxString> ScriptedFileDialogs::AskSavePath(const wxString& proposedName) {

@@ -1,0 +1,349 @@
+// The window in the user's language.  ctest runs this suite once per
+// environment (LANGUAGE=de, LANGUAGE=fr, the C locale, an unknown language)
+// and names the catalogue it expects in VELKOR_EXPECTED_LANGUAGE: the
+// language chosen, the captions, a status text and a question read through
+// the toolkit, and room on every page for the texts shown.
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tooltip.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+#include <map>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "TestFolder.h"
+#include "frame/UserLanguage.h"
+#include "frame/VelkorIds.h"
+#include "frame/WindowLayout.h"
+#include "model/InputFunctions.h"
+
+namespace velkor::test {
+namespace {
+
+// What each run must show: a few texts as the catalogue words them.
+struct Expected {
+    const char* language;  // empty: English, the texts as written
+    const char* write;
+    const char* refresh;
+    const char* title;
+    const char* switchTab;
+    const char* noBoards;  // the status after a start without boards
+    const char* discard;   // a button of the question before closing
+};
+const Expected kLanguages[] = {
+    {"", "Write", "Refresh", "Keyboard Configuration Utility", "Switches 17 ... 32", " No devices present", "Discard"},
+    {"de", "Schreiben", "Suchen", "Tastatur-Konfigurationsprogramm", "Schalter 17 ... 32", " Keine Geräte vorhanden",
+     "Verwerfen"},
+    {"fr", "Écrire", "Actualiser", "Utilitaire de configuration du clavier", "Interrupteurs 17 ... 32", " Aucun appareil présent",
+     "Abandonner"},
+};
+
+const Expected& ThisRun() {
+    wxString language;
+    wxGetEnv("VELKOR_EXPECTED_LANGUAGE", &language);
+    for (const Expected& expected : kLanguages)
+        if (language == expected.language) return expected;
+    ADD_FAILURE() << "no expectations for VELKOR_EXPECTED_LANGUAGE=" << language;
+    return kLanguages[0];
+}
+
+wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
+
+// The catalogue's word for an English text of the window.
+wxString Tr(const std::string& text) { return wxGetTranslation(U(text.c_str())); }
+
+class LanguageTest : public FrameTest {
+protected:
+    LanguageTest() { language = UseUserLanguage(VELKOR_CATALOGUES); }
+    ~LanguageTest() override { wxTranslations::Set(nullptr); }
+
+    // Every control of every page, built.
+    std::vector<std::pair<const layout::Control*, wxWindow*>> AllControls() {
+        std::vector<std::pair<const layout::Control*, wxWindow*>> all;
+        for (const layout::Control& c : layout::Controls()) all.emplace_back(&c, Find(c.id));
+        return all;
+    }
+
+    wxString language;
+};
+
+TEST_F(LanguageTest, ChoosesTheCatalogueTheEnvironmentAsksFor) { EXPECT_EQ(language, ThisRun().language); }
+
+TEST_F(LanguageTest, CaptionsAndStatusAreTheCatalogues) {
+    const Expected& expected = ThisRun();
+    Start();
+    EXPECT_EQ(frame->GetTitle(), U(expected.title));
+    EXPECT_EQ(Button(ids::WxButton1)->GetLabel(), U(expected.write));
+    EXPECT_EQ(Button(ids::WxButton5)->GetLabel(), U(expected.refresh));
+    EXPECT_EQ(wxDynamicCast(Find(ids::Notebook), wxNotebook)->GetPageText(1), U(expected.switchTab));
+    EXPECT_EQ(Status(), U(expected.noBoards));
+
+    // Every text of the table with words in it is in the catalogue (one
+    // the extraction missed is not), and is shown as the catalogue has it
+    // (one the window does not look up stays English).
+    const auto expectInCatalogue = [this](const std::string& text) {
+        if (language.empty() || text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") == std::string::npos)
+            return;
+        EXPECT_NE(wxTranslations::Get()->GetTranslatedString(U(text.c_str()), kCatalogueDomain), nullptr)
+            << "\"" << text << "\" is not in the catalogue";
+    };
+    for (const auto& [c, window] : AllControls()) {
+        SCOPED_TRACE(c->name + " " + std::to_string(c->id));
+        const bool labelled = c->kind == layout::Kind::Box || c->kind == layout::Kind::Label ||
+                              (c->kind == layout::Kind::Button && c->role != layout::Role::Slot);
+        if (labelled && !c->text.empty() && c->role != layout::Role::FirmwareVersion && c->role != layout::Role::ProgramVersion) {
+            EXPECT_EQ(window->GetLabel(), Tr(c->text));
+            expectInCatalogue(c->text);
+        }
+        if (c->kind == layout::Kind::Page) expectInCatalogue(c->text);
+        if (c->tooltip) {
+            expectInCatalogue(c->tooltip);
+            ASSERT_NE(window->GetToolTip(), nullptr);
+            EXPECT_TRUE(window->GetToolTipText().StartsWith(Tr(c->tooltip))) << window->GetToolTipText();
+        }
+    }
+    auto* function = Choice(ids::kModuleFunctionChoice[0]);
+    for (std::size_t i = 0; i < kEncoderFunctionNames.size(); ++i) {
+        EXPECT_EQ(function->GetString(static_cast<unsigned>(i)), Tr(kEncoderFunctionNames[i]));
+        expectInCatalogue(kEncoderFunctionNames[i]);
+    }
+    for (const char* name : kSwitchFunctionNames) expectInCatalogue(name);
+    // A status text of a toggle.
+    Click(ids::WxButton72);
+    EXPECT_EQ(Status(), Tr(" Overrun enabled"));
+}
+
+// Answers the toolkit's message box at once, keeping what it showed.
+class MessageBoxWatch : public wxModalDialogHook {
+public:
+    MessageBoxWatch() { Register(); }
+    ~MessageBoxWatch() override { Unregister(); }
+    MessageBoxWatch(const MessageBoxWatch&) = delete;
+    MessageBoxWatch& operator=(const MessageBoxWatch&) = delete;
+
+    std::optional<wxString> message, title, yes, no, cancel;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (auto* box = wxDynamicCast(dialog, wxMessageDialog)) {
+            message = box->GetMessage();
+            title = box->GetTitle();
+            yes = box->GetYesLabel();
+            no = box->GetNoLabel();
+            cancel = box->GetCancelLabel();
+        }
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+TEST_F(LanguageTest, TheQuestionBeforeClosingIsTheCatalogues) {
+    frame = new VelkorFrm(FrameServices{platform, &dialogs, nullptr, &backups}, nullptr);  // the toolkit's message boxes
+    frame->Show();
+    Activate();
+    Click(ids::WxButton72);  // a change never written
+    MessageBoxWatch watch;
+    Click(ids::WxButton4);   // Exit asks; Cancel keeps the window
+    ASSERT_TRUE(watch.message.has_value()) << "no question was asked";
+    EXPECT_EQ(*watch.message, Tr(kUnwrittenChangesText));
+    EXPECT_EQ(*watch.title, U(ThisRun().title));
+    EXPECT_EQ(*watch.no, U(ThisRun().discard));
+    EXPECT_EQ(*watch.yes, U(ThisRun().write));
+    if (!language.empty()) {
+        EXPECT_NE(*watch.message, kUnwrittenChangesText);
+    }
+    EXPECT_TRUE(frame->IsShown());
+}
+
+// How wide a control's text is, and the room the control gives it.
+struct Room {
+    int needed;
+    int available;
+};
+
+int Extent(wxWindow* window, const wxString& text) { return window->GetTextExtent(wxControl::RemoveMnemonics(text)).x; }
+
+std::optional<Room> RoomFor(wxWindow* window) {
+    const int width = window->GetSize().x;
+    const auto extent = [window](const wxString& text) { return Extent(window, text); };
+    // The frame a box draws round its caption, a button's border: what the
+    // toolkit keeps of the width for itself.  Choices are measured apart.
+    if (wxDynamicCast(window, wxChoice)) return std::nullopt;
+    if (wxDynamicCast(window, wxStaticBox)) return Room{extent(window->GetLabel()) + 4, width};
+    if (wxDynamicCast(window, wxButton)) return Room{extent(window->GetLabel()) + 4, width};
+    if (wxDynamicCast(window, wxStaticText)) return Room{extent(window->GetLabel()), width};
+    return std::nullopt;
+}
+
+TEST_F(LanguageTest, EveryPageHoldsItsTexts) {
+    PlugBoard(0, "VK0001A7", SampleBoardMemory(1));
+    Start();
+    for (const auto& [c, window] : AllControls()) {
+        if (const auto room = RoomFor(window)) {
+            EXPECT_LE(room->needed, room->available) << c->name << " " << c->id << " \"" << window->GetLabel() << "\" is cut";
+        }
+        // A label the toolkit sizes must not run into the next control.
+        if (c->kind != layout::Kind::Label || c->width != layout::kToolkitSize) continue;
+        for (wxWindow* sibling : window->GetParent()->GetChildren()) {
+            if (sibling == window || wxDynamicCast(sibling, wxStaticBox)) continue;
+            EXPECT_FALSE(window->GetRect().Intersects(sibling->GetRect()))
+                << "\"" << window->GetLabel() << "\" runs into " << sibling->GetName() << " " << sibling->GetId();
+        }
+    }
+    // A choice too narrow for an English item shortens it with an ellipsis
+    // (the layout was drawn so); a translation is shortened no further than
+    // its English text, and one that fits in English fits translated.
+    struct ChoiceItems {
+        int id;
+        std::vector<const char*> english;
+    };
+    const ChoiceItems kChoices[] = {
+        {ids::kModuleFunctionChoice[0], {kEncoderFunctionNames.begin(), kEncoderFunctionNames.end()}},
+        {ids::kSwitchFunctionChoice[0], {kSwitchFunctionNames.begin(), kSwitchFunctionNames.end()}},
+        {ids::kRatioChoice[0], {kRatioNames.begin(), kRatioNames.end()}},
+    };
+    for (const auto& [id, english] : kChoices) {
+        auto* choice = Choice(id);
+        int widest = 0;
+        for (const wxString& item : choice->GetStrings()) widest = std::max(widest, Extent(choice, item));
+        const int room = choice->GetSize().x - (choice->GetBestSize().x - widest);  // less the arrow and the frame
+        for (std::size_t i = 0; i < english.size(); ++i)
+            EXPECT_LE(Extent(choice, choice->GetString(static_cast<unsigned>(i))), std::max(room, Extent(choice, english[i])))
+                << "\"" << choice->GetString(static_cast<unsigned>(i)) << "\" is cut more than \"" << english[i] << "\"";
+    }
+    // The key-set button's other label, and an armed slot's cue.
+    Click(ids::WxButton71);
+    const auto keySet = RoomFor(Find(ids::WxButton71));
+    EXPECT_LE(keySet->needed, keySet->available) << Find(ids::WxButton71)->GetLabel();
+    Click(ids::SlotButton(1));
+    const auto armed = RoomFor(Find(ids::SlotButton(1)));
+    EXPECT_LE(armed->needed, armed->available) << Find(ids::SlotButton(1))->GetLabel();
+
+    // The tabs share the notebook's width.
+    auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
+    int tabs = 0;
+    for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
+        tabs += notebook->GetTextExtent(notebook->GetPageText(page)).x + 2 * 12;  // a tab's padding
+    EXPECT_LE(tabs, notebook->GetSize().x);
+
+    // The Test page: its own controls and its counters' widest texts.
+    ShowPage(3);
+    for (const char* name : {"TestClear", "TestNotice"}) {
+        wxWindow* control = wxWindow::FindWindowByName(name, frame);
+        ASSERT_NE(control, nullptr) << name;
+        const auto room = RoomFor(control);
+        EXPECT_LE(room->needed, room->available) << "\"" << control->GetLabel() << "\" is cut";
+    }
+    ExpectCountersHoldTheirWidestText(*frame->KeyTester());
+}
+
+}  // namespace
+
+// The choice of language, without a window: the locale's C, and a catalogue
+// that cannot be read.
+class LanguageChoiceTest : public testing::Test {
+protected:
+    ~LanguageChoiceTest() override {
+        for (const auto& [name, value] : saved_)
+            if (value) wxSetEnv(name, *value); else wxUnsetEnv(name);
+        wxTranslations::Set(nullptr);
+    }
+    void Set(const char* name, const char* value) {
+        if (!saved_.count(name)) {
+            wxString before;
+            saved_[name] = wxGetEnv(name, &before) ? std::optional<wxString>(before) : std::nullopt;
+        }
+        if (value) wxSetEnv(name, value); else wxUnsetEnv(name);
+    }
+
+private:
+    std::map<std::string, std::optional<wxString>> saved_;
+};
+
+TEST_F(LanguageChoiceTest, OnlyALocaleOfCOrPosixAsksForTheTextsAsWritten) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        bool untranslated;
+    };
+    const Case kCases[] = {
+        {nullptr, nullptr, nullptr, false},           // nothing set: LANGUAGE alone chooses
+        {"C", nullptr, "de_DE.UTF-8", true},          // LC_ALL wins over the rest
+        {"POSIX", nullptr, nullptr, true},
+        {nullptr, "C", "de_DE.UTF-8", true},          // then LC_MESSAGES
+        {nullptr, "de_DE.UTF-8", "C", false},
+        {nullptr, nullptr, "C", true},                // then LANG
+        {nullptr, nullptr, "C.UTF-8", false},         // as gettext: LANGUAGE still counts
+        {"", nullptr, "C", true},                     // an empty variable is not set
+        {"fr_FR.UTF-8", "C", nullptr, false},
+    };
+    for (const Case& c : kCases) {
+        Set("LC_ALL", c.lcAll);
+        Set("LC_MESSAGES", c.lcMessages);
+        Set("LANG", c.lang);
+        EXPECT_EQ(LocaleAsksForUntranslatedTexts(), c.untranslated)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+    }
+}
+
+// Keeps every message logged while it lives.
+class LogRecorder : public wxLog {
+public:
+    LogRecorder() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~LogRecorder() override { wxLog::SetActiveTarget(previous_); }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+    std::vector<wxString> messages;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { messages.push_back(text); }
+
+private:
+    wxLog* previous_;
+};
+
+TEST_F(LanguageChoiceTest, AMissingOrDamagedCatalogueLeavesEnglishQuietly) {
+    const TestFolder folder;
+    const wxString root = wxString::FromUTF8(folder.Root().u8string());
+    const std::filesystem::path catalogue = folder.Root() / "de" / "LC_MESSAGES" / "velkor.mo";
+    std::filesystem::create_directories(catalogue.parent_path());
+    std::ofstream(catalogue) << "not a catalogue";
+    Set("LC_ALL", nullptr);
+    Set("LC_MESSAGES", nullptr);
+    struct Case {
+        const char* languages;
+        const char* chosen;
+    };
+    const Case kCases[] = {{"de", ""}, {"xx", ""}, {"fr", ""}, {"xx:de", ""}};
+    for (const Case& c : kCases) {
+        Set("LANGUAGE", c.languages);
+        LogRecorder log;
+        EXPECT_EQ(UseUserLanguage(root), c.chosen) << c.languages;
+        wxLog::FlushActive();
+        EXPECT_TRUE(log.messages.empty()) << c.languages << ": " << log.messages.front();
+        EXPECT_EQ(wxGetTranslation("Write"), "Write") << c.languages;
+    }
+    // The same folder with a sound catalogue beside the damaged one.
+    const std::filesystem::path sound = folder.Root() / "fr" / "LC_MESSAGES" / "velkor.mo";
+    std::filesystem::create_directories(sound.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(VELKOR_CATALOGUES) / "fr" / "LC_MESSAGES" / "velkor.mo", sound);
+    Set("LANGUAGE", "de:fr");
+    EXPECT_EQ(UseUserLanguage(root), "");  // German was asked for first, and is damaged
+    Set("LANGUAGE", "fr_CA:de");
+    EXPECT_EQ(UseUserLanguage(root), "fr");
+    EXPECT_EQ(wxGetTranslation("Write"), U("Écrire"));
+}
+
+}  // namespace velkor::test
