@@ -23,6 +23,16 @@ double LayoutScale();
 // A length of the layout in pixels, grown by that factor.
 inline int ScaledPixels(int pixels) { return static_cast<int>(std::lround(pixels * LayoutScale())); }
 
+// Lays the window out again when it moves to a monitor of another scale
+// (Windows' per-monitor DPI).  Does nothing where the toolkit scales the
+// whole window itself.
+void FollowMonitorScale(wxTopLevelWindow* window);
+
+// A choice whose longest item is wider than the choice shows its items in a
+// smaller text, down to three quarters of the usual size, where the toolkit
+// gives no way to narrow its padding instead.
+void FitItemsIntoWidth(wxChoice* choice);
+
 // Items too long for the choice lose their middle rather than their end, so
 // that serial numbers that start alike stay apart ("VK00…B3").
 void EllipsizeInTheMiddle(wxChoice* choice);

@@ -59,6 +59,7 @@ wxWindow* CreateControl(const layout::Control& c, wxWindow* parent) {
         case layout::Kind::Choice: {
             auto* choice = new wxChoice(parent, c.id, position, size, ItemTexts(c.items), c.style, wxDefaultValidator, c.name);
             choice->SetSelection(wxNOT_FOUND);
+            FitItemsIntoWidth(choice);
             return choice;
         }
         case layout::Kind::TextField:
@@ -170,6 +171,7 @@ void VelkorFrm::ApplyWindowSettings() {
     SetSize(layout::kWindowX, layout::kWindowY, Scaled(layout::kWindowWidth), Scaled(layout::kWindowHeight));
     Center(wxBOTH);
     EllipsizeInTheMiddle(Selection);
+    FollowMonitorScale(this);
     // The shortcuts click their buttons (OnShortcut); the accelerators see a
     // key only when the capture of an armed slot let it pass.
     SetAcceleratorTable(ShortcutTable());

@@ -5,6 +5,8 @@ namespace velkor {
 // Other toolkits draw the controls at their fixed sizes without help.
 void ApplyCompactStyle() {}
 double LayoutScale() { return 1.0; }
+void FollowMonitorScale(wxTopLevelWindow*) {}  // other toolkits scale for the monitor themselves
+void FitItemsIntoWidth(wxChoice*) {}
 void EllipsizeInTheMiddle(wxChoice*) {}
 void CentreWhenShown(wxTopLevelWindow*) {}  // the window's own Centre() is honoured
 

@@ -72,6 +72,12 @@ void ApplyCompactStyle() {
     gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
 }
 
+// GTK scales the whole window for the monitor itself (GDK_SCALE).
+void FollowMonitorScale(wxTopLevelWindow*) {}
+
+// The compact style above gives the choices room for their items.
+void FitItemsIntoWidth(wxChoice*) {}
+
 void EllipsizeInTheMiddle(wxChoice* choice) {
     GtkWidget* widget = choice ? choice->GetHandle() : nullptr;
     if (!widget || !GTK_IS_CELL_LAYOUT(widget)) return;
