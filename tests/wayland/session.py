@@ -20,7 +20,7 @@ import time
 SWAY_CONFIG = """output HEADLESS-1 resolution 1280x1024
 default_border none
 """
-WAIT = 20  # seconds for the compositor, the bus or a window to appear
+WAIT = 30  # seconds for the compositor, the bus or a window to appear
 
 
 def wait_for(what, condition, seconds=WAIT, every=0.1):

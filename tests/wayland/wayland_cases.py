@@ -22,6 +22,7 @@ from dataclasses import dataclass
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from session import wait_for  # noqa: E402
 
 SKIP = 77
 TITLE = "Keyboard Configuration Utility"
@@ -33,8 +34,7 @@ class Run:
     """One window of the program on fresh copies of the boards."""
 
     def __init__(self, context, name, theme=None, renamed=False):
-        from window import application
-        from session import wait_for
+        from window import application  # AT-SPI, once the session's bus is there
         self.context = context
         self.session = context.session
         self.name = name
@@ -50,7 +50,7 @@ class Run:
             program = os.path.join(self.folder, "velkor-copy")
             shutil.copy2(context.program, program)
         self.process = self.session.spawn(name, [program], env=env)
-        self.node = wait_for("the window on the screen, focused", self._sway_node)
+        wait_for("the window on the screen, focused", self._sway_node)
         self.app = application(self.process.pid)
         self.frame = self.app.find(role="frame")
 
@@ -73,7 +73,6 @@ class Run:
         return self.frame.find(role="status bar").name
 
     def wait(self, what, condition):
-        from session import wait_for
         return wait_for(what, condition)
 
     def wait_status(self, text):
@@ -86,9 +85,6 @@ class Run:
     def press(self, *strokes):
         for stroke in strokes:
             self.context.keyboard.press(stroke)
-
-    def focused(self):
-        return self.wait("an object with the keyboard focus", self.app.focused)
 
     def tab_to(self, name_start, limit=60):
         """Tabs until the focused object's name starts with name_start."""
@@ -198,6 +194,7 @@ def capture_by_keyboard(run):
     run.wait_status(" Configuration upload complete")
     first = run.tab_to("Module 1, UP/On:")
     check(first.role == "toggle button", "the slot is a %s" % first.role)
+    run.screenshot("slot-focused")  # for a person: the focus ring on the slot
     for stroke, shown in (("ctrl+shift+F1", "ctl+shft+F1"), ("Escape", "Esc"), ("q", "Q"), ("alt+F4", "alt+F4")):
         run.press("space")
         run.wait_slot("Module 1, UP/On", "press a key\u2026")
