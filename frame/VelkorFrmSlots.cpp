@@ -145,11 +145,6 @@ void VelkorFrm::OpenSlotMenu(int slot) {
             break;
         }
     }
-    // A popup menu takes the keyboard for itself and gives it back to no one.
-    if (KeyButton.Armed() != SlotArming::kNone) {
-        GiveBackCompositorShortcuts(this);
-        AskForCompositorShortcuts(this);
-    }
 }
 
 void VelkorFrm::StoreKeyStroke(int slot, KeyStroke stroke) {

@@ -46,6 +46,10 @@ void GiveBackCompositorShortcuts(wxWindow* window) {
     GdkWindow* surface = nullptr;
     GdkSeat* seat = WaylandSeatOf(window, &surface);
     if (!seat || !g_asked) return;
+    // A popup opened meanwhile (the slot menu, a choice's list) grabbed the
+    // seat for itself, and its release left this window's request standing:
+    // GTK gives the request back only for the window that holds the grab.
+    gdk_seat_grab(seat, surface, GDK_SEAT_CAPABILITY_KEYBOARD, TRUE, nullptr, nullptr, nullptr, nullptr);
     gdk_seat_ungrab(seat);
     g_asked = false;
 }

@@ -210,35 +210,59 @@ def compositor_shortcuts_while_armed(run):
     """While a slot waits for a key the compositor leaves its own keys to it, and only then."""
     run.wait_status(" Configuration upload complete")
     marker = run.context.compositor_marker
-    run.tab_to("Module 1, UP/On:")
+    slot = "Module 1, UP/On"
+
+    def compositor_has_alt_tab():
+        run.press("alt+Tab")
+        run.wait("the compositor's Alt+Tab", lambda: os.path.exists(marker))
+        os.remove(marker)
+
+    def alt_tab_captured():
+        run.press("alt+Tab")
+        run.wait_slot(slot, "alt+Tab")
+        check(not os.path.exists(marker), "the compositor ran its Alt+Tab while the slot waited for a key")
+
+    run.tab_to(slot + ":")
+    compositor_has_alt_tab()
     run.press("space")
-    run.wait_slot("Module 1, UP/On", "press a key\u2026")
-    run.press("alt+Tab")
-    run.wait_slot("Module 1, UP/On", "alt+Tab")
-    check(not os.path.exists(marker), "the compositor ran its Alt+Tab while the slot waited for a key")
-    run.press("alt+Tab")
-    run.wait("the compositor's Alt+Tab once the slot has its key", lambda: os.path.exists(marker))
-    os.remove(marker)
-    run.press("space")  # armed, then disarmed by Space again: the compositor has its key back
-    run.wait_slot("Module 1, UP/On", "press a key\u2026")
+    run.wait_slot(slot, "press a key\u2026")
+    alt_tab_captured()
+    compositor_has_alt_tab()
+    # The slot menu takes the keyboard while it is open; dismissed, the slot still waits.
     run.press("space")
-    run.wait_slot("Module 1, UP/On", "Spc")
+    run.wait_slot(slot, "press a key\u2026")
+    run.press("shift+F10")
+    run.wait("the slot menu", lambda: run.app.find_all(role="menu item", name="Cancel"))
+    run.press("Escape")
+    run.wait("the menu to close", lambda: not run.app.find_all(role="menu item", name="Cancel"))
+    alt_tab_captured()
+    compositor_has_alt_tab()
+    # Cancelled from the menu: the slot keeps its key, the compositor gets its own back.
+    run.press("space")
+    run.wait_slot(slot, "press a key\u2026")
+    choose_from_slot_menu(run, "Cancel")
+    run.wait_slot(slot, "alt+Tab")
+    compositor_has_alt_tab()
+
+
+def choose_from_slot_menu(run, item):
+    """Opens the focused slot's menu by keyboard and takes the item."""
+    run.press("shift+F10")
+    run.wait("the slot menu", lambda: run.app.find_all(role="menu item", name=item))
+    for _ in range(4):
+        if any(entry.has("selected") or entry.has("focused") for entry in run.app.find_all(role="menu item", name=item)):
+            break
+        run.press("Down")
+    else:
+        raise AssertionError("Down never reached %r" % item)
+    run.press("Return")
 
 
 def slot_menu(run):
     run.wait_status(" Configuration upload complete")
     run.tab_to("Module 1, UP/On:")
     for item, then, shown in (("Choose key\u2026", choose_f7_with_ctrl, "ctl+F7"), ("Clear slot", None, "(empty)")):
-        run.press("shift+F10")
-        run.wait("the slot menu", lambda: run.app.find_all(role="menu item", name=item))
-        for _ in range(4):
-            if any(entry.has("selected") or entry.has("focused")
-                   for entry in run.app.find_all(role="menu item", name=item)):
-                break
-            run.press("Down")
-        else:
-            raise AssertionError("Down never reached %r" % item)
-        run.press("Return")
+        choose_from_slot_menu(run, item)
         if then:
             then(run)
         run.wait_slot("Module 1, UP/On", shown)
