@@ -39,7 +39,8 @@ class Run:
         self.session = context.session
         self.name = name
         self.folder = os.path.join(context.work, name)
-        os.makedirs(self.folder, exist_ok=True)
+        shutil.rmtree(self.folder, ignore_errors=True)  # an earlier run's
+        os.makedirs(self.folder)
         self.boards = os.path.join(self.folder, "boards")
         shutil.copytree(context.boards, self.boards)
         env = dict(self.session.env, VELKOR_SIMULATOR=self.boards, GDK_BACKEND=context.backend)
