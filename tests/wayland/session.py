@@ -64,8 +64,12 @@ class Session:
     def __exit__(self, *failure):
         self.close()
 
+    def log_path(self, name):
+        return os.path.join(self.log_folder, name + ".log")
+
     def spawn(self, name, command, env=None):
-        log = open(os.path.join(self.log_folder, name + ".log"), "ab")
+        """Starts command in the session; its output goes to the log of that name."""
+        log = open(self.log_path(name), "wb")
         self._logs.append(log)
         return subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL, stdout=log,
                                 stderr=subprocess.STDOUT, start_new_session=True)

@@ -27,6 +27,7 @@ from session import wait_for  # noqa: E402
 SKIP = 77
 TITLE = "Keyboard Configuration Utility"
 APP_ID = "velkor"  # the desktop file's name: the compositor finds the icon by it
+SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
 PAGES = ("Encoder 1 ... 8 / Switches 1 ... 16", "Switches 17 ... 32", "Parameter", "Test")
 
 
@@ -138,9 +139,16 @@ class Run:
         return self.process.poll() is not None
 
     def close(self):
-        if not self.ended():
+        """Ends the window; fails for a crash, or a sanitizer's report in a sanitized build."""
+        ended_by_itself = self.ended()
+        if not ended_by_itself:
             self.process.terminate()
             self.process.wait(10)
+        with open(self.session.log_path(self.name), errors="replace") as log:
+            reports = [line.strip() for line in log if any(mark in line for mark in SANITIZER_REPORTS)]
+        check(not reports, "the program's log has a sanitizer's report: %s" % reports[:3])
+        check(not ended_by_itself or self.process.returncode == 0,
+              "the program ended with %d" % self.process.returncode)
 
 
 def check(condition, message):
@@ -435,24 +443,23 @@ def main():
         os.environ["XDG_RUNTIME_DIR"] = session.runtime
         context.keyboard = Keyboard(session.runtime, session.env["WAYLAND_DISPLAY"])
         for case in cases:
-            name = case.name
             started = time.monotonic()
-            run = None
             try:
-                run = Run(context, name, case.theme, case.renamed)
-                case.steps(run)
-                print("ok   %-20s %.1f s" % (name, time.monotonic() - started))
-            except Exception:
-                failed.append(name)
-                print("FAIL %-20s\n%s" % (name, traceback.format_exc()))
-                if run:
+                run = Run(context, case.name, case.theme, case.renamed)
+                try:
+                    case.steps(run)
+                except Exception:
                     try:
                         run.screenshot("failed")
                     except Exception:
-                        pass
-            finally:
-                if run:
+                        pass  # the failure itself says more
+                    raise
+                finally:
                     run.close()
+                print("ok   %-20s %.1f s" % (case.name, time.monotonic() - started))
+            except Exception:
+                failed.append(case.name)
+                print("FAIL %-20s\n%s" % (case.name, traceback.format_exc()))
             sys.stdout.flush()
     if failed:
         print("failed: %s" % ", ".join(failed))
