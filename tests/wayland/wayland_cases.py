@@ -39,6 +39,7 @@ class Run:
         self.context = context
         self.session = context.session
         self.name = name
+        self.theme = theme
         self.folder = os.path.join(context.work, name)
         shutil.rmtree(self.folder, ignore_errors=True)  # an earlier run's
         os.makedirs(self.folder)
@@ -355,7 +356,7 @@ def test_page_names_slot(run):
 def every_page_drawn(run):
     """Screenshots of every page, for a person to look at; each page must be reachable by keyboard."""
     run.wait_status(" Configuration upload complete")
-    theme = run.name.split("-", 1)[1]
+    theme = (run.theme or "default").replace(":", "_")
     for index, title in enumerate(PAGES):
         run.wait("page %s" % title, lambda: run.page(title).has("selected"))
         run.screenshot("%s-%d-%s" % (theme, index + 1, title.split()[0].lower()))

@@ -8,7 +8,7 @@ changed after a key.
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 from session import wait_for  # noqa: E402
 
@@ -88,7 +88,7 @@ def application(pid):
             try:
                 if app and app.get_process_id() == pid and app.get_child_count() > 0:
                     return Node(app)
-            except gi.repository.GLib.Error:
+            except GLib.Error:  # an application that ended meanwhile
                 continue
         return None
     return wait_for("the window's accessible objects", find, every=0.25)
