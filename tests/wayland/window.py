@@ -12,7 +12,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 from session import wait_for  # noqa: E402
 
-Atspi.set_timeout(2000, 10000)
+# A sanitized build on a busy machine answers slowly; waiting is cheaper than a false failure.
+Atspi.set_timeout(15000, 30000)
 
 
 class Node:
