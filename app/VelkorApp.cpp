@@ -2,11 +2,16 @@
 
 #include "device/PlatformFactory.h"
 #include "frame/CompactStyle.h"
+#include "frame/DesktopIdentity.h"
 #include "frame/UserLanguage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/WindowColours.h"
 
 wxIMPLEMENT_APP(VelkorFrmApp);
+
+// The application object is made before the toolkit starts, which reads
+// the program's name as it starts.
+VelkorFrmApp::VelkorFrmApp() { velkor::UseDesktopEntryName(); }
 
 bool VelkorFrmApp::OnInit() {
     // The program takes no command-line arguments, so the base class's

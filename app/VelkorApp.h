@@ -10,6 +10,7 @@
 // simulated ones that VELKOR_SIMULATOR names.
 class VelkorFrmApp : public wxApp {
 public:
+    VelkorFrmApp();
     bool OnInit() override;
     int OnExit() override;
 

@@ -39,7 +39,8 @@ void EllipsizeInTheMiddle(wxChoice* choice);
 
 // Asks for the window to appear in the middle of its screen, in the way a
 // window manager honours (openbox, for one, puts a window that only says
-// where it is at the top left).  Call it before the window is shown.
+// where it is at the top left); on Wayland the compositor places it.  Call
+// it before the window is shown.
 void CentreWhenShown(wxTopLevelWindow* window);
 
 }  // namespace velkor

@@ -7,6 +7,7 @@
 #include "frame/AccessibleNames.h"
 #include "frame/Accessibility.h"
 #include "frame/ChangeOnlySetters.h"
+#include "frame/CompositorShortcuts.h"
 #include "frame/KeyStroke.h"
 #include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
@@ -77,12 +78,14 @@ void VelkorFrm::ArmSlot(int slot) {
     Paint(button, kArmedColour);
     LabelSlot(slot, wxGetTranslation(wxString::FromUTF8(kArmedCue)));
     SetAccessiblePressed(button, true);
+    AskForCompositorShortcuts(this);  // Alt+Tab and the like are keys for the slot too
 }
 
 void VelkorFrm::CancelArming() {
     const int slot = KeyButton.Armed();
     if (slot == SlotArming::kNone) return;
     KeyButton.Disarm();
+    GiveBackCompositorShortcuts(this);
     wxButton* button = SlotButton(slot);
     Paint(button, kNotArmedColour);
     LabelSlot(slot, armedSlotLabel_);
@@ -176,6 +179,7 @@ void VelkorFrm::OnKeyDown(wxKeyEvent& event) {
     if (decoded.modifierAlone) return;  // the slot waits for the key the modifier goes with
     UpdateArrays(decoded.stroke.modifierBits, decoded.virtualKey, decoded.label);
     KeyButton.Captured(event.GetKeyCode());
+    GiveBackCompositorShortcuts(this);
 }
 
 void VelkorFrm::OnKeyUp(wxKeyEvent& event) {

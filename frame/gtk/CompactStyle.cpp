@@ -1,4 +1,7 @@
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/toplevel.h>
@@ -91,8 +94,15 @@ void CentreWhenShown(wxTopLevelWindow* window) {
     // Window managers may place a new window as they like (openbox puts it
     // at the top left, whatever position it asked for), but they follow a
     // window that moves itself once it is on the screen.
+    // Wayland compositors place windows themselves and ignore moves: there
+    // the window leaves its place to them.
     GtkWidget* widget = window->GetHandle();
     if (!widget) return;
+#ifdef GDK_WINDOWING_X11
+    if (!GDK_IS_X11_DISPLAY(gtk_widget_get_display(widget))) return;
+#else
+    return;
+#endif
     const wxRect screen = wxDisplay(window).GetClientArea();
     const wxSize size = window->GetSize();
     const auto centre = new GdkPoint{screen.x + (screen.width - size.x) / 2, screen.y + (screen.height - size.y) / 2};

@@ -1,0 +1,10 @@
+#include <glib.h>
+
+#include "frame/DesktopIdentity.h"
+#include "frame/DesktopEntryName.h"
+
+namespace velkor {
+
+void UseDesktopEntryName() { g_set_prgname(kDesktopEntryName); }
+
+}  // namespace velkor
