@@ -150,7 +150,11 @@ def main():
         if not windows:
             print("The window is not on the X server")
             return 1
-        subprocess.run(["xdotool", "windowfocus", windows[0]], env=env, timeout=20)
+        # GTK's own unmapped windows of the program refuse the focus.
+        for window in windows:
+            if subprocess.run(["xdotool", "windowfocus", window], env=env, timeout=20,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                break
 
         def press(step, keys, wanted=None, text=None):
             """Presses keys (then types text) and returns what Orca says, up
