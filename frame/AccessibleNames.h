@@ -23,4 +23,9 @@ std::string SlotNameWithLabel(int slot, const std::string& label);
 // key-set button.
 std::string AccessibleNameOf(const Control& control, const std::string& shown);
 
+// The key-set button's name: what its click does (its label without the
+// arrow, for %s) and which set the board uses now.
+inline constexpr const char* kOwnKeysInUseName = N_("%s (own keys in use)");
+inline constexpr const char* kHidMacrosInUseName = N_("%s (HidMacros keys in use)");
+
 }  // namespace velkor::layout

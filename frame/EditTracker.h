@@ -4,6 +4,9 @@
 //
 // The window calls NoteEvent once each outermost event has been handled; an
 // image that differs from the one the previous event left is one edit.
+// Typing is the exception: the changes a field's text makes, key by key, are
+// one edit until the field is left, Enter is pressed or the typing pauses
+// (CloseTyping); "250" typed over "10" is undone to 10 in one step.
 #pragma once
 
 #include <optional>
@@ -17,8 +20,12 @@ namespace velkor {
 
 class EditTracker {
 public:
-    // An event has been handled: the image it left is one edit, if it changed.
-    void NoteEvent(const ConfigImage& image);
+    // An event has been handled: the image it left is one edit, if it
+    // changed.  typing: the field whose text the event changed, 0 for none;
+    // typed changes of the same field join the edit they continue.
+    void NoteEvent(const ConfigImage& image, int typing = 0);
+    // The field's edit is complete: what is typed next is a new one.
+    void CloseTyping() { typing_ = 0; }
     // A fresh start: nothing to undo or redo, the image as it is now being
     // the one the next edit starts from.
     void StartAfresh(const ConfigImage& image);
@@ -30,8 +37,8 @@ public:
 
     bool HasUnwrittenChanges(const ConfigImage& image) const { return changes_.Differ(image); }
     const ImageOrigin& Origin() const { return changes_.Origin(); }
-    // What follows the window's caption: " — VK0001A7 *" while the image
-    // holds unwritten changes, nothing otherwise.
+    // What follows the window's caption: " — VK0001A7", the source, and
+    // " *" while the image holds unwritten changes.
     std::string TitleSuffix(const ConfigImage& image) const { return changes_.TitleSuffix(image); }
 
     // The image before the last edit, or after the last undo; nothing when
@@ -45,6 +52,7 @@ private:
     UnsavedChanges changes_;
     EditHistory history_;
     ConfigImage shown_;  // the image as the last event left it
+    int typing_ = 0;     // the field whose typed edit is still open, 0 for none
 };
 
 }  // namespace velkor

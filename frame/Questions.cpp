@@ -34,6 +34,15 @@ bool ToolkitQuestions::AskWriteWithoutBackup() {
     return ask.ShowModal() == wxID_YES;
 }
 
+void ToolkitQuestions::TellWriteFailed(const wxString& reason, const wxString& backupPath) {
+    const wxString restore = backupPath.empty() ? wxGetTranslation(kNoBackupToRestoreText)
+                                                : wxString::Format(wxGetTranslation(kRestoreFromBackupText), backupPath);
+    wxMessageDialog tell(parent_, wxString::Format(wxGetTranslation(kWriteFailedText), reason), wxGetTranslation(layout::kTitle),
+                         wxOK | wxICON_ERROR);
+    tell.SetExtendedMessage(restore);
+    tell.ShowModal();
+}
+
 bool ToolkitQuestions::AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) {
     const wxString question = wxString::Format(wxGetTranslation(kWriteToOtherBoardQuestion), shownBoard, targetBoard);
     wxMessageDialog ask(parent_, question, wxGetTranslation(layout::kTitle), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);

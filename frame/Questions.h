@@ -27,6 +27,9 @@ public:
     // The image came from another board than the one Write would go to:
     // true to write it there.
     virtual bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) = 0;
+    // A write failed after reports were sent: why, and the backup that
+    // restores the board (empty when none was made).
+    virtual void TellWriteFailed(const wxString& reason, const wxString& backupPath) = 0;
 };
 
 // The toolkit's message boxes.
@@ -38,6 +41,7 @@ public:
     bool AskDiscardChanges() override;
     bool AskWriteWithoutBackup() override;
     bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) override;
+    void TellWriteFailed(const wxString& reason, const wxString& backupPath) override;
 
 private:
     wxWindow* parent_;
@@ -48,5 +52,11 @@ inline constexpr const char* kUnwrittenChangesText = N_("The configuration shown
 inline constexpr const char* kNoBackupText = N_("The board's configuration could not be backed up. Write anyway?");
 // Formatted with the board the image came from and the board Write goes to.
 inline constexpr const char* kWriteToOtherBoardQuestion = N_("The window shows the configuration of %s. Write it to %s?");
+// A failed write, formatted with its reason; then where the backup is, or that there is none.
+inline constexpr const char* kWriteFailedText =
+    N_("The write failed (%s). The board may now hold a mix of its old and the new configuration.");
+inline constexpr const char* kRestoreFromBackupText =
+    N_("Its configuration from before the write is kept in\n%s\nTo restore the board, load that file and write it.");
+inline constexpr const char* kNoBackupToRestoreText = N_("No backup was made before the write.");
 
 }  // namespace velkor

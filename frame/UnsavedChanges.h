@@ -25,8 +25,8 @@ public:
 
     bool Differ(const ConfigImage& image) const { return image != settled_; }
     const ImageOrigin& Origin() const { return origin_; }
-    // What follows the window's caption: " — VK0001A7 *" (the source's
-    // name) while the image differs, nothing otherwise.
+    // What follows the window's caption: " — VK0001A7" (the source's
+    // name, a board's or a file's), and " *" while the image differs.
     std::string TitleSuffix(const ConfigImage& image) const;
 
 private:

@@ -21,6 +21,7 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
               // not in it, is drawn from its SVG at several sizes: a few
               // milliseconds that need not delay the window's first frame.
               [this] { SetWindowIcon(this); }}) {
+    NameControlsOnlyByTheirOwnNames();
     Create(parent, id, title, position, size, style, "frame");
     CreateGUIControls();
 }

@@ -22,6 +22,7 @@
 #include "frame/KeyStroke.h"
 #include "frame/LazyPages.h"
 #include "frame/SlotArming.h"
+#include "frame/TypedEdits.h"
 #include "frame/WindowLayout.h"
 #include "frame/WindowServices.h"
 #include "model/ConfigImage.h"
@@ -127,7 +128,8 @@ private:
     // VelkorFrmDevice.cpp: the boards, the board list and the title, Read.
     void HIDInit();
     void ShowBoardList();
-    void ShowTitleAndBoard();  // in the title and the board list's tooltip
+    void ShowTitleAndBoard();  // the image's source in the title, the board in use in the list's tooltip
+    ImageOrigin BoardInUse() const;
     void ReadFeatureReports();
     void ImageCameFromBoard();
 
@@ -177,12 +179,16 @@ private:
         wxTextCtrl* control;
         std::size_t byte;
         const char* problem;  // the status text while the field holds what the byte cannot take
+        const char* corrected;  // the status text, with the value, once it takes it again
     };
     std::array<TimingField, 2> TimingFields() const;
     bool TimingFieldValid(const TimingField& field, const wxString& text) const;
     void TimingTyped(wxTextCtrl* control, const wxString& text);
+    bool StatusIsAbout(const TimingField& field) const;  // the field's problem, or the value that mended it
     const char* TimingProblem() const;
+    bool RefusedForTiming();  // a field holds what its byte cannot take: says so and shows the field
     void ShowTimingFields();
+    void ShowOverrun(bool on);
     void ShowKeySetLook(bool hidMacros, const char* label);
     void FitKeySetButton();
 
@@ -190,14 +196,15 @@ private:
     BoardLink link_;
     WindowServices services_;
     EditTracker edits_;
+    TypedEdits typedEdits_{[this] { edits_.CloseTyping(); }};
     int eventDepth_ = 0;
     // What the title and the board list's tooltip were last made of: they
     // are looked at after every event the frame handles.
     struct TitleSource {
-        std::string board, changes;
+        std::string origin, board;
         bool boardList = false;
         bool operator==(const TitleSource& other) const {
-            return board == other.board && changes == other.changes && boardList == other.boardList;
+            return origin == other.origin && board == other.board && boardList == other.boardList;
         }
     };
     std::optional<TitleSource> titleSource_;

@@ -49,18 +49,17 @@ void VelkorFrm::ShowBoardList() {
 }
 
 void VelkorFrm::ShowTitleAndBoard() {
-    // The title names the selected board in full, which the board list may
-    // have to shorten; unwritten changes that came from that board need not
-    // name it twice.
+    // The title names where the configuration shown came from, a board or a
+    // file; the list's tooltip names the board picked in the list, in full,
+    // which the list may have to shorten.  The two differ once another board
+    // is picked and not read: Write's question then names both.
     const auto selected = link_.SelectedPosition();
-    TitleSource source{selected ? link_.Boards()[*selected].DisplayName() : std::string(), edits_.TitleSuffix(image_),
+    TitleSource source{edits_.TitleSuffix(image_), selected ? link_.Boards()[*selected].DisplayName() : std::string(),
                        Selection != nullptr};  // Windows sends the frame events while it is being made
-    const std::string boardPart = source.board.empty() ? std::string() : " \u2014 " + source.board;  // an em dash
-    if (!source.board.empty() && source.changes == boardPart + " *") source.changes = " *";
     if (titleSource_ == source) return;
     titleSource_ = source;
 
-    SetTitle(wxGetTranslation(layout::kTitle) + wxString::FromUTF8(boardPart + source.changes));
+    SetTitle(wxGetTranslation(layout::kTitle) + wxString::FromUTF8(source.origin));
     if (!Selection) return;
     wxString tooltip = wxGetTranslation(layout::kBoardListTooltip);
     if (!source.board.empty()) tooltip += "\n" + wxString::FromUTF8(source.board);

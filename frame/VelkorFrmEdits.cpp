@@ -2,6 +2,9 @@
 // while unwritten, asked about before it is dropped, undone and redone.
 #include <wx/choice.h>
 
+#include <string>
+
+#include "frame/EditDescription.h"
 #include "frame/VelkorFrm.h"
 #include "frame/WindowLayout.h"
 
@@ -13,7 +16,8 @@ bool VelkorFrm::ProcessEvent(wxEvent& event) {
     ++eventDepth_;
     const bool handled = wxFrame::ProcessEvent(event);
     if (--eventDepth_ == 0) {
-        edits_.NoteEvent(image_);
+        // What a field's text event changed continues the field's typed edit.
+        edits_.NoteEvent(image_, event.GetEventType() == wxEVT_TEXT ? event.GetId() : 0);
         ShowTitleAndBoard();
     }
     return handled;
@@ -24,7 +28,7 @@ void VelkorFrm::StartHistoryAfresh() {
     ShowTitleAndBoard();
 }
 
-void VelkorFrm::ImageCameFromBoard() {
+ImageOrigin VelkorFrm::BoardInUse() const {
     const auto position = link_.SelectedPosition();
     ImageOrigin origin;
     origin.kind = ImageOrigin::Kind::Board;
@@ -32,7 +36,11 @@ void VelkorFrm::ImageCameFromBoard() {
         origin.name = link_.Boards()[*position].DisplayName();
         origin.path = link_.Boards()[*position].path;
     }
-    edits_.CameFrom(origin, image_);
+    return origin;
+}
+
+void VelkorFrm::ImageCameFromBoard() {
+    edits_.CameFrom(BoardInUse(), image_);
     StartHistoryAfresh();
 }
 
@@ -50,9 +58,11 @@ bool VelkorFrm::UndoOrRedo(const wxKeyEvent& event) {
         SetStatus(undo ? _(" Nothing to undo") : _(" Nothing to redo"));
         return true;
     }
+    const std::string change = DescribeEdit(image_, *restored);
     image_ = *restored;
     UpdateButtons();
-    SetStatus(undo ? _(" Edit undone") : _(" Edit redone"));
+    const wxString done = undo ? _(" Edit undone") : _(" Edit redone");
+    SetStatus(change.empty() ? done : done + ": " + wxString::FromUTF8(change));
     return true;
 }
 

@@ -92,7 +92,7 @@ void VelkorFrm::UpdateButtons() {
         // one shows the look its next click leaves.
         if (keySet == 1) DisableButtons();
     }
-    pages_.ShowText(ids::WxButton72, wxGetTranslation(block[ConfigByte::Overrun] != 0 ? "ON" : "OFF"));
+    ShowOverrun(block[ConfigByte::Overrun] != 0);
     pages_.ShowText(ids::WxStaticText6, FirmwareVersionText(block[ConfigByte::FirmwareHigh], block[ConfigByte::FirmwareLow]));
 }
 

@@ -89,7 +89,7 @@ wxString TooltipOf(const layout::Control& c) {
 void DescribeToAssistiveTechnology(const layout::Control& c, wxWindow* window) {
     const std::string name = layout::AccessibleNameOf(c, window->GetLabel().utf8_string());
     if (!name.empty()) SetAccessibleName(window, wxString::FromUTF8(name));
-    if (c.role == layout::Role::Slot) MakeAccessibleToggle(window);
+    if (c.role == layout::Role::Slot || c.role == layout::Role::Overrun) MakeAccessibleToggle(window);
     if (c.role == layout::Role::StatusBar) MakeAccessibleStatusLine(window);
 }
 
@@ -128,6 +128,7 @@ void VelkorFrm::BuildControl(const layout::Control& c) {
     if (c.role == layout::Role::Slot || c.kind == layout::Kind::Page) window->Bind(wxEVT_KEY_UP, &VelkorFrm::OnKeyUp, this);
     pages_.Adopt(c, window);  // it shows what the window set on it before it was built
     DescribeToAssistiveTechnology(c, window);  // after that: a slot's name says what it shows
+    if (c.role == layout::Role::Overrun) SetAccessiblePressed(window, image_.Configuration[ConfigByte::Overrun] != 0);
 }
 
 void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {
@@ -154,8 +155,14 @@ void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {
             testPage_ = static_cast<TestPage*>(window);
             testPage_->SetAnnouncer([this](const wxString& said) { SetStatus(" " + said); });
             break;
-        case layout::Role::Length: WxEdit1 = static_cast<wxTextCtrl*>(window); break;
-        case layout::Role::Space: WxEdit2 = static_cast<wxTextCtrl*>(window); break;
+        case layout::Role::Length:
+            WxEdit1 = static_cast<wxTextCtrl*>(window);
+            typedEdits_.Watch(WxEdit1);
+            break;
+        case layout::Role::Space:
+            WxEdit2 = static_cast<wxTextCtrl*>(window);
+            typedEdits_.Watch(WxEdit2);
+            break;
         case layout::Role::FirmwareVersion: WxStaticText6 = static_cast<wxStaticText*>(window); break;
         case layout::Role::ProgramVersion: WxStaticText7 = static_cast<wxStaticText*>(window); break;
         case layout::Role::Slot: slotButtons_.at(member - 1) = button; break;

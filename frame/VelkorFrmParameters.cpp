@@ -1,8 +1,11 @@
 // Key-stroke timing, overrun, the key set and the firmware version.
 #include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "frame/AccessibleNames.h"
 #include "frame/Accessibility.h"
 #include "frame/ChangeOnlySetters.h"
 #include "frame/VelkorFrm.h"
@@ -25,8 +28,8 @@ void VelkorFrm::WxEdit1Updated(wxCommandEvent& event) { TimingTyped(WxEdit1, eve
 void VelkorFrm::WxEdit2Updated(wxCommandEvent& event) { TimingTyped(WxEdit2, event.GetString()); }
 
 std::array<VelkorFrm::TimingField, 2> VelkorFrm::TimingFields() const {
-    return {{{WxEdit1, ConfigByte::Length, N_(" Length must be 1 to 250 ms")},
-             {WxEdit2, ConfigByte::Space, N_(" Space must be 1 to 250 ms")}}};
+    return {{{WxEdit1, ConfigByte::Length, N_(" Length must be 1 to 250 ms"), N_(" Length %s ms")},
+             {WxEdit2, ConfigByte::Space, N_(" Space must be 1 to 250 ms"), N_(" Space %s ms")}}};
 }
 
 bool VelkorFrm::TimingFieldValid(const TimingField& field, const wxString& text) const {
@@ -45,8 +48,22 @@ void VelkorFrm::TimingTyped(wxTextCtrl* control, const wxString& text) {
             control->SetBackgroundColour(look);
             control->Refresh();
         }
-        if (!valid) SetStatus(wxGetTranslation(field.problem));
+        SetAccessibleProblem(control, valid ? wxString() : wxGetTranslation(field.problem));
+        if (!valid) {
+            SetStatus(wxGetTranslation(field.problem));
+        } else if (StatusIsAbout(field)) {
+            // The problem is gone: the status says what the field holds now,
+            // digit by digit while the user types on.
+            SetStatus(wxString::Format(wxGetTranslation(field.corrected), text));
+        }
     }
+}
+
+bool VelkorFrm::StatusIsAbout(const TimingField& field) const {
+    const wxString status = StatusText();
+    const wxString corrected = wxString::FromUTF8(field.corrected);
+    return status == wxGetTranslation(field.problem) ||
+           (status.StartsWith(corrected.BeforeFirst('%')) && status.EndsWith(corrected.AfterFirst('%').Mid(1)));
 }
 
 const char* VelkorFrm::TimingProblem() const {
@@ -56,17 +73,31 @@ const char* VelkorFrm::TimingProblem() const {
     return nullptr;
 }
 
+bool VelkorFrm::RefusedForTiming() {
+    for (const TimingField& field : TimingFields()) {
+        if (!field.control || TimingFieldValid(field, field.control->GetValue())) continue;
+        SetStatus(wxGetTranslation(field.problem));
+        // Refused from another page, the user would not see what to mend.
+        const int page = Notebook->FindPage(ParameterPage);
+        if (page != wxNOT_FOUND && Notebook->GetSelection() != page) Notebook->SetSelection(static_cast<std::size_t>(page));
+        field.control->SetFocus();
+        field.control->SelectAll();
+        return true;
+    }
+    return false;
+}
+
 void VelkorFrm::WxButton72Click(wxCommandEvent&) {
     std::uint8_t& overrun = image_.Configuration[ConfigByte::Overrun];
-    if (overrun != 0) {
-        overrun = 0;
-        WxButton72->SetLabel(wxGetTranslation("OFF"));
-        SetStatus(_(" Overrun Disabled"));
-    } else {
-        overrun = 1;
-        WxButton72->SetLabel(wxGetTranslation("ON"));
-        SetStatus(_(" Overrun enabled"));
-    }
+    overrun = overrun != 0 ? 0 : 1;
+    ShowOverrun(overrun != 0);
+    SetStatus(overrun != 0 ? _(" Overrun enabled") : _(" Overrun Disabled"));
+}
+
+void VelkorFrm::ShowOverrun(bool on) {
+    // Its label says ON or OFF; a screen reader hears a toggle, pressed while on.
+    pages_.ShowText(ids::WxButton72, wxGetTranslation(on ? "ON" : "OFF"));
+    if (WxButton72) SetAccessiblePressed(WxButton72, on);
 }
 
 void VelkorFrm::ShowTimingFields() {
@@ -79,7 +110,9 @@ void VelkorFrm::ShowKeySetLook(bool hidMacros, const char* label) {
     const wxColour& colour = hidMacros ? kHidMacrosColour : kOwnKeysColour;
     SetBackgroundWithInk(WxButton71, colour);
     SetLabelIfChanged(WxButton71, wxGetTranslation(label));
-    SetAccessibleName(WxButton71, WxButton71->GetLabel());
+    // The label says what a click does; the name says also which set is in use.
+    SetAccessibleName(WxButton71, wxString::Format(wxGetTranslation(hidMacros ? layout::kHidMacrosInUseName : layout::kOwnKeysInUseName),
+                                                   WxButton71->GetLabel().BeforeFirst('-').Strip(wxString::both)));
     if (IsShown()) FitKeySetButton();  // else once shown, when the toolkit has its style at hand
 }
 

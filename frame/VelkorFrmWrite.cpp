@@ -31,6 +31,11 @@ wxString WriteStatus(const BoardWriteReport& write) {
     return wxString::Format(_(" Configuration download failed: %s"), wxString::FromUTF8(write.Reason()));
 }
 
+// Reports were sent, and not all of them are known to have arrived.
+bool MayHoldAMix(WriteStage stage) {
+    return stage == WriteStage::SendRefused || stage == WriteStage::ReadBackRefused || stage == WriteStage::Mismatch;
+}
+
 }  // namespace
 
 void VelkorFrm::WxButton1Click(wxCommandEvent&) { WriteToBoard(); }
@@ -40,10 +45,7 @@ bool VelkorFrm::WriteToBoard() {
         SetStatus(_(" No devices present"));
         return false;
     }
-    if (const char* problem = TimingProblem()) {
-        SetStatus(wxGetTranslation(problem));
-        return false;
-    }
+    if (RefusedForTiming()) return false;
     if (!ConfirmTargetBoard()) {
         SetStatus(_(" Write cancelled: nothing written"));
         return false;
@@ -56,7 +58,17 @@ bool VelkorFrm::WriteToBoard() {
     // The image stays what the user meant to write, whatever the board keeps.
     const BoardWriteReport write = WriteBoard(link_, image_, services_.Backups(), options);
     SetStatus(WriteStatus(write));
-    if (write.stage == WriteStage::Verified) edits_.Settle(image_);
+    if (write.stage == WriteStage::Verified) {
+        // The board written holds what is shown now: the title names it,
+        // unless the image came from a file, which holds it too.
+        if (edits_.Origin().kind == ImageOrigin::Kind::Board) {
+            edits_.CameFrom(BoardInUse(), image_);
+        } else {
+            edits_.Settle(image_);
+        }
+    }
+    if (MayHoldAMix(write.stage))
+        services_.Ask().TellWriteFailed(wxString::FromUTF8(write.Reason()), wxString::FromUTF8(write.backupPath));
     return write.stage == WriteStage::Verified;
 }
 

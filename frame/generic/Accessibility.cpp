@@ -17,6 +17,7 @@ public:
     explicit NamedAccessible(wxWindow* control) : wxAccessible(control) {}
 
     wxString name;
+    wxString problem;  // not empty: the field holds what it cannot take
     bool toggle = false;
     bool pressed = false;
     bool statusLine = false;
@@ -24,6 +25,13 @@ public:
     wxAccStatus GetName(int childId, wxString* result) override {
         if (childId != wxACC_SELF || name.empty()) return wxACC_NOT_IMPLEMENTED;
         *result = name;
+        return wxACC_OK;
+    }
+    // Active Accessibility has no state for an invalid entry: the
+    // description, which screen readers read after the name, says it.
+    wxAccStatus GetDescription(int childId, wxString* result) override {
+        if (childId != wxACC_SELF || problem.empty()) return wxACC_NOT_IMPLEMENTED;
+        *result = problem;
         return wxACC_OK;
     }
     wxAccStatus GetRole(int childId, wxAccRole* role) override {
@@ -50,6 +58,9 @@ NamedAccessible* AccessibleOf(wxWindow* control) {
 }
 
 }  // namespace
+
+// wxWidgets relates no text to the control made after it here.
+void NameControlsOnlyByTheirOwnNames() {}
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {
     if (NamedAccessible* accessible = AccessibleOf(control)) {
@@ -79,19 +90,40 @@ bool AccessiblePressed(wxWindow* control) {
     return accessible && accessible->pressed;
 }
 
+void SetAccessibleProblem(wxWindow* field, const wxString& problem) {
+    NamedAccessible* accessible = AccessibleOf(field);
+    const wxString text = problem.Strip(wxString::both);
+    if (!accessible || accessible->problem == text) return;
+    accessible->problem = text;
+    wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_DESCRIPTIONCHANGE, field, wxOBJID_CLIENT, wxACC_SELF);
+}
+
+bool AccessibleInvalid(wxWindow* field) {
+    NamedAccessible* accessible = AccessibleOf(field);
+    return accessible && !accessible->problem.empty();
+}
+
 void MakeAccessibleStatusLine(wxWindow* statusLine) {
     if (NamedAccessible* accessible = AccessibleOf(statusLine)) accessible->statusLine = true;
 }
 
-void AnnounceStatus(wxWindow* statusLine, const wxString& text) { SetAccessibleName(statusLine, text.Strip(wxString::both)); }
+void AnnounceStatus(wxWindow* statusLine, const wxString& text) {
+    SetAccessibleName(statusLine, text.Strip(wxString::both));
+    // Screen readers speak an alert of the status bar wherever the focus is.
+    if (statusLine && !text.Strip(wxString::both).empty())
+        wxAccessible::NotifyEvent(wxACC_EVENT_SYSTEM_ALERT, statusLine, wxOBJID_CLIENT, wxACC_SELF);
+}
 
 #else  // the toolkit has no accessibility objects
 
+void NameControlsOnlyByTheirOwnNames() {}
 void SetAccessibleName(wxWindow*, const wxString&) {}
 wxString AccessibleName(wxWindow* control) { return control ? control->GetLabel() : wxString(); }
 void MakeAccessibleToggle(wxWindow*) {}
 void SetAccessiblePressed(wxWindow*, bool) {}
 bool AccessiblePressed(wxWindow*) { return false; }
+void SetAccessibleProblem(wxWindow*, const wxString&) {}
+bool AccessibleInvalid(wxWindow*) { return false; }
 void MakeAccessibleStatusLine(wxWindow*) {}
 void AnnounceStatus(wxWindow*, const wxString&) {}
 

@@ -13,19 +13,22 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/Accessibility.h"
 
 namespace velkor {
 namespace {
 
-constexpr const char kPressedKey[] = "velkor-pressed";
-
-// What the window said of a control whose accessible object is not made yet.
+// What the window said of a control, kept on its widget for when GTK makes
+// the accessible object, and read again by the states added to it.
 struct Described {
     std::optional<std::string> name;  // none: GTK's own
     AtkRole role = ATK_ROLE_INVALID;
     bool toggle = false;
+    bool pressed = false;
+    std::optional<std::string> problem;  // set: the field holds what it cannot take
 };
 
 GQuark DescribedQuark() {
@@ -38,30 +41,75 @@ GQuark MadeQuark() {
     return quark;
 }
 
-// GTK computes a button's states afresh on every query; the pressed state of
-// a slot is added on top for the objects that carry it.
-using RefStateSet = AtkStateSet* (*)(AtkObject*);
-RefStateSet g_toolkitRefStateSet = nullptr;
+GQuark AnnouncerQuark() {
+    static const GQuark quark = g_quark_from_static_string("velkor-announcer");
+    return quark;
+}
 
-AtkStateSet* RefStateSetWithPressed(AtkObject* accessible) {
-    AtkStateSet* states = g_toolkitRefStateSet(accessible);
-    if (g_object_get_data(G_OBJECT(accessible), kPressedKey)) atk_state_set_add_state(states, ATK_STATE_PRESSED);
+const Described* DescribedOf(GtkWidget* widget) {
+    return widget ? static_cast<const Described*>(g_object_get_qdata(G_OBJECT(widget), DescribedQuark())) : nullptr;
+}
+
+// The class nearest to type, type itself included, whose function this file
+// took over, and the toolkit's own function of it; none when there is none.
+template <typename Function>
+std::pair<GType, Function> ToolkitWay(const std::map<GType, Function>& ways, GType type) {
+    for (; type; type = g_type_parent(type)) {
+        const auto way = ways.find(type);
+        if (way != ways.end()) return *way;
+    }
+    return {0, nullptr};
+}
+
+// GTK computes a control's states afresh on every query; what the window
+// said (pressed, invalid) is added on top.
+using RefStateSet = AtkStateSet* (*)(AtkObject*);
+std::map<GType, RefStateSet>& ToolkitStateWays() {
+    static std::map<GType, RefStateSet> ways;
+    return ways;
+}
+
+// The classes whose toolkit function is running for an object.  A
+// subclass's function calls its parent class's, which may be this file's
+// too: that call goes on to the toolkit function of a class further up.
+struct StateCall {
+    AtkObject* accessible;
+    GType from;
+};
+std::vector<StateCall>& StateCalls() {
+    static std::vector<StateCall> calls;
+    return calls;
+}
+
+AtkStateSet* RefStateSetDescribed(AtkObject* accessible) {
+    std::vector<StateCall>& calls = StateCalls();
+    const bool chained = !calls.empty() && calls.back().accessible == accessible;
+    const auto [from, toolkitWay] =
+        ToolkitWay(ToolkitStateWays(), chained ? g_type_parent(calls.back().from) : G_OBJECT_TYPE(accessible));
+    calls.push_back({accessible, from});
+    AtkStateSet* states = toolkitWay ? toolkitWay(accessible) : atk_state_set_new();
+    calls.pop_back();
+    if (chained) return states;
+    const Described* described =
+        GTK_IS_ACCESSIBLE(accessible) ? DescribedOf(gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible))) : nullptr;
+    if (described && described->pressed) atk_state_set_add_state(states, ATK_STATE_PRESSED);
+    if (described && described->problem) atk_state_set_add_state(states, ATK_STATE_INVALID_ENTRY);
     return states;
 }
 
-void MakeToggle(AtkObject* accessible) {
-    atk_object_set_role(accessible, ATK_ROLE_TOGGLE_BUTTON);
+void AddDescribedStates(AtkObject* accessible) {
     AtkObjectClass* type = ATK_OBJECT_GET_CLASS(accessible);
-    if (type->ref_state_set != RefStateSetWithPressed) {
-        g_toolkitRefStateSet = type->ref_state_set;
-        type->ref_state_set = RefStateSetWithPressed;
-    }
+    if (type->ref_state_set == RefStateSetDescribed) return;
+    ToolkitStateWays()[G_OBJECT_TYPE(accessible)] = type->ref_state_set;
+    type->ref_state_set = RefStateSetDescribed;
 }
 
 void Apply(const Described& described, AtkObject* accessible) {
+    AddDescribedStates(accessible);
     if (described.name) atk_object_set_name(accessible, described.name->c_str());
     if (described.role != ATK_ROLE_INVALID) atk_object_set_role(accessible, described.role);
-    if (described.toggle) MakeToggle(accessible);
+    if (described.toggle) atk_object_set_role(accessible, ATK_ROLE_TOGGLE_BUTTON);
+    if (described.problem) atk_object_set_description(accessible, described.problem->c_str());
 }
 
 // The toolkit's way to make an accessible object, per widget class whose
@@ -73,16 +121,11 @@ std::map<GType, GetAccessible>& ToolkitWays() {
 }
 
 AtkObject* GetAccessibleDescribed(GtkWidget* widget) {
-    GetAccessible toolkitWay = nullptr;
-    for (GType type = G_OBJECT_TYPE(widget); type && !toolkitWay; type = g_type_parent(type)) {
-        const auto way = ToolkitWays().find(type);
-        if (way != ToolkitWays().end()) toolkitWay = way->second;
-    }
+    const GetAccessible toolkitWay = ToolkitWay(ToolkitWays(), G_OBJECT_TYPE(widget)).second;
     AtkObject* accessible = toolkitWay ? toolkitWay(widget) : nullptr;
     if (accessible && !g_object_get_qdata(G_OBJECT(widget), MadeQuark())) {
         g_object_set_qdata(G_OBJECT(widget), MadeQuark(), accessible);
-        if (const auto* described = static_cast<const Described*>(g_object_get_qdata(G_OBJECT(widget), DescribedQuark())))
-            Apply(*described, accessible);
+        if (const Described* described = DescribedOf(widget)) Apply(*described, accessible);
     }
     return accessible;
 }
@@ -120,7 +163,31 @@ AtkObject* Describe(wxWindow* control, Change change) {
     return static_cast<AtkObject*>(g_object_get_qdata(G_OBJECT(widget), MadeQuark()));
 }
 
+// wxWidgets makes a text the mnemonic label of whatever window is made next
+// beside it, mnemonic or not: a column heading became the label of the
+// choice below it, the firmware version the label of a dialog.  GTK then
+// relates the two (labelled-by, label-for), and a screen reader reads the
+// label instead of the control's name.  A label without a mnemonic of its
+// own is let go of its widget as soon as it is given one.
+using Notify = void (*)(GObject*, GParamSpec*);
+Notify g_toolkitLabelNotify = nullptr;
+
+void LabelNotify(GObject* object, GParamSpec* property) {
+    if (g_toolkitLabelNotify) g_toolkitLabelNotify(object, property);
+    if (std::string(property->name) != "mnemonic-widget") return;
+    GtkLabel* label = GTK_LABEL(object);
+    if (gtk_label_get_mnemonic_widget(label) && gtk_label_get_mnemonic_keyval(label) == GDK_KEY_VoidSymbol)
+        gtk_label_set_mnemonic_widget(label, nullptr);
+}
+
 }  // namespace
+
+void NameControlsOnlyByTheirOwnNames() {
+    auto* labels = static_cast<GObjectClass*>(g_type_class_ref(GTK_TYPE_LABEL));  // kept for the program's life
+    if (labels->notify == LabelNotify) return;
+    g_toolkitLabelNotify = labels->notify;
+    labels->notify = LabelNotify;
+}
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {
     const std::string text = name.utf8_string();
@@ -135,14 +202,15 @@ wxString AccessibleName(wxWindow* control) {
 }
 
 void MakeAccessibleToggle(wxWindow* control) {
-    if (AtkObject* made = Describe(control, [](Described& described) { described.toggle = true; })) MakeToggle(made);
+    if (AtkObject* made = Describe(control, [](Described& described) { described.toggle = true; }))
+        Apply(*DescribedOf(WidgetOf(control)), made);
 }
 
 void SetAccessiblePressed(wxWindow* control, bool pressed) {
-    AtkObject* accessible = AccessibleOf(control);
-    if (!accessible || AccessiblePressed(control) == pressed) return;
-    g_object_set_data(G_OBJECT(accessible), kPressedKey, pressed ? GINT_TO_POINTER(1) : nullptr);
-    atk_object_notify_state_change(accessible, ATK_STATE_PRESSED, pressed);
+    const Described* before = DescribedOf(WidgetOf(control));
+    if (before && before->pressed == pressed) return;
+    if (AtkObject* made = Describe(control, [pressed](Described& described) { described.pressed = pressed; }))
+        atk_object_notify_state_change(made, ATK_STATE_PRESSED, pressed);
 }
 
 bool AccessiblePressed(wxWindow* control) {
@@ -154,15 +222,56 @@ bool AccessiblePressed(wxWindow* control) {
     return pressed;
 }
 
+void SetAccessibleProblem(wxWindow* field, const wxString& problem) {
+    std::optional<std::string> text;
+    if (!problem.empty()) text = problem.Strip(wxString::both).utf8_string();
+    const Described* before = DescribedOf(WidgetOf(field));
+    if (before ? before->problem == text : !text) return;
+    AtkObject* made = Describe(field, [&text](Described& described) { described.problem = text; });
+    if (!made) return;
+    AddDescribedStates(made);
+    atk_object_set_description(made, text ? text->c_str() : "");
+    atk_object_notify_state_change(made, ATK_STATE_INVALID_ENTRY, text.has_value());
+}
+
+bool AccessibleInvalid(wxWindow* field) {
+    AtkObject* accessible = AccessibleOf(field);
+    if (!accessible) return false;
+    AtkStateSet* states = atk_object_ref_state_set(accessible);
+    const bool invalid = atk_state_set_contains_state(states, ATK_STATE_INVALID_ENTRY);
+    g_object_unref(states);
+    return invalid;
+}
+
 void MakeAccessibleStatusLine(wxWindow* statusLine) {
     if (AtkObject* made = Describe(statusLine, [](Described& described) { described.role = ATK_ROLE_STATUSBAR; }))
         atk_object_set_role(made, ATK_ROLE_STATUSBAR);
 }
 
 void AnnounceStatus(wxWindow* statusLine, const wxString& text) {
-    // The status bar draws its text itself; its name is the only place a
-    // screen reader finds it, and the name's change notice is what it speaks.
-    SetAccessibleName(statusLine, text.Strip(wxString::both));
+    // The status bar draws its text itself; its name is where a screen
+    // reader finds it when asked to read the status bar.
+    const wxString said = text.Strip(wxString::both);
+    SetAccessibleName(statusLine, said);
+    // A change of that name is spoken only while the status bar has the
+    // focus, which it never takes.  Orca 43 (Debian 12) has no ear for ATK's
+    // announcement signal either; what it speaks wherever the focus is, is a
+    // notification that appears.  Each new text is one, made by a label that
+    // is never shown and lives as long as the status line.
+    GtkWidget* widget = WidgetOf(statusLine);
+    if (!widget || said.empty()) return;
+    auto* announcer = static_cast<GtkWidget*>(g_object_get_qdata(G_OBJECT(widget), AnnouncerQuark()));
+    if (!announcer) {
+        announcer = GTK_WIDGET(g_object_ref_sink(gtk_label_new(nullptr)));
+        g_object_set_qdata_full(G_OBJECT(widget), AnnouncerQuark(), announcer, [](gpointer kept) {
+            gtk_widget_destroy(static_cast<GtkWidget*>(kept));
+            g_object_unref(kept);
+        });
+    }
+    AtkObject* notification = gtk_widget_get_accessible(announcer);
+    atk_object_set_role(notification, ATK_ROLE_NOTIFICATION);
+    atk_object_set_name(notification, said.utf8_str());
+    atk_object_notify_state_change(notification, ATK_STATE_SHOWING, TRUE);
 }
 
 }  // namespace velkor

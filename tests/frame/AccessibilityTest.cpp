@@ -1,8 +1,11 @@
 // What a screen reader hears: every control named by its meaning (read back
 // through the toolkit's accessibility objects), the armed slot's state, and
 // the status line's text.
+#include <wx/dialog.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -17,6 +20,8 @@
 
 namespace velkor::test {
 namespace {
+
+using DeviceId = SimulatedPlatform::DeviceId;
 
 class AccessibilityTest : public FrameTest {
 protected:
@@ -43,7 +48,7 @@ TEST_F(AccessibilityTest, EveryControlIsNamedByItsMeaning) {
         {Find(ids::WxButton3), "Read"},
         {Find(ids::WxButton72), "Overrun"},
         {Find(ids::Selection), "Encoder board"},
-        {Find(ids::WxButton71), "Use HidMacros -->"},  // the label it shows after a read
+        {Find(ids::WxButton71), "Use HidMacros (own keys in use)"},  // what a click does, and the set in use
     };
     for (const auto& [control, name] : kNames) EXPECT_EQ(NameOf(control), name) << control->GetName();
 
@@ -67,6 +72,64 @@ TEST_F(AccessibilityTest, ArmedSlotIsPressedAndSaysItWaitsForAKey) {
     Click(frame->SlotButton(45));
     EXPECT_FALSE(AccessiblePressed(slot));
     EXPECT_EQ(NameOf(slot), "Switch 21, Off: (empty)");
+}
+
+// Overrun is a toggle, pressed while on; the key-set button says what its
+// click does and which set is in use.
+TEST_F(AccessibilityTest, OverrunAndKeySetSayTheirState) {
+    PlugBoard(0, "VK1", TestImage());
+    Start();
+    wxWindow* overrun = Find(ids::WxButton72);
+    wxWindow* keySet = Find(ids::WxButton71);
+    struct Step {
+        int click;  // 0: the state after the read
+        bool overrunOn;
+        const char* keySetName;
+    };
+    const Step kSteps[] = {
+        {0, false, "Use HidMacros (own keys in use)"},
+        {ids::WxButton72, true, "Use HidMacros (own keys in use)"},
+        {ids::WxButton71, true, "Use My Own Keys (HidMacros keys in use)"},
+        {ids::WxButton72, false, "Use My Own Keys (HidMacros keys in use)"},
+        {ids::WxButton71, false, "Use HidMacros (own keys in use)"},
+    };
+    for (const Step& step : kSteps) {
+        if (step.click) Click(step.click);
+        SCOPED_TRACE(Status().utf8_string());
+        EXPECT_EQ(ShownText(ids::WxButton72), step.overrunOn ? "ON" : "OFF");
+        EXPECT_EQ(AccessiblePressed(overrun), step.overrunOn);
+        EXPECT_EQ(NameOf(keySet), step.keySetName);
+    }
+}
+
+// A field that holds what it cannot take is an invalid entry until it holds
+// a value again, and the status line then says the value.
+TEST_F(AccessibilityTest, ATimingFieldIsAnInvalidEntryWhileItIsRefused) {
+    PlugBoard(0, "VK1", SampleBoardMemory(1));
+    Start();
+    struct Step {
+        int field;
+        const char* typed;
+        bool invalid;
+        const char* status;
+    };
+    const Step kSteps[] = {
+        {ids::WxEdit1, "0", true, " Length must be 1 to 250 ms"},
+        {ids::WxEdit1, "", true, " Length must be 1 to 250 ms"},
+        {ids::WxEdit1, "20", false, " Length 20 ms"},
+        {ids::WxEdit2, "300", true, " Space must be 1 to 250 ms"},
+        {ids::WxEdit2, "7", false, " Space 7 ms"},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.typed);
+        TypeInto(step.field, step.typed);
+        EXPECT_EQ(AccessibleInvalid(Find(step.field)), step.invalid);
+        EXPECT_EQ(Status(), step.status);
+    }
+    // A valid value typed while the status says something else leaves it.
+    Click(ids::WxButton72);
+    TypeInto(ids::WxEdit1, "30");
+    EXPECT_EQ(Status(), " Overrun enabled");
 }
 
 TEST_F(AccessibilityTest, StatusLineReadsEachNewText) {
@@ -101,6 +164,90 @@ TEST_F(AccessibilityTest, ObjectsMadeOnAScreenReadersAskCarryAndAnnounceWhatIsSa
     g_signal_handler_disconnect(statusLine, handler);
     ASSERT_FALSE(announced.empty());
     EXPECT_EQ(announced.back(), Status().Strip(wxString::both).utf8_string());
+}
+
+// What a screen reader reads for a control when a text is related to it.
+std::vector<std::string> RelatedTexts(AtkObject* accessible, AtkRelationType type) {
+    std::vector<std::string> texts;
+    AtkRelationSet* relations = atk_object_ref_relation_set(accessible);
+    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(relations, type)) {
+        GPtrArray* targets = atk_relation_get_target(relation);
+        for (guint i = 0; i < targets->len; ++i) {
+            const char* name = atk_object_get_name(ATK_OBJECT(g_ptr_array_index(targets, i)));
+            texts.emplace_back(name ? name : "");
+        }
+    }
+    g_object_unref(relations);
+    return texts;
+}
+
+// Every control is read by its own name: no text made before it (a column
+// heading, the firmware version) is related to it as its label, nor to a
+// dialog opened later.
+TEST_F(AccessibilityTest, NoTextIsTheLabelOfAControlOrADialog) {
+    PlugBoard(0, "VK1", SampleBoardMemory(1));
+    Start();
+    frame->BuildAllPages();
+    auto* dialog = new wxDialog(frame, wxID_ANY, "Later");  // made after every text of the window
+    std::vector<wxWindow*> windows{frame, dialog};
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        for (wxWindow* child : windows[i]->GetChildren())
+            if (std::find(windows.begin(), windows.end(), child) == windows.end()) windows.push_back(child);
+    ASSERT_GT(windows.size(), 150u);
+    for (wxWindow* window : windows) {
+        AtkObject* accessible = gtk_widget_get_accessible(window->GetHandle());
+        EXPECT_EQ(RelatedTexts(accessible, ATK_RELATION_LABELLED_BY), std::vector<std::string>{})
+            << window->GetName() << " \"" << window->GetLabel() << "\"";
+        EXPECT_EQ(RelatedTexts(accessible, ATK_RELATION_LABEL_FOR), std::vector<std::string>{})
+            << window->GetName() << " \"" << window->GetLabel() << "\"";
+    }
+    dialog->Destroy();
+}
+
+// Each new status text, a Test page stroke's too, appears as a notification,
+// which a screen reader speaks wherever the focus is.
+TEST_F(AccessibilityTest, EachResultIsAnnouncedAsANotification) {
+    const DeviceId board =
+        PlugBoard(0, "VK1", TestImage().ModuleFunction(3, 1).Slot(3, ModifierBit::Ctrl, 0x3A).Byte(ConfigByte::Length, 20));
+    Start();
+    std::vector<std::string> heard;
+    const guint signal = g_signal_lookup("state-change", ATK_TYPE_OBJECT);
+    const gulong hook = g_signal_add_emission_hook(
+        signal, g_quark_from_static_string("showing"),
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
+            auto* object = ATK_OBJECT(g_value_get_object(&values[0]));
+            if (atk_object_get_role(object) == ATK_ROLE_NOTIFICATION && g_value_get_boolean(&values[2]))
+                static_cast<std::vector<std::string>*>(data)->emplace_back(atk_object_get_name(object));
+            return TRUE;
+        },
+        &heard, nullptr);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* said;
+    };
+    const Step kSteps[] = {
+        {"read", [&] { Click(ids::WxButton3); }, "Configuration upload complete"},
+        {"write", [&] { Click(ids::WxButton1); }, "Configuration download complete"},
+        {"refresh", [&] { Click(ids::WxButton5); }, "1 device present"},
+        {"refused value", [&] { TypeInto(ids::WxEdit1, "300"); }, "Length must be 1 to 250 ms"},
+        {"corrected", [&] { TypeInto(ids::WxEdit1, "25"); }, "Length 25 ms"},
+        {"test page stroke", [&] {
+             ShowPage(3);
+             PressKey({WXK_F1, 59 + 8, wxMOD_CONTROL});  // F1's evdev code + 8
+         }, "ctl+F1 \u2192 Module 3, UP/On"},
+        {"failed write", [&] {
+             ShowPage(0);
+             platform.RefuseReadBack(board);
+             Click(ids::WxButton1);
+         }, "Configuration download failed: Read-back refused: reports 1, 3, 4, 5, 6 (Broken pipe)"},
+    };
+    for (const Step& step : kSteps) {
+        heard.clear();
+        step.act();
+        EXPECT_EQ(heard, std::vector<std::string>{step.said}) << step.name;
+    }
+    g_signal_remove_emission_hook(signal, hook);
 }
 #endif
 

@@ -161,9 +161,10 @@ TEST_F(DeviceTest, ListNamesEachBoardByItsWholeSerialNumber) {
     EXPECT_EQ(frame->Image(), AsFetchedFrom(platform.Memory(0)));
 }
 
-// The list is narrow; the title and the list's tooltip name the board in use
-// in full, and follow it through a pick and a Refresh.
-TEST_F(DeviceTest, TitleAndListTooltipNameTheSelectedBoardInFull) {
+// The list is narrow: its tooltip names the board picked in it in full, and
+// follows it through a pick and a Refresh.  The title names the board the
+// configuration shown came from until another is read or written.
+TEST_F(DeviceTest, TitleNamesTheShownBoardAndTheListTooltipThePickedOne) {
     const auto shown = [this] {
         return std::pair{frame->GetTitle().utf8_string(), Find(ids::Selection)->GetToolTipText().utf8_string()};
     };
@@ -173,12 +174,20 @@ TEST_F(DeviceTest, TitleAndListTooltipNameTheSelectedBoardInFull) {
     EXPECT_EQ(shown(), std::pair(std::string("Keyboard Configuration Utility \u2014 VK0002A5F31C77C4"),
                                  std::string("Encoder Modules Attached to the USB\nVK0002A5F31C77C4")));
     Pick(Choice(ids::Selection), 0);
+    EXPECT_EQ(shown(), std::pair(std::string("Keyboard Configuration Utility \u2014 VK0002A5F31C77C4"),
+                                 std::string("Encoder Modules Attached to the USB\nVK0002A5F31C77B3")));
+    Click(ids::WxButton1);  // written to the picked board, which now holds what is shown
     EXPECT_EQ(shown(), std::pair(std::string("Keyboard Configuration Utility \u2014 VK0002A5F31C77B3"),
                                  std::string("Encoder Modules Attached to the USB\nVK0002A5F31C77B3")));
+    Pick(Choice(ids::Selection), 1);
+    Click(ids::WxButton3);
+    EXPECT_EQ(shown(), std::pair(std::string("Keyboard Configuration Utility \u2014 VK0002A5F31C77C4"),
+                                 std::string("Encoder Modules Attached to the USB\nVK0002A5F31C77C4")));
     platform.Unplug(first);
     platform.Unplug(second);
-    Click(ids::WxButton5);
-    EXPECT_EQ(shown(), std::pair(std::string("Keyboard Configuration Utility"), std::string("Encoder Modules Attached to the USB")));
+    Click(ids::WxButton5);  // the configuration shown still came from that board
+    EXPECT_EQ(shown(), std::pair(std::string("Keyboard Configuration Utility \u2014 VK0002A5F31C77C4"),
+                                 std::string("Encoder Modules Attached to the USB")));
 }
 
 // --- Picking a board in the list ---

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/EditDescription.h"
 #include "frame/EditHistory.h"
 #include "frame/EditTracker.h"
 #include "frame/SlotArming.h"
@@ -52,16 +53,17 @@ TEST(EditHistoryTest, KeepsTheNewestStepsAndForgetsTheOldest) {
     EXPECT_EQ(LengthOf(last), static_cast<std::uint8_t>(recorded - EditHistory::kMaxSteps));
 }
 
-TEST(UnsavedChangesTest, TheTitleNamesTheSourceOnlyWhileTheImageDiffers) {
+TEST(UnsavedChangesTest, TheTitleNamesTheSourceAndAStarWhileTheImageDiffers) {
     struct Case {
         std::string origin;
         std::uint8_t shown;
         std::string suffix;
     };
     const std::vector<Case> cases = {
-        {"VK0001A7", 20, ""},
+        {"VK0001A7", 20, " \u2014 VK0001A7"},
         {"VK0001A7", 21, " \u2014 VK0001A7 *"},
         {"board.xml", 21, " \u2014 board.xml *"},
+        {"", 20, ""},
         {"", 21, " *"},
     };
     for (const Case& c : cases) {
@@ -104,6 +106,73 @@ TEST(EditTrackerTest, EachEventThatChangesTheImageIsOneEditAndAStepIsNone) {
     EXPECT_EQ(LengthOf(edits.Undo(image)), 12);
 }
 
+// Typed changes of one field join one edit until it is closed; another
+// field's, or any other edit, starts a new one.
+TEST(EditTrackerTest, TypedChangesOfAFieldAreOneEditUntilClosed) {
+    constexpr int kLengthField = 1, kSpaceField = 2;
+    struct Step {
+        std::uint8_t length;
+        int typing;  // -1: the field's edit is closed
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::uint8_t> undone;  // the length after each undo, until nothing is left
+    };
+    const Case kCases[] = {
+        {"one number", {{2, kLengthField}, {25, kLengthField}, {250, kLengthField}}, {10}},
+        {"closed between", {{2, kLengthField}, {0, -1}, {25, kLengthField}}, {2, 10}},
+        {"another field between", {{2, kLengthField}, {3, kSpaceField}, {25, kLengthField}}, {3, 2, 10}},
+        {"another edit between", {{2, kLengthField}, {3, 0}, {25, kLengthField}}, {3, 2, 10}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EditTracker edits;
+        ConfigImage image = Image(10);
+        edits.StartAfresh(image);
+        for (const Step& step : c.steps) {
+            if (step.typing < 0) {
+                edits.CloseTyping();
+                continue;
+            }
+            image = Image(step.length);
+            edits.NoteEvent(image, step.typing);
+        }
+        std::vector<std::uint8_t> undone;
+        while (const auto previous = edits.Undo(image)) {
+            image = *previous;
+            undone.push_back(image.Configuration[ConfigByte::Length]);
+        }
+        EXPECT_EQ(undone, c.undone);
+    }
+}
+
+// An undo names what it changed when a few words can say it.
+TEST(EditDescriptionTest, NamesTheSettingsThatChangedAndNothingWhenMoreDid) {
+    const ConfigImage before = Image(10);
+    struct Case {
+        const char* name;
+        std::size_t byte;
+        std::uint8_t value;
+        std::size_t secondByte;  // 0: none
+        std::string said;
+    };
+    const Case kCases[] = {
+        {"length", ConfigByte::Length, 250, 0, "Length 10 \u2192 250 ms"},
+        {"space", ConfigByte::Space, 7, 0, "Space 0 \u2192 7 ms"},
+        {"overrun", ConfigByte::Overrun, 1, 0, "Overrun OFF \u2192 ON"},
+        {"two settings", ConfigByte::Length, 20, ConfigByte::Space, "Length 10 \u2192 20 ms, Space 0 \u2192 20 ms"},
+        {"a setting and a function", ConfigByte::Length, 20, ModuleFunctionOffset(2), ""},
+        {"nothing", ConfigByte::Length, 10, 0, ""},
+    };
+    for (const Case& c : kCases) {
+        ConfigImage after = before;
+        after.Configuration[c.byte] = c.value;
+        if (c.secondByte) after.Configuration[c.secondByte] = c.value;
+        EXPECT_EQ(DescribeEdit(before, after), c.said) << c.name;
+    }
+}
+
 TEST(EditTrackerTest, AFreshStartForgetsTheHistoryButNotTheSource) {
     EditTracker edits;
     ConfigImage image = Image(10);
@@ -115,7 +184,7 @@ TEST(EditTrackerTest, AFreshStartForgetsTheHistoryButNotTheSource) {
     EXPECT_TRUE(edits.HasUnwrittenChanges(image));
     edits.Settle(image);  // written
     EXPECT_FALSE(edits.HasUnwrittenChanges(image));
-    EXPECT_EQ(edits.TitleSuffix(image), "");
+    EXPECT_EQ(edits.TitleSuffix(image), " \u2014 VK0001A7");
 }
 
 TEST(SlotArmingTest, OnlyTheCapturedKeyPressedAgainBeforeAnyOtherIsARepeat) {

@@ -77,6 +77,10 @@ bool ScriptedQuestions::AskWriteToOtherBoard(const wxString& shownBoard, const w
     return Next(otherBoardAnswers, true);
 }
 
+void ScriptedQuestions::TellWriteFailed(const wxString& reason, const wxString& backupPath) {
+    told.push_back("write failed: " + reason.utf8_string() + "; backup: " + backupPath.utf8_string());
+}
+
 std::string FrameTest::MakeBackupFolder() {
     // A name no other test process holds: create_directory fails on one that exists.
     std::random_device random;
@@ -157,6 +161,11 @@ void FrameTest::TypeInto(int textId, const wxString& text) {
     auto* field = wxDynamicCast(Find(textId), wxTextCtrl);
     ASSERT_NE(field, nullptr);
     field->SetValue(text);  // raises the text event, as typing does
+    // The user typed a whole value: Enter ends the field's edit.
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    enter.SetEventObject(field);
+    field->HandleWindowEvent(enter);
 }
 
 wxWindow* FrameTest::Find(int id) const { return frame->Control(id); }

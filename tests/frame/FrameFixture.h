@@ -39,11 +39,14 @@ public:
     std::deque<bool> noBackupAnswers;
     std::deque<bool> otherBoardAnswers;
     std::vector<std::string> asked;  // "close", "discard", "no backup", "other board A1 -> B2"
+    // What the window told, not asked: "write failed: REASON; backup: PATH".
+    std::vector<std::string> told;
 
     CloseAnswer AskBeforeClose() override;
     bool AskDiscardChanges() override;
     bool AskWriteWithoutBackup() override;
     bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) override;
+    void TellWriteFailed(const wxString& reason, const wxString& backupPath) override;
 };
 
 // Answers the slot menu and the key chooser from queues, and notes what the
@@ -103,7 +106,7 @@ protected:
     void Click(wxButton* button);
     void Click(int buttonId);
     void Pick(wxChoice* choice, int index);
-    void TypeInto(int textId, const wxString& text);
+    void TypeInto(int textId, const wxString& text);  // a whole value, ended with Enter
     void ShowPage(int index);  // the user picks a notebook tab, 0 first
     wxWindow* Find(int id) const;
     wxButton* Button(int id) const;

@@ -1,5 +1,6 @@
 // The Parameter page (key-stroke length and space, overrun, firmware
 // version) and the key-set switch below the notebook.
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -91,6 +92,24 @@ TEST_F(ParametersTest, TypedTimingOutsideOneTo250IsRefusedUntilCorrected) {
             EXPECT_TRUE(dialogs.proposedNames.empty()) << "Save must not ask for a file";
             EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::SendFeature).size(), sends) << "nothing sent";
         }
+    }
+}
+
+// Write refused from another page shows the field that stops it, with the focus in it.
+TEST_F(ParametersTest, WriteRefusedFromAnotherPageShowsTheField) {
+    PlugBoard(0, "A1", SampleBoardMemory(1));
+    Start();
+    auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
+    for (const TimingField& field : kTimingFields) {
+        for (const TimingField& each : kTimingFields) TypeInto(each.id, "20");
+        TypeInto(field.id, "0");
+        ShowPage(0);
+        ASSERT_TRUE(FocusOn(frame->SlotButton(1)));
+
+        Click(ids::WxButton1);
+
+        EXPECT_EQ(notebook->GetCurrentPage(), Find(ids::ParameterPage)) << field.byte;
+        EXPECT_EQ(wxWindow::FindFocus(), Find(field.id)) << field.byte;
     }
 }
 

@@ -1,7 +1,9 @@
 // What keeps the user's configuration safe in the window: the backed-up and
 // verified Write, the questions before unwritten changes are dropped or sent
 // to another board, the title that shows them, and undo and redo.
+#include <wx/app.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "FrameFixture.h"
 #include "device/BoardLock.h"
 #include "file/ConfigFile.h"
+#include "frame/TypedEdits.h"
 #include "frame/VelkorIds.h"
 
 namespace velkor::test {
@@ -105,8 +108,17 @@ TEST_F(TrustTest, ABoardThatKeepsAnOldByteOrRefusesTheReadBackFailsTheWrite) {
 
         Click(ids::WxButton1);
 
-        EXPECT_EQ(Status(), sticky ? " Configuration download failed: Mismatch: report 4 byte 7"
-                                   : " Configuration download failed: Read-back refused: reports 1, 3, 4, 5, 6 (Broken pipe)");
+        const std::string reason =
+            sticky ? "Mismatch: report 4 byte 7" : "Read-back refused: reports 1, 3, 4, 5, 6 (Broken pipe)";
+        EXPECT_EQ(Status(), " Configuration download failed: " + reason);
+        // The board may hold a mix now: the message names the backup that restores it.
+        const std::vector<fs::path> kept = BackupsOf(sticky ? "S1" : "R1");
+        ASSERT_EQ(kept.size(), 1u);
+        ASSERT_EQ(questions.told.size(), 1u);
+        const std::string told = questions.told.front();
+        EXPECT_EQ(told.rfind("write failed: " + reason + "; backup: ", 0), 0u) << told;
+        EXPECT_TRUE(fs::equivalent(told.substr(told.find("; backup: ") + 10), kept.front())) << told;
+        questions.told.clear();
         EXPECT_EQ(frame->Image(), image);
         EXPECT_EQ(Sends(board), 5u);
         EXPECT_TRUE(frame->HasUnwrittenChanges());
@@ -152,6 +164,10 @@ TEST_F(TrustTest, WithoutABackupTheWindowAsksAndWritesOnlyWhenTold) {
         // The read-back cannot succeed either: the write is not claimed.
         EXPECT_EQ(Status(), writeAnyway ? " Configuration download failed: Read-back refused: reports 4 (Broken pipe)"
                                         : " Write cancelled: nothing written");
+        // Nothing sent, nothing to tell; sent without a backup, no backup to name.
+        EXPECT_EQ(questions.told, writeAnyway ? std::vector<std::string>{"write failed: Read-back refused: reports 4 (Broken pipe); backup: "}
+                                              : std::vector<std::string>{});
+        questions.told.clear();
         EXPECT_TRUE(BackupsOf("A1").empty());
         platform.Unplug(board);
     }
@@ -193,8 +209,9 @@ TEST_F(TrustTest, TitleShowsUnwrittenChangesAndWhereTheImageCameFrom) {
     EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7");  // saved is kept too
     dialogs.openAnswers.push_back(wxString(file));
     Click(ids::WxButton2);
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 saved.xml");  // the file is shown now, not the board
     TypeInto(ids::WxEdit2, "3");
-    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 VK0001A7 \u2014 saved.xml *");
+    EXPECT_EQ(Title(), "Keyboard Configuration Utility \u2014 saved.xml *");
     EXPECT_TRUE(questions.asked.empty());
 }
 
@@ -355,6 +372,58 @@ TEST_F(TrustTest, UndoAndRedoStepThroughEveryKindOfEdit) {
     Click(ids::WxButton3);
     PressKey(kUndo);
     EXPECT_EQ(Status(), " Nothing to undo");
+}
+
+// A number typed key by key is one edit, closed by Enter, by leaving the
+// field or by a pause; the status names what the step changed.
+TEST_F(TrustTest, ATypedNumberIsOneUndoStepNamedInTheStatus) {
+    PlugBoard(0, "A1", TestImage().Byte(ConfigByte::Length, 10).Byte(ConfigByte::Space, 5));
+    wxTextCtrl* length = nullptr;
+    const auto type = [&](const char* digits) {
+        for (const char* digit = digits; *digit; ++digit) length->AppendText(wxString(*digit));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> closeEdit;  // after "2", before "50"
+        std::vector<std::string> undone;  // the status after each undo
+    };
+    const Case kCases[] = {
+        {"typed on", [] {}, {" Edit undone: Length 250 \u2192 10 ms"}},
+        {"Enter", [&] {
+             wxKeyEvent enter(wxEVT_KEY_DOWN);
+             enter.m_keyCode = WXK_RETURN;
+             length->HandleWindowEvent(enter);
+         }, {" Edit undone: Length 250 \u2192 2 ms", " Edit undone: Length 2 \u2192 10 ms"}},
+        {"focus left", [&] {
+             wxFocusEvent left(wxEVT_KILL_FOCUS, length->GetId());
+             length->HandleWindowEvent(left);
+         }, {" Edit undone: Length 250 \u2192 2 ms", " Edit undone: Length 2 \u2192 10 ms"}},
+        {"pause", [] {
+             wxMilliSleep(TypedEdits::kPauseMilliseconds + 100);
+             wxYield();  // the pause's timer goes off
+         },
+         {" Edit undone: Length 250 \u2192 2 ms", " Edit undone: Length 2 \u2192 10 ms"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        DiscardFrame();
+        Start();
+        length = wxDynamicCast(Find(ids::WxEdit1), wxTextCtrl);
+        length->Clear();
+        type("2");
+        c.closeEdit();
+        type("50");
+        ASSERT_EQ(frame->Image().Configuration[ConfigByte::Length], 250);
+        for (const std::string& status : c.undone) {
+            EXPECT_FALSE(PressKey(kUndo));
+            EXPECT_EQ(Status().utf8_string(), status);
+        }
+        EXPECT_EQ(frame->Image().Configuration[ConfigByte::Length], 10);
+        EXPECT_EQ(length->GetValue(), "10");
+        EXPECT_FALSE(PressKey(kRedo));
+        EXPECT_EQ(Status().utf8_string(),
+                  c.undone.size() == 1 ? " Edit redone: Length 10 \u2192 250 ms" : " Edit redone: Length 10 \u2192 2 ms");
+    }
 }
 
 TEST_F(TrustTest, WhileASlotIsArmedCtrlZIsAKeyLikeAnyOther) {
