@@ -23,6 +23,10 @@ double LayoutScale();
 // A length of the layout in pixels, grown by that factor.
 inline int ScaledPixels(int pixels) { return static_cast<int>(std::lround(pixels * LayoutScale())); }
 
+// A choice in a column too narrow for its longest item at the window's text
+// size shows its items in a slightly smaller text, with a narrower arrow.
+void UseSmallerText(wxChoice* choice);
+
 // Items too long for the choice lose their middle rather than their end, so
 // that serial numbers that start alike stay apart ("VK00…B3").
 void EllipsizeInTheMiddle(wxChoice* choice);

@@ -75,8 +75,11 @@ void VelkorFrm::ShowTimingFields() {
 }
 
 void VelkorFrm::ShowKeySetLook(bool hidMacros, const char* label) {
-    const wxColour& colour = hidMacros ? kHidMacrosColour : kOwnKeysColour;
-    SetBackgroundWithInk(WxButton71, colour);
+    // Yellow with dark text in every theme; the own keys' white only in a light one.
+    if (hidMacros)
+        SetBackgroundWithInk(WxButton71, kHidMacrosColour);
+    else
+        SetThemedBackground(WxButton71, kOwnKeysColour);
     SetLabelIfChanged(WxButton71, wxGetTranslation(label));
     SetAccessibleName(WxButton71, WxButton71->GetLabel());
     if (IsShown()) FitKeySetButton();  // else once shown, when the toolkit has its style at hand

@@ -6,6 +6,7 @@ namespace velkor {
 void ApplyCompactStyle() {}
 double LayoutScale() { return 1.0; }
 void EllipsizeInTheMiddle(wxChoice*) {}
+void UseSmallerText(wxChoice*) {}  // the system's choices size their own text
 void CentreWhenShown(wxTopLevelWindow*) {}  // the window's own Centre() is honoured
 
 }  // namespace velkor

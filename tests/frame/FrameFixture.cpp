@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 
+#include <wx/dataview.h>
+
 #include <wx/app.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -20,13 +22,24 @@
 namespace velkor::test {
 
 void ExpectCountersHoldTheirWidestText(const TestPage& tester) {
-    const auto expectRoom = [&tester](int input, const char* format) {
+    wxDataViewListCtrl* table = tester.Counters();
+    // The toolkit gives the columns their widths once it lays the table out.
+    const wxStopWatch clock;
+    while (table->GetColumnCount() > 0 && table->GetColumn(0)->GetWidth() == 0 && clock.Time() < 2000) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    ASSERT_EQ(table->GetItemCount(), 8);
+    ASSERT_EQ(table->GetColumnCount(), 3u);
+    const auto expectRoom = [table](unsigned column, int input, const char* format) {
         const wxString widest = wxString::Format(format, input);
-        const wxStaticText* counter = tester.Counter(input);
-        EXPECT_LE(counter->GetTextExtent(widest).x, counter->GetSize().x) << "\"" << widest << "\" is cut";
+        EXPECT_LE(table->GetTextExtent(widest).x, table->GetColumn(column)->GetWidth()) << "\"" << widest << "\" is cut";
     };
-    for (int module = 1; module <= kModuleCount; ++module) expectRoom(module, "Mod %d: 9999, 99/s");
-    for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) expectRoom(sw, "Sw %d: 9999, 99/s");
+    for (int module = 1; module <= kModuleCount; ++module) expectRoom(0, module, "Mod %d: 9999, 99/s");
+    for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) expectRoom(sw <= 24 ? 1 : 2, sw, "Sw %d: 9999, 99/s");
+    int columns = 0;
+    for (unsigned column = 0; column < table->GetColumnCount(); ++column) columns += table->GetColumn(column)->GetWidth();
+    EXPECT_LE(columns, table->GetClientSize().x) << "every column in view";
 }
 
 std::optional<wxString> ScriptedFileDialogs::AskSavePath(const wxString& proposedName) {
@@ -61,8 +74,8 @@ CloseAnswer ScriptedQuestions::AskBeforeClose() {
     return Next(closeAnswers, CloseAnswer::Discard);
 }
 
-bool ScriptedQuestions::AskDiscardChanges() {
-    asked.push_back("discard");
+bool ScriptedQuestions::AskDiscardChanges(const wxString& question) {
+    asked.push_back("discard: " + question.utf8_string());
     return Next(discardAnswers, true);
 }
 

@@ -38,10 +38,10 @@ public:
     std::deque<bool> discardAnswers;
     std::deque<bool> noBackupAnswers;
     std::deque<bool> otherBoardAnswers;
-    std::vector<std::string> asked;  // "close", "discard", "no backup", "other board A1 -> B2"
+    std::vector<std::string> asked;  // "close", "discard: QUESTION", "no backup", "other board A1 -> B2"
 
     CloseAnswer AskBeforeClose() override;
-    bool AskDiscardChanges() override;
+    bool AskDiscardChanges(const wxString& question) override;
     bool AskWriteWithoutBackup() override;
     bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) override;
 };

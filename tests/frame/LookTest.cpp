@@ -3,6 +3,8 @@
 // and a larger desktop font grows the window with nothing cut.
 #include <gtk/gtk.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dataview.h>
 #include <wx/notebook.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,7 +145,7 @@ protected:
     void ReadSampleBoard() {
         PlugBoard(0, "VK1", SampleBoardMemory(1));
         Start();
-        SetBackgroundWithInk(frame, ColourOf(layout::kWindowColour));  // as the program does
+        SetThemedBackground(frame, ColourOf(layout::kWindowColour));  // as the program does
     }
 };
 
@@ -167,11 +170,9 @@ TEST_F(LookTest, ComingBackToTheTestPageDrawsFreshCounters) {
         ShowAndSettle();
         const Screenshot shot;
         std::vector<Pixel> pixels;
-        for (const int input : {1, 8, kFirstSwitch, kLastSwitch}) {
-            const wxRect rect = tester.Counter(input)->GetScreenRect();
-            for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
-                for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x) pixels.push_back(shot.At(x, y));
-        }
+        const wxRect rect = tester.Counters()->GetScreenRect();
+        for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
+            for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x) pixels.push_back(shot.At(x, y));
         return pixels;
     };
     ShowPage(testPage);
@@ -253,6 +254,59 @@ TEST_F(LookTest, LargerDesktopFontGrowsTheWindowWithNothingCut) {
         }
     }
     ExpectEveryPageReadable();
+}
+
+// What GTK itself asks for a control's text: a choice with each of its items shown.
+int NaturalWidth(wxWindow* control) {
+    int minimum = 0, natural = 0;
+    auto* choice = wxDynamicCast(control, wxChoice);
+    if (!choice) {
+        gtk_widget_get_preferred_width(control->GetHandle(), &minimum, &natural);
+        return natural;
+    }
+    const int selected = choice->GetSelection();
+    int widest = 0;
+    for (unsigned item = 0; item < choice->GetCount(); ++item) {
+        choice->SetSelection(static_cast<int>(item));
+        gtk_widget_get_preferred_width(control->GetHandle(), &minimum, &natural);
+        widest = std::max(widest, natural);
+    }
+    choice->SetSelection(selected);
+    return widest;
+}
+
+// At whatever size the text measures (a larger desktop font, a higher
+// resolution: GDK_DPI_SCALE), the window grows with it: every control
+// inside its parent, none over another, the widest texts whole (a serial
+// number of twelve characters, the longest function).
+TEST_F(LookTest, EveryControlHasRoomForItsTextAtTheSizeTextMeasures) {
+    PlugBoard(0, "VK0002B3ABCD", SampleBoardMemory(1));
+    Start();
+    frame->BuildAllPages();
+    if (const char* dpiScale = std::getenv("GDK_DPI_SCALE")) {
+        EXPECT_NEAR(LayoutScale(), std::atof(dpiScale), 0.1) << "the layout grows as its text does";
+    }
+    EXPECT_EQ(frame->GetSize(), wxSize(ScaledPixels(layout::kWindowWidth), ScaledPixels(layout::kWindowHeight)));
+    const auto placed = [](const layout::Control& c) {
+        return c.kind != layout::Kind::StatusBar && c.kind != layout::Kind::Page && c.kind != layout::Kind::Notebook;
+    };
+    for (const layout::Control& c : layout::Controls()) {
+        wxWindow* control = Find(c.id);
+        if (!control || !placed(c)) continue;
+        SCOPED_TRACE(c.name + " " + std::to_string(c.id) + " \"" + c.text + "\"");
+        const wxRect rect = control->GetRect();
+        EXPECT_TRUE(wxRect(control->GetParent()->GetClientSize()).Contains(rect)) << "sticks out";
+        if (c.kind == layout::Kind::Button || c.kind == layout::Kind::Choice) {
+            EXPECT_LE(NaturalWidth(control), rect.width) << "cuts its text";
+        }
+        // Boxes hold others; everything else keeps to its own place.
+        if (c.kind == layout::Kind::Box) continue;
+        for (const layout::Control& other : layout::Controls()) {
+            wxWindow* neighbour = Find(other.id);
+            if (other.id <= c.id || other.parent != c.parent || other.kind == layout::Kind::Box || !neighbour || !placed(other)) continue;
+            EXPECT_FALSE(rect.Intersects(neighbour->GetRect())) << "overlaps " << other.name << " \"" << other.text << "\"";
+        }
+    }
 }
 
 }  // namespace
