@@ -23,7 +23,7 @@ namespace {
 // page keys.  The table's columns are wide enough for four digits of count
 // and two of rate ("Mod 1: 9999, 99/s"); the history keeps the rest.
 constexpr int kPageLeft = 10, kPageRight = 716, kGap = 6;
-constexpr int kStrokeTop = 6, kNoticeTop = 36, kTableTop = 58, kLineHeight = 18;
+constexpr int kStrokeTop = 6, kNoticeTop = 36, kTableTop = 56, kLineHeight = 18;
 constexpr int kCounterRows = 8, kCounterColumns = 3;
 constexpr int kTickMs = 250;
 
@@ -96,7 +96,8 @@ void TestPage::BuildControls() {
     for (int input = 1; input <= kLastSwitch; input = input == kModuleCount ? kFirstSwitch : input + 1)
         columnWidth = std::max(columnWidth, GetTextExtent(wxString::Format(kCounterFormat, CounterName(input), 9999, 99)).x);
     columnWidth += ScaledPixels(12);  // the cell's padding
-    const wxSize tableSize(kCounterColumns * columnWidth + 4, kCounterRows * rowHeight + 4);
+    // A row takes a pixel more than its cells, for its separator line.
+    const wxSize tableSize(kCounterColumns * columnWidth + 4, kCounterRows * (rowHeight + 1) + 4);
     const wxPoint tableAt(right - tableSize.x, ScaledPixels(kTableTop));
     counters_ = new wxDataViewListCtrl(this, wxID_ANY, tableAt, tableSize, wxDV_NO_HEADER | wxDV_SINGLE, wxDefaultValidator);
     counters_->SetName("TestCounters");
@@ -113,7 +114,7 @@ void TestPage::BuildControls() {
     const int left = ScaledPixels(kPageLeft);
     history_ = new wxListBox(this, wxID_ANY, wxPoint(left, tableAt.y), wxSize(tableAt.x - gap - left, tableSize.y), 0, nullptr,
                              wxLB_SINGLE, wxDefaultValidator, "TestHistory");
-    pageKeys_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kPageKeysHint), wxPoint(left, tableAt.y + tableSize.y + gap),
+    pageKeys_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kPageKeysHint), wxPoint(left, tableAt.y + tableSize.y + gap / 3),
                                  wxSize(right - left, ScaledPixels(kLineHeight)), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END,
                                  "TestPageKeys");
     // In a light theme the page keeps the window's own light colour, so its

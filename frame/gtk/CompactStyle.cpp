@@ -29,6 +29,7 @@ combobox arrow { min-height: 0px; min-width: 12px; }
 entry { padding: 0px 2px; min-height: 0px; }
 notebook > header > tabs > tab { padding: 1px 8px; min-height: 0px; }
 notebook > header { padding: 0px; }
+treeview { -GtkTreeView-vertical-separator: 0; }
 )css";
 
 // The desktop's interface font; its size in points.

@@ -232,6 +232,7 @@ TEST_F(KeyCaptureRealEventsTest, PageKeysTurnThePagesFromEveryRow) {
         {"Exit", [&] { return Find(ids::WxButton4); }, WXK_PAGEUP, wxMOD_CONTROL, -1},
         {"a slot", [&] { return static_cast<wxWindow*>(frame->SlotButton(9)); }, WXK_TAB, wxMOD_CONTROL, 1},
         {"a slot, backwards", [&] { return static_cast<wxWindow*>(frame->SlotButton(9)); }, WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, -1},
+        {"a text field", [&] { return Find(ids::WxEdit1); }, WXK_PAGEDOWN, wxMOD_CONTROL, 1},
         {"the Test page", [&] { return Find(ids::TestPage); }, WXK_PAGEDOWN, wxMOD_CONTROL, 1},
     };
     for (const Case& c : kCases) {
