@@ -247,6 +247,16 @@ TEST_F(KeyCaptureRealEventsTest, PageKeysTurnThePagesFromEveryRow) {
         EXPECT_EQ(notebook->GetSelection(), expected) << "one page per key";
         EXPECT_NE(wxWindow::FindFocus(), Find(ids::WxButton71)) << "the focus stays off the key-set button";
     }
+    // Page after page, wherever each page change leaves the focus.
+    ASSERT_TRUE(FocusOn(frame->SlotButton(1)));
+    for (int press = 1; press <= pages; ++press) {
+        SCOPED_TRACE(press);
+        simulator.Char(WXK_PAGEDOWN, wxMOD_CONTROL);
+        EXPECT_TRUE(WaitUntil([&] { return notebook->GetSelection() == press % pages; }))
+            << "page " << notebook->GetSelection() << ", focus on "
+            << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetName() : wxString("nothing"));
+        Settle();
+    }
 }
 
 }  // namespace

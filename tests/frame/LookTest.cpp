@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/dataview.h>
 #include <wx/notebook.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
@@ -157,6 +158,34 @@ TEST_F(LookTest, EveryTextReadsOnItsBackground) {
     ExpectEveryTextReadable("armed slot");
     Click(ids::WxButton71);  // the yellow HIDMacros look
     ExpectEveryTextReadable("HIDMacros key set");
+}
+
+// The window's own light colours only in a light theme: in a dark one (told
+// by the theme's window colour) the frame, tab strip, pages and idle slots
+// keep the theme's, so that they match its dark controls.  The HIDMacros
+// yellow stays, with dark text, in every theme.
+TEST_F(LookTest, LightColoursOnlyInLightThemesAndTheKeySetYellowEverywhere) {
+    ReadSampleBoard();
+    frame->BuildAllPages();
+    const bool dark = ThemeIsDark();
+    const wxColour themeWindow = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    EXPECT_EQ(dark, themeWindow.GetLuminance() < wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT).GetLuminance());
+    const std::pair<wxWindow*, layout::Rgb> fixed[] = {
+        {frame, layout::kWindowColour},
+        {Find(ids::Notebook), layout::kNotebookColour},
+        {Find(ids::EncoderPage), layout::kPageColour},
+        {Find(ids::TestPage), layout::kPageColour},
+    };
+    for (const auto& [window, colour] : fixed) {
+        SCOPED_TRACE(window->GetName().utf8_string());
+        EXPECT_EQ(window->GetBackgroundColour() == ColourOf(colour), !dark);
+    }
+    Click(frame->SlotButton(1));
+    Click(frame->SlotButton(1));  // armed and disarmed: idle again, as the theme wants it
+    EXPECT_EQ(frame->SlotButton(1)->GetBackgroundColour() == ColourOf(layout::kIdleSlotColour), !dark);
+    if (frame->Image().Configuration[ConfigByte::KeySet] == 0) Click(ids::WxButton71);
+    EXPECT_EQ(Find(ids::WxButton71)->GetBackgroundColour(), ColourOf(layout::kHidMacrosColour));
+    EXPECT_EQ(Find(ids::WxButton71)->GetForegroundColour(), *wxBLACK);
 }
 
 // What the user sees of the counters on coming back to the Test page is a
