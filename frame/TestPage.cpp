@@ -23,7 +23,7 @@ namespace {
 // page keys.  The table's columns are wide enough for four digits of count
 // and two of rate ("Mod 1: 9999, 99/s"); the history keeps the rest.
 constexpr int kPageLeft = 10, kPageRight = 716, kGap = 6;
-constexpr int kStrokeTop = 6, kNoticeTop = 36, kTableTop = 56, kLineHeight = 18;
+constexpr int kStrokeTop = 4, kNoticeTop = 33, kTableTop = 52, kLineHeight = 18, kKeysLineHeight = 16;
 constexpr int kCounterRows = 8, kCounterColumns = 3;
 constexpr int kTickMs = 250;
 
@@ -115,7 +115,7 @@ void TestPage::BuildControls() {
     history_ = new wxListBox(this, wxID_ANY, wxPoint(left, tableAt.y), wxSize(tableAt.x - gap - left, tableSize.y), 0, nullptr,
                              wxLB_SINGLE, wxDefaultValidator, "TestHistory");
     pageKeys_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kPageKeysHint), wxPoint(left, tableAt.y + tableSize.y + gap / 3),
-                                 wxSize(right - left, ScaledPixels(kLineHeight)), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END,
+                                 wxSize(right - left, ScaledPixels(kKeysLineHeight)), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END,
                                  "TestPageKeys");
     // In a light theme the page keeps the window's own light colour, so its
     // texts need dark ink even where the theme's text is light.
