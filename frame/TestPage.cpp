@@ -1,15 +1,15 @@
 #include "frame/TestPage.h"
 
 #include <wx/button.h>
-#include <wx/dataview.h>
 #include <wx/datetime.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <vector>
 
-#include "frame/Accessibility.h"
 #include "frame/CompactStyle.h"
+#include "frame/CounterTable.h"
 #include "frame/PageKeys.h"
 #include "frame/WindowColours.h"
 #include "model/KeyLabel.h"
@@ -99,17 +99,10 @@ void TestPage::BuildControls() {
     // A row takes a pixel more than its cells, for its separator line.
     const wxSize tableSize(kCounterColumns * columnWidth + 4, kCounterRows * (rowHeight + 1) + 4);
     const wxPoint tableAt(right - tableSize.x, ScaledPixels(kTableTop));
-    counters_ = new wxDataViewListCtrl(this, wxID_ANY, tableAt, tableSize, wxDV_NO_HEADER | wxDV_SINGLE, wxDefaultValidator);
-    counters_->SetName("TestCounters");
-    counters_->SetRowHeight(rowHeight);
-    for (const char* title : kCounterColumnTitles)
-        counters_->AppendTextColumn(wxGetTranslation(title), wxDATAVIEW_CELL_INERT, columnWidth);
-    for (int row = 0; row < kCounterRows; ++row) {
-        wxVector<wxVariant> cells;
-        for (int column = 0; column < kCounterColumns; ++column) cells.push_back(wxVariant(wxString()));
-        counters_->AppendItem(cells);
-    }
-    SetAccessibleName(counters_, wxGetTranslation("Strokes and strokes per second of each input"));
+    std::vector<wxString> titles;
+    for (const char* title : kCounterColumnTitles) titles.push_back(wxGetTranslation(title));
+    counters_ = MakeCounterTable(this, tableAt, tableSize, titles, kCounterRows, columnWidth, rowHeight,
+                                 wxGetTranslation("Strokes and strokes per second of each input"));
 
     const int left = ScaledPixels(kPageLeft);
     history_ = new wxListBox(this, wxID_ANY, wxPoint(left, tableAt.y), wxSize(tableAt.x - gap - left, tableSize.y), 0, nullptr,
@@ -178,7 +171,7 @@ void TestPage::ShowCounters() {
             wxString& shown = counterTexts_[input];
             if (shown == text) continue;
             shown = text;
-            counters_->SetTextValue(text, static_cast<unsigned>(RowOf(input)), static_cast<unsigned>(ColumnOf(input)));
+            SetCounterCell(counters_, RowOf(input), ColumnOf(input), text);
         }
     if (!anyRecent) ticker_.Stop();
 }
@@ -197,8 +190,7 @@ void TestPage::OnTick(wxTimerEvent&) { ShowCounters(); }
 wxString TestPage::LastStrokeText() const { return lastStroke_->GetLabel(); }
 wxString TestPage::NoticeText() const { return notice_->GetLabel(); }
 wxString TestPage::PageKeysText() const { return pageKeys_->GetLabel(); }
-wxString TestPage::CounterText(int input) const {
-    return counters_->GetTextValue(static_cast<unsigned>(RowOf(input)), static_cast<unsigned>(ColumnOf(input)));
-}
+wxString TestPage::CounterText(int input) const { return CounterCell(counters_, RowOf(input), ColumnOf(input)); }
+int TestPage::CounterColumnWidth(int column) const { return velkor::CounterColumnWidth(counters_, column); }
 
 }  // namespace velkor

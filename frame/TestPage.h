@@ -16,7 +16,6 @@
 #include "model/ConfigImage.h"
 #include "model/KeyStrokeTester.h"
 
-class wxDataViewListCtrl;
 class wxListBox;
 class wxStaticText;
 
@@ -46,9 +45,10 @@ public:
     wxString PageKeysText() const;
     wxListBox* History() const { return history_; }
     wxString CounterText(int input) const;
-    // The counters: a table of a column each for modules 1-8, switches 17-24
-    // and switches 25-32, which a screen reader walks cell by cell.
-    wxDataViewListCtrl* Counters() const { return counters_; }
+    // The counters: a table (CounterTable) of a column each for modules 1-8,
+    // switches 17-24 and switches 25-32.
+    wxWindow* Counters() const { return counters_; }
+    int CounterColumnWidth(int column) const;
 
 private:
     void OnClear(wxCommandEvent& event);
@@ -62,7 +62,7 @@ private:
     wxStaticText* notice_ = nullptr;
     wxStaticText* pageKeys_ = nullptr;
     wxListBox* history_ = nullptr;
-    wxDataViewListCtrl* counters_ = nullptr;
+    wxWindow* counters_ = nullptr;
     std::map<int, wxString> counterTexts_;  // by module or switch number: what its cell shows
     wxTimer ticker_;  // the rates fall back to 0 when nothing arrives
 };

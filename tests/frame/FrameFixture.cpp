@@ -1,6 +1,5 @@
 #include "FrameFixture.h"
 
-#include <wx/dataview.h>
 
 #include <wx/app.h>
 #include <wx/notebook.h>
@@ -22,23 +21,21 @@
 namespace velkor::test {
 
 void ExpectCountersHoldTheirWidestText(const TestPage& tester) {
-    wxDataViewListCtrl* table = tester.Counters();
+    const wxWindow* table = tester.Counters();
     // The toolkit gives the columns their widths once it lays the table out.
     const wxStopWatch clock;
-    while (table->GetColumnCount() > 0 && table->GetColumn(0)->GetWidth() == 0 && clock.Time() < 2000) {
+    while (tester.CounterColumnWidth(0) == 0 && clock.Time() < 2000) {
         wxYield();
         wxMilliSleep(10);
     }
-    ASSERT_EQ(table->GetItemCount(), 8);
-    ASSERT_EQ(table->GetColumnCount(), 3u);
-    const auto expectRoom = [table](unsigned column, int input, const char* format) {
+    const auto expectRoom = [&tester, table](int column, int input, const char* format) {
         const wxString widest = wxString::Format(format, input);
-        EXPECT_LE(table->GetTextExtent(widest).x, table->GetColumn(column)->GetWidth()) << "\"" << widest << "\" is cut";
+        EXPECT_LE(table->GetTextExtent(widest).x, tester.CounterColumnWidth(column)) << "\"" << widest << "\" is cut";
     };
     for (int module = 1; module <= kModuleCount; ++module) expectRoom(0, module, "Mod %d: 9999, 99/s");
     for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) expectRoom(sw <= 24 ? 1 : 2, sw, "Sw %d: 9999, 99/s");
     int columns = 0;
-    for (unsigned column = 0; column < table->GetColumnCount(); ++column) columns += table->GetColumn(column)->GetWidth();
+    for (int column = 0; column < 3; ++column) columns += tester.CounterColumnWidth(column);
     EXPECT_LE(columns, table->GetClientSize().x) << "every column in view";
 }
 

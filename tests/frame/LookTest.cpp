@@ -4,7 +4,6 @@
 #include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/dataview.h>
 #include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
