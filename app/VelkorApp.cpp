@@ -20,7 +20,7 @@ bool VelkorFrmApp::OnInit() {
     velkor::ApplyCompactStyle();
     platform_ = velkor::MakePlatform();
     auto* frame = new velkor::VelkorFrm(velkor::FrameServices{*platform_}, nullptr);
-    velkor::SetBackgroundWithInk(frame, velkor::ColourOf(velkor::layout::kWindowColour));
+    velkor::SetThemedBackground(frame, velkor::ColourOf(velkor::layout::kWindowColour));
     SetTopWindow(frame);
     frame->Show(true);
     return true;

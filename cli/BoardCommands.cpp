@@ -11,6 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/EscapedField.h"
+#include "cli/FileLoad.h"
 #include "device/BoardLink.h"
 #include "device/BoardWrite.h"
 #include "device/PlatformFactory.h"
@@ -251,11 +252,7 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
 int Write(const std::string& file, const BoardChoice& choice, const WriteOptions& options) {
     ConfigImage image;
     bool held = false;
-    const LoadOutcome outcome = LoadConfiguration(file, image, &held);
-    if (outcome != LoadOutcome::Loaded) {
-        std::fprintf(stderr, "%s\n", LoadOutcomeText(outcome) + 1);  // without the status line's leading space
-        return 1;
-    }
+    if (LoadCommandFile(file, image, &held, "") != LoadOutcome::Loaded) return 1;
     // Sent, such a file would turn the board's whole configuration into zeros.
     if (!held) {
         std::fprintf(stderr, "%s: nothing written\n", kNoConfigurationText);
@@ -306,11 +303,7 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
 int Verify(const std::string& file, const BoardChoice& choice) {
     ConfigImage image;
     bool held = false;
-    const LoadOutcome outcome = LoadConfiguration(file, image, &held);
-    if (outcome != LoadOutcome::Loaded) {
-        std::fprintf(stderr, "%s\n", LoadOutcomeText(outcome) + 1);
-        return 2;
-    }
+    if (LoadCommandFile(file, image, &held, "") != LoadOutcome::Loaded) return 2;
     if (!held) {
         std::fprintf(stderr, "%s: nothing compared\n", kNoConfigurationText);
         return 2;
@@ -323,7 +316,17 @@ int Verify(const std::string& file, const BoardChoice& choice) {
         return 2;
     }
     if (!check.mismatches.empty()) {
-        std::printf("Mismatch: %s\n", check.MismatchList().c_str());
+        // A count and where: the bytes themselves say little, diff says what they mean.
+        std::size_t bytes = 0;
+        std::string reports;
+        for (const ReportMismatch& mismatch : check.mismatches) {
+            bytes += mismatch.reportBytes.size();
+            reports += (reports.empty() ? "" : ", ") + std::to_string(mismatch.reportId);
+        }
+        std::printf("Mismatch: %zu byte%s in report%s %s\n", bytes, bytes == 1 ? "" : "s",
+                    check.mismatches.size() == 1 ? "" : "s", reports.c_str());
+        std::fprintf(stderr, "velkor-cli diff %s board:%s shows each difference\n", EscapePath(file).c_str(),
+                     EscapeField(session.Link().SelectedSerialNumber()).c_str());
         return 1;
     }
     std::fprintf(stderr, "The board holds %s\n", EscapePath(file).c_str());

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/Description.h"
 #include "cli/EscapedField.h"
+#include "cli/FileLoad.h"
 #include "file/ConfigFile.h"
 
 namespace velkor::cli {
@@ -22,10 +23,7 @@ struct Source {
 // "board:SERIAL", "board:" for the only board, anything else a file.
 bool LoadSource(const std::string& operand, Source& source) {
     if (operand.rfind(kBoardPrefix, 0) != 0) {
-        const LoadOutcome outcome = LoadConfiguration(operand, source.image);
-        if (outcome == LoadOutcome::Loaded) return true;
-        std::fprintf(stderr, "%s: %s\n", EscapePath(operand).c_str(), LoadOutcomeText(outcome) + 1);
-        return false;
+        return LoadCommandFile(operand, source.image, nullptr, EscapePath(operand) + ": ") == LoadOutcome::Loaded;
     }
     source.fromBoard = true;
     BoardChoice choice;

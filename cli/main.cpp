@@ -123,6 +123,11 @@ int main(int argc, char** argv) {
     try {
         app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& e) {
+        // Nothing at all on the command line: the usage would only bury what is missing.
+        if (arguments.size() <= 1) {
+            std::fprintf(stderr, "velkor-cli: a command is needed (see velkor-cli --help)\n");
+            return 2;
+        }
         const int code = app.exit(e);
         // Help and version are successful requests; every other parse error is a usage error.
         return code == 0 ? 0 : 2;

@@ -29,11 +29,14 @@ const char* LoadOutcomeText(LoadOutcome outcome);
 // Reads the file at path.  The image is replaced only when the whole file
 // loaded; on any failure it stays exactly as it was.  A root without any
 // node loads and changes nothing; heldConfiguration, when given, tells
-// whether the loaded file held any configuration at all.
-LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration = nullptr);
+// whether the loaded file held any configuration at all.  For a file that
+// cannot be loaded at all (CannotLoadFile), reason, when given, says why:
+// the system's words, or what the file is instead of a document.
+LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration = nullptr,
+                              std::string* reason = nullptr);
 // The same for a document held in memory.
 LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image,
-                                        bool* heldConfiguration = nullptr);
+                                        bool* heldConfiguration = nullptr, std::string* reason = nullptr);
 
 // The document text for an image: 201 lines, LF only, 2-space indentation steps.
 std::string ConfigurationDocument(const ConfigImage& image);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "file/ConfigFile.h"
 #include "file/DocumentFormat.h"
@@ -120,22 +121,27 @@ const char* LoadOutcomeText(LoadOutcome outcome) {
     return N_(" Can't load file");
 }
 
-LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration) {
+LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration, std::string* reason) {
     // Read once, whole and bounded: a file that changes meanwhile is either
     // read as it was or refused, and a FIFO or device never blocks the read.
     std::string bytes;
-    if (!ReadSmallFile(path, kLargestDocument, bytes)) return LoadOutcome::CannotLoadFile;
-    return LoadConfigurationFromMemory(bytes.data(), bytes.size(), image, heldConfiguration);
+    if (!ReadSmallFile(path, kLargestDocument, bytes, reason)) return LoadOutcome::CannotLoadFile;
+    return LoadConfigurationFromMemory(bytes.data(), bytes.size(), image, heldConfiguration, reason);
 }
 
 LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image,
-                                        bool* heldConfiguration) {
+                                        bool* heldConfiguration, std::string* reason) {
     wxLogNull quiet;  // the outcome text is the only report
-    if (size > kLargestDocument) return LoadOutcome::CannotLoadFile;
-    if (DeclaresOrReferencesEntities(std::string_view(static_cast<const char*>(data), size))) return LoadOutcome::CannotLoadFile;
+    const auto cannotLoad = [reason](std::string why) {
+        if (reason) *reason = std::move(why);
+        return LoadOutcome::CannotLoadFile;
+    };
+    if (size > kLargestDocument) return cannotLoad(TooLargeReason(kLargestDocument));
+    if (DeclaresOrReferencesEntities(std::string_view(static_cast<const char*>(data), size)))
+        return cannotLoad("the document declares or uses entities");
     wxMemoryInputStream stream(data, size);
     wxXmlDocument document;
-    if (!document.Load(stream, "UTF-8", 0) || !document.IsOk()) return LoadOutcome::CannotLoadFile;
+    if (!document.Load(stream, "UTF-8", 0) || !document.IsOk()) return cannotLoad("not a well-formed XML document");
     bool held = false;
     const LoadOutcome outcome = ReadDocument(document, image, held);
     if (heldConfiguration) *heldConfiguration = held;

@@ -28,10 +28,10 @@ inline int ScaledPixels(int pixels) { return static_cast<int>(std::lround(pixels
 // whole window itself.
 void FollowMonitorScale(wxTopLevelWindow* window);
 
-// A choice whose longest item is wider than the choice shows its items in a
-// smaller text, down to three quarters of the usual size, where the toolkit
-// gives no way to narrow its padding instead.
-void FitItemsIntoWidth(wxChoice* choice);
+// A choice in a column too narrow for its longest item at the window's text
+// size shows its items in a slightly smaller text (with a narrower arrow on
+// GTK; on Windows only as much smaller as its longest item needs).
+void UseSmallerText(wxChoice* choice);
 
 // Items too long for the choice lose their middle rather than their end, so
 // that serial numbers that start alike stay apart ("VK00…B3").

@@ -10,8 +10,9 @@
 namespace velkor {
 namespace {
 
-wxFileDialog* MakeDialog(wxWindow* parent, long style) {
-    return new wxFileDialog(parent, wxGetTranslation("Choose a file"), wxEmptyString, wxEmptyString, "*.xml", style);
+// The title says what the file is for: a desktop's dialogs all look alike.
+wxFileDialog* MakeDialog(wxWindow* parent, const char* title, long style) {
+    return new wxFileDialog(parent, wxGetTranslation(title), wxEmptyString, wxEmptyString, "*.xml", style);
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ ToolkitFileDialogs::~ToolkitFileDialogs() {
 }
 
 std::optional<wxString> ToolkitFileDialogs::AskSavePath(const wxString& proposedName) {
-    if (!SaveDialog) SaveDialog = MakeDialog(parent_, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (!SaveDialog) SaveDialog = MakeDialog(parent_, "Save configuration", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     SaveDialog->SetDirectory(CurrentFolder());
     SaveDialog->SetFilename(proposedName);
     if (SaveDialog->ShowModal() != wxID_OK) return std::nullopt;
@@ -41,7 +42,7 @@ std::optional<wxString> ToolkitFileDialogs::AskSavePath(const wxString& proposed
 }
 
 std::optional<wxString> ToolkitFileDialogs::AskOpenPath() {
-    if (!OpenDialog) OpenDialog = MakeDialog(parent_, wxFD_OPEN);
+    if (!OpenDialog) OpenDialog = MakeDialog(parent_, "Load configuration", wxFD_OPEN);
     OpenDialog->SetDirectory(CurrentFolder());
     if (OpenDialog->ShowModal() != wxID_OK) return std::nullopt;
     const wxString path = OpenDialog->GetPath();

@@ -21,9 +21,10 @@ CloseAnswer ToolkitQuestions::AskBeforeClose() {
     }
 }
 
-bool ToolkitQuestions::AskDiscardChanges() {
-    wxMessageDialog ask(parent_, wxGetTranslation(kUnwrittenChangesText), wxGetTranslation(layout::kTitle),
-                        wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_QUESTION);
+bool ToolkitQuestions::AskDiscardChanges(const wxString& question) {
+    // The question first, as it is read first; why it is asked below it.
+    wxMessageDialog ask(parent_, question, wxGetTranslation(layout::kTitle), wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_QUESTION);
+    ask.SetExtendedMessage(wxGetTranslation(kUnwrittenChangesText));
     ask.SetOKCancelLabels(wxGetTranslation("Discard"), wxGetTranslation("Cancel"));
     return ask.ShowModal() == wxID_OK;
 }

@@ -20,8 +20,9 @@ public:
     // close without them, or stay.
     virtual CloseAnswer AskBeforeClose() = 0;
     // Read, Load or another board would replace changes that were never
-    // written: true to go on and drop them.
-    virtual bool AskDiscardChanges() = 0;
+    // written: true to go on and drop them.  The question names the action
+    // ("Discard the changes and read VK0002B3?").
+    virtual bool AskDiscardChanges(const wxString& question) = 0;
     // The board's configuration could not be backed up: true to write anyway.
     virtual bool AskWriteWithoutBackup() = 0;
     // The image came from another board than the one Write would go to:
@@ -38,7 +39,7 @@ public:
     explicit ToolkitQuestions(wxWindow* parent) : parent_(parent) {}
 
     CloseAnswer AskBeforeClose() override;
-    bool AskDiscardChanges() override;
+    bool AskDiscardChanges(const wxString& question) override;
     bool AskWriteWithoutBackup() override;
     bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) override;
     void TellWriteFailed(const wxString& reason, const wxString& backupPath) override;
@@ -49,6 +50,10 @@ private:
 
 // The texts of the questions, shared by the message boxes and the tests.
 inline constexpr const char* kUnwrittenChangesText = N_("The configuration shown has changes that were not written to the board.");
+// What would drop them, asked as one question each; %s: the board's name.
+inline constexpr const char* kDiscardAndReadQuestion = N_("Discard the changes and read %s?");
+inline constexpr const char* kDiscardAndLoadQuestion = N_("Discard the changes and load a file?");
+inline constexpr const char* kDiscardAndUseQuestion = N_("Discard the changes and use %s?");
 inline constexpr const char* kNoBackupText = N_("The board's configuration could not be backed up. Write anyway?");
 // Formatted with the board the image came from and the board Write goes to.
 inline constexpr const char* kWriteToOtherBoardQuestion = N_("The window shows the configuration of %s. Write it to %s?");

@@ -5,25 +5,38 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/AccessibleNames.h"
 #include "frame/CompactStyle.h"
+#include "frame/CounterTable.h"
+#include "frame/PageKeys.h"
+#include "frame/WindowColours.h"
+#include "model/KeyLabel.h"
+#include "model/SlotPlaces.h"
 #include "model/Translatable.h"
 
 namespace velkor {
 namespace {
 
-// The history, then three columns of counters that end where the page's
-// texts end, each wide enough for four digits of count and two of rate
-// ("Mod 1: 9999, 99/s"); the history keeps the rest of the width.
-constexpr int kPageRight = 716, kGap = 6;
-constexpr int kCounterWidth = 120, kCounterTop = 62, kCounterStep = 19;
-constexpr int kCounterLeft = kPageRight - 3 * kCounterWidth - 2 * kGap;
-constexpr int kHistoryLeft = 10, kHistoryWidth = kCounterLeft - 2 * kGap - kHistoryLeft;
+// The stroke and Clear, a line of notice, then the history beside the
+// counters' table, which ends where the page's texts end; under them the
+// page keys.  The table's columns are wide enough for four digits of count
+// and two of rate ("Mod 1: 9999, 99/s"); the history keeps the rest.
+constexpr int kPageLeft = 10, kPageRight = 716, kGap = 6;
+constexpr int kStrokeTop = 4, kNoticeTop = 33, kTableTop = 52, kLineHeight = 18, kKeysLineHeight = 16;
+constexpr int kCounterRows = 8, kCounterColumns = 3;
 constexpr int kTickMs = 250;
 
 const char* const kMatchHint = N_("Press keys on the board: each stroke is named with the slot that sends it.");
 const char* const kFixedKeySetNotice =
     N_("The board uses the HIDMacros key set: it sends its own keys, not the slots shown, so strokes are not matched.");
+const char* const kPageKeysHint = N_("Ctrl+PageUp, Ctrl+PageDown or Ctrl+Tab: leave this page.   Ctrl+Delete: Clear.");
+// %s: the slots, "Module 3, UP/On (ctl+PgDn)".
+const char* const kSlotsHoldPageKeysNotice = N_("Not tested here, as they leave or clear the page: %s.");
+const char* const kCounterFormat = N_("%s: %d, %d/s");
+const char* const kCounterColumnTitles[kCounterColumns] = {N_("Modules 1 ... 8"), N_("Switches 17 ... 24"), N_("Switches 25 ... 32")};
 
 std::string WithoutLeadingSpace(const std::string& label) { return label.empty() ? label : label.substr(1); }
 
@@ -46,6 +59,11 @@ wxString CounterName(int input) {
                                  : wxString::Format(wxGetTranslation("Sw %d"), input);
 }
 
+// Modules 1-8, switches 17-24 and switches 25-32, a column each.
+int InputAt(int row, int column) { return column == 0 ? row + 1 : kFirstSwitch + (column - 1) * kCounterRows + row; }
+int RowOf(int input) { return input <= kModuleCount ? input - 1 : (input - kFirstSwitch) % kCounterRows; }
+int ColumnOf(int input) { return input <= kModuleCount ? 0 : 1 + (input - kFirstSwitch) / kCounterRows; }
+
 }  // namespace
 
 TestPage::TestPage(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style)
@@ -56,44 +74,72 @@ TestPage::TestPage(wxWindow* parent, wxWindowID id, const wxPoint& position, con
 
 void TestPage::BuildControls() {
     if (lastStroke_) return;
-    // Places and sizes grow with a desktop font larger than the layout's.
+    // Places and sizes grow with the text.
     const auto at = [](int x, int y) { return wxPoint(ScaledPixels(x), ScaledPixels(y)); };
     const auto sized = [](int width, int height) { return wxSize(ScaledPixels(width), ScaledPixels(height)); };
-    lastStroke_ = new wxStaticText(this, wxID_ANY, wxEmptyString, at(10, 8), sized(620, 28), wxST_NO_AUTORESIZE,
+    lastStroke_ = new wxStaticText(this, wxID_ANY, wxEmptyString, at(kPageLeft, kStrokeTop), sized(620, 28), wxST_NO_AUTORESIZE,
                                    "TestLastStroke");
     wxFont large = lastStroke_->GetFont();
     large.SetPointSize(large.GetPointSize() * 8 / 5);
     large.MakeBold();
     lastStroke_->SetFont(large);
-    auto* clear = new wxButton(this, wxID_CLEAR, wxGetTranslation("Clear"), at(641, 8), sized(75, 25), 0,
+    auto* clear = new wxButton(this, wxID_CLEAR, wxGetTranslation("Clear"), at(641, kStrokeTop), sized(75, 25), 0,
                                wxDefaultValidator, "TestClear");
-    clear->SetToolTip(wxGetTranslation("Empty the list and the counters"));
-    notice_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kMatchHint), at(10, 40), sized(706, 18),
-                               wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "TestNotice");
-    history_ = new wxListBox(this, wxID_ANY, at(kHistoryLeft, 62), sized(kHistoryWidth, 164), 0, nullptr, wxLB_SINGLE,
-                             wxDefaultValidator, "TestHistory");
-    // Modules 1-8, switches 17-24 and switches 25-32, a column each.
-    for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const int input = column == 0 ? row + 1 : kFirstSwitch + (column - 1) * 8 + row;
-            counters_[input] = new wxStaticText(this, wxID_ANY, wxEmptyString,
-                                                at(kCounterLeft + column * (kCounterWidth + kGap), kCounterTop + kCounterStep * row),
-                                                sized(kCounterWidth, 18), wxST_NO_AUTORESIZE);
-        }
-    // The page keeps the window's own light colour in every theme, so its
+    clear->SetToolTip(wxGetTranslation("Empty the list and the counters (Ctrl+Delete)"));
+    notice_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kMatchHint), at(kPageLeft, kNoticeTop),
+                               sized(kPageRight - kPageLeft, kLineHeight), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "TestNotice");
+    notice_->SetToolTip(notice_->GetLabel());
+
+    // The table is as wide as its longest texts in the font it shows them
+    // in, and as tall as its rows; the history fills the width left.
+    const int right = ScaledPixels(kPageRight), gap = ScaledPixels(kGap);
+    const int rowHeight = std::max(ScaledPixels(kLineHeight), GetCharHeight() + 4);
+    int columnWidth = 0;
+    for (int input = 1; input <= kLastSwitch; input = input == kModuleCount ? kFirstSwitch : input + 1)
+        columnWidth = std::max(columnWidth, GetTextExtent(wxString::Format(kCounterFormat, CounterName(input), 9999, 99)).x);
+    columnWidth += ScaledPixels(12);  // the cell's padding
+    // A row takes a pixel more than its cells, for its separator line.
+    const wxSize tableSize(kCounterColumns * columnWidth + 4, kCounterRows * (rowHeight + 1) + 4);
+    const wxPoint tableAt(right - tableSize.x, ScaledPixels(kTableTop));
+    std::vector<wxString> titles;
+    for (const char* title : kCounterColumnTitles) titles.push_back(wxGetTranslation(title));
+    counters_ = MakeCounterTable(this, tableAt, tableSize, titles, kCounterRows, columnWidth, rowHeight,
+                                 wxGetTranslation("Strokes and strokes per second of each input"));
+
+    const int left = ScaledPixels(kPageLeft);
+    history_ = new wxListBox(this, wxID_ANY, wxPoint(left, tableAt.y), wxSize(tableAt.x - gap - left, tableSize.y), 0, nullptr,
+                             wxLB_SINGLE, wxDefaultValidator, "TestHistory");
+    pageKeys_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kPageKeysHint), wxPoint(left, tableAt.y + tableSize.y + gap / 3),
+                                 wxSize(right - left, ScaledPixels(kKeysLineHeight)), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END,
+                                 "TestPageKeys");
+    // In a light theme the page keeps the window's own light colour, so its
     // texts need dark ink even where the theme's text is light.
-    for (wxWindow* child : GetChildren())
-        if (wxDynamicCast(child, wxStaticText)) child->SetForegroundColour(*wxBLACK);
+    if (!ThemeIsDark())
+        for (wxWindow* child : GetChildren())
+            if (wxDynamicCast(child, wxStaticText)) child->SetForegroundColour(*wxBLACK);
     ShowCounters();
 }
 
 void TestPage::Restart(const ConfigImage& image) {
     BuildControls();
-    tester_.Clear();
-    history_->Clear();
-    lastStroke_->SetLabel(wxEmptyString);
-    notice_->SetLabel(wxGetTranslation(BoardSendsFixedKeySet(image) ? kFixedKeySetNotice : kMatchHint));
-    ShowCounters();
+    Clear();
+    ShowNotice(image);
+}
+
+void TestPage::ShowNotice(const ConfigImage& image) {
+    wxString notice = wxGetTranslation(kMatchHint);
+    if (BoardSendsFixedKeySet(image)) {
+        notice = wxGetTranslation(kFixedKeySetNotice);
+    } else if (const std::vector<int> slots = SlotsHoldingPageKeys(image); !slots.empty()) {
+        wxString named;
+        for (const int slot : slots) {
+            if (!named.empty()) named += ", ";
+            named += wxString::FromUTF8(SlotPlaceName(slot) + " (" + WithoutLeadingSpace(SlotLabel(image, slot - 1)) + ")");
+        }
+        notice = wxString::Format(wxGetTranslation(kSlotsHoldPageKeysNotice), named);
+    }
+    notice_->SetLabel(notice);
+    notice_->SetToolTip(notice);  // the whole text, should the line cut it
 }
 
 void TestPage::Take(const ConfigImage& image, const DecodedKeyStroke& key) {
@@ -118,26 +164,35 @@ void TestPage::Take(const ConfigImage& image, const DecodedKeyStroke& key) {
 void TestPage::ShowCounters() {
     const Clock::time_point now = now_();
     bool anyRecent = false;
-    for (const auto& [input, label] : counters_) {
-        const int recent = tester_.LastSecond(input, now);
-        anyRecent = anyRecent || recent > 0;
-        const wxString text = wxString::Format("%s: %d, %d/s", CounterName(input), tester_.Count(input), recent);
-        if (label->GetLabel() != text) label->SetLabel(text);
-    }
+    for (int row = 0; row < kCounterRows; ++row)
+        for (int column = 0; column < kCounterColumns; ++column) {
+            const int input = InputAt(row, column);
+            const int recent = tester_.LastSecond(input, now);
+            anyRecent = anyRecent || recent > 0;
+            const wxString text = wxString::Format(kCounterFormat, CounterName(input), tester_.Count(input), recent);
+            wxString& shown = counterTexts_[input];
+            if (shown == text) continue;
+            shown = text;
+            SetCounterCell(counters_, RowOf(input), ColumnOf(input), text);
+        }
     if (!anyRecent) ticker_.Stop();
 }
 
-void TestPage::OnClear(wxCommandEvent&) {
+void TestPage::Clear() {
     tester_.Clear();
     history_->Clear();
     lastStroke_->SetLabel(wxEmptyString);
     ShowCounters();
 }
 
+void TestPage::OnClear(wxCommandEvent&) { Clear(); }
+
 void TestPage::OnTick(wxTimerEvent&) { ShowCounters(); }
 
 wxString TestPage::LastStrokeText() const { return lastStroke_->GetLabel(); }
 wxString TestPage::NoticeText() const { return notice_->GetLabel(); }
-wxString TestPage::CounterText(int input) const { return counters_.at(input)->GetLabel(); }
+wxString TestPage::PageKeysText() const { return pageKeys_->GetLabel(); }
+wxString TestPage::CounterText(int input) const { return CounterCell(counters_, RowOf(input), ColumnOf(input)); }
+int TestPage::CounterColumnWidth(int column) const { return velkor::CounterColumnWidth(counters_, column); }
 
 }  // namespace velkor

@@ -2,6 +2,8 @@
 // window is taken here (the board may well send Space or Enter) and named
 // with the slot of the shown configuration that sends it, so a user can try
 // each knob and button after a Write.  Nothing is written to the image.
+// Only the page keys (PageKeys) stay the user's; the page says which they
+// are, and which slots send one of them.
 #pragma once
 
 #include <wx/panel.h>
@@ -33,26 +35,35 @@ public:
     void Restart(const ConfigImage& image);
     void Take(const ConfigImage& image, const DecodedKeyStroke& stroke);
     void ShowCounters();
+    // Empties the history and the counters, as the Clear button does.
+    void Clear();
 
     // For tests: a made-up clock, and what the page shows.
     void UseClock(std::function<Clock::time_point()> now) { now_ = std::move(now); }
     wxString LastStrokeText() const;
     wxString NoticeText() const;
+    wxString PageKeysText() const;
     wxListBox* History() const { return history_; }
     wxString CounterText(int input) const;
-    wxStaticText* Counter(int input) const { return counters_.at(input); }
+    // The counters: a table (CounterTable) of a column each for modules 1-8,
+    // switches 17-24 and switches 25-32.
+    wxWindow* Counters() const { return counters_; }
+    int CounterColumnWidth(int column) const;
 
 private:
     void OnClear(wxCommandEvent& event);
     void OnTick(wxTimerEvent& event);
+    void ShowNotice(const ConfigImage& image);
 
     KeyStrokeTester tester_;
     std::function<void(const wxString&)> announce_;
     std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
     wxStaticText* lastStroke_ = nullptr;
     wxStaticText* notice_ = nullptr;
+    wxStaticText* pageKeys_ = nullptr;
     wxListBox* history_ = nullptr;
-    std::map<int, wxStaticText*> counters_;  // by module or switch number
+    wxWindow* counters_ = nullptr;
+    std::map<int, wxString> counterTexts_;  // by module or switch number: what its cell shows
     wxTimer ticker_;  // the rates fall back to 0 when nothing arrives
 };
 

@@ -1,6 +1,8 @@
 // The frame's life: construction, first activation, closing and shut-down.
 #include "frame/VelkorFrm.h"
 
+#include <wx/choice.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
@@ -46,7 +48,16 @@ bool VelkorFrm::Show(bool show) {
     if (show) FirstActivation();
     if (show && !IsShown()) CentreWhenShown(this);
     const bool changed = wxFrame::Show(show);
-    if (changed && show) FitKeySetButton();
+    if (changed && show) {
+        FitKeySetButton();
+        // The keyboard starts on the first control it walks, the board list,
+        // rather than on a page that shows nothing of its own: once the
+        // toolkit has placed its own first focus.
+        CallAfter([this] {
+            wxWindow* focus = FindFocus();
+            if (!focus || !IsDescendant(focus) || wxDynamicCast(focus, wxPanel)) Selection->SetFocus();
+        });
+    }
     return changed;
 }
 

@@ -139,7 +139,7 @@ private:
 
     // VelkorFrmEdits.cpp
     void StartHistoryAfresh();
-    bool MayDropChanges();
+    bool MayDropChanges(const wxString& question);  // asks it only when there is something to drop
     bool UndoOrRedo(const wxKeyEvent& event);
 
     // VelkorFrmSlots.cpp: arming, capture, labels, the slot menu, and where a key goes.

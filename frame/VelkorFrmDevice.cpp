@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/Questions.h"
 #include "frame/VelkorFrm.h"
 #include "frame/WindowLayout.h"
 
@@ -80,7 +81,8 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
     // The list must keep naming the board that Read and Write use.
     const auto selected = link_.SelectedPosition();
     const int inUse = selected ? static_cast<int>(*selected) : wxNOT_FOUND;
-    if (position != inUse && !MayDropChanges()) {
+    const wxString picked = Selection->GetString(static_cast<unsigned>(position));
+    if (position != inUse && !MayDropChanges(wxString::Format(wxGetTranslation(kDiscardAndUseQuestion), picked))) {
         Selection->SetSelection(inUse);
         return;
     }
@@ -106,7 +108,9 @@ void VelkorFrm::WxButton3Click(wxCommandEvent&) {
         SetStatus(_(" No devices present"));
         return;
     }
-    if (MayDropChanges()) ReadFeatureReports();
+    // The list names the board Read uses, as the question does.
+    const wxString board = Selection->GetStringSelection();
+    if (MayDropChanges(wxString::Format(wxGetTranslation(kDiscardAndReadQuestion), board))) ReadFeatureReports();
 }
 
 void VelkorFrm::ReadFeatureReports() {

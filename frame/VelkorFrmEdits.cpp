@@ -44,7 +44,9 @@ void VelkorFrm::ImageCameFromBoard() {
     StartHistoryAfresh();
 }
 
-bool VelkorFrm::MayDropChanges() { return !HasUnwrittenChanges() || services_.Ask().AskDiscardChanges(); }
+bool VelkorFrm::MayDropChanges(const wxString& question) {
+    return !HasUnwrittenChanges() || services_.Ask().AskDiscardChanges(question);
+}
 
 bool VelkorFrm::UndoOrRedo(const wxKeyEvent& event) {
     if (event.GetModifiers() != wxMOD_CONTROL && event.GetModifiers() != (wxMOD_CONTROL | wxMOD_SHIFT)) return false;

@@ -3,6 +3,7 @@
 
 #include "file/ConfigFile.h"
 #include "file/SerialFileName.h"
+#include "frame/Questions.h"
 #include "frame/VelkorFrm.h"
 
 namespace velkor {
@@ -17,14 +18,19 @@ void VelkorFrm::WxButton6Click(wxCommandEvent&) {
         SetStatus(_(" Save File Aborted"));
         return;
     }
-    const bool saved = SaveConfiguration(image_, path->utf8_string()).saved;
-    SetStatus(saved ? _(" Configuration file saved") : _(" Can't save file"));
-    if (saved) edits_.Settle(image_);
+    const SaveResult saved = SaveConfiguration(image_, path->utf8_string());
+    if (!saved) {
+        // Which file, and why: a folder that is gone or closed to the user.
+        SetStatus(_(" Can't save file") + " " + *path + " (" + wxString::FromUTF8(saved.reason) + ")");
+        return;
+    }
+    SetStatus(_(" Configuration file saved"));
+    edits_.Settle(image_);
 }
 
 void VelkorFrm::WxButton2Click(wxCommandEvent&) {
     CancelArming();  // the loaded keys replace the slots; none waits for a key
-    if (!MayDropChanges()) return;
+    if (!MayDropChanges(wxGetTranslation(kDiscardAndLoadQuestion))) return;
     const auto path = services_.Dialogs().AskOpenPath();
     if (!path) {
         SetStatus(_(" Load File Aborted"));

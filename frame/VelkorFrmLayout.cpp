@@ -59,7 +59,9 @@ wxWindow* CreateControl(const layout::Control& c, wxWindow* parent) {
         case layout::Kind::Choice: {
             auto* choice = new wxChoice(parent, c.id, position, size, ItemTexts(c.items), c.style, wxDefaultValidator, c.name);
             choice->SetSelection(wxNOT_FOUND);
-            FitItemsIntoWidth(choice);
+            // The function columns are narrower than their longest item
+            // ("Encoder + PushBtn", "Pushbutton") at the window's text size.
+            if (c.items == layout::Items::EncoderFunctions || c.items == layout::Items::SwitchFunctions) UseSmallerText(choice);
             return choice;
         }
         case layout::Kind::TextField:
@@ -119,8 +121,8 @@ void VelkorFrm::CreateGUIControls() {
 void VelkorFrm::BuildControl(const layout::Control& c) {
     wxWindow* window = CreateControl(c, ParentWindow(c.parent));
     if (c.tooltip) window->SetToolTip(TooltipOf(c));
-    if (c.background == layout::Background::Page) SetBackgroundWithInk(window, ColourOf(layout::kPageColour));
-    if (c.background == layout::Background::Notebook) SetBackgroundWithInk(window, ColourOf(layout::kNotebookColour));
+    if (c.background == layout::Background::Page) SetThemedBackground(window, ColourOf(layout::kPageColour));
+    if (c.background == layout::Background::Notebook) SetThemedBackground(window, ColourOf(layout::kNotebookColour));
     Keep(c, window);
     // Key releases go to the focused control, not to the frame; the
     // capture needs those of the controls that hold the focus while a

@@ -107,8 +107,11 @@ void VelkorFrm::ShowTimingFields() {
 }
 
 void VelkorFrm::ShowKeySetLook(bool hidMacros, const char* label) {
-    const wxColour& colour = hidMacros ? kHidMacrosColour : kOwnKeysColour;
-    SetBackgroundWithInk(WxButton71, colour);
+    // Yellow with dark text in every theme; the own keys' white only in a light one.
+    if (hidMacros)
+        SetBackgroundWithInk(WxButton71, kHidMacrosColour);
+    else
+        SetThemedBackground(WxButton71, kOwnKeysColour);
     SetLabelIfChanged(WxButton71, wxGetTranslation(label));
     // The label says what a click does; the name says also which set is in use.
     SetAccessibleName(WxButton71, wxString::Format(wxGetTranslation(hidMacros ? layout::kHidMacrosInUseName : layout::kOwnKeysInUseName),

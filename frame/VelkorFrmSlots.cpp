@@ -9,6 +9,7 @@
 #include "frame/ChangeOnlySetters.h"
 #include "frame/CompositorShortcuts.h"
 #include "frame/KeyStroke.h"
+#include "frame/PageKeys.h"
 #include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
@@ -27,8 +28,13 @@ const wxColour kNotArmedColour = ColourOf(layout::kIdleSlotColour);
 // without relying on its colour.
 const char* const kArmedCue = N_("press a key\u2026");
 
-void Paint(wxButton* button, const wxColour& colour) {
-    SetBackgroundWithInk(button, colour);
+// The armed colour stands out in every theme; an idle slot is white in a
+// light theme and the theme's own button in a dark one.
+void Paint(wxButton* button, bool armed) {
+    if (armed)
+        SetBackgroundWithInk(button, kArmedColour);
+    else
+        SetThemedBackground(button, kNotArmedColour);
     button->Refresh(true);
 }
 
@@ -75,7 +81,7 @@ void VelkorFrm::ArmSlot(int slot) {
     wxButton* button = SlotButton(slot);
     armedSlotLabel_ = button->GetLabel();
     KeyButton.Arm(slot);
-    Paint(button, kArmedColour);
+    Paint(button, true);
     LabelSlot(slot, wxGetTranslation(wxString::FromUTF8(kArmedCue)));
     SetAccessiblePressed(button, true);
     AskForCompositorShortcuts(this);  // Alt+Tab and the like are keys for the slot too
@@ -87,7 +93,7 @@ void VelkorFrm::CancelArming() {
     KeyButton.Disarm();
     GiveBackCompositorShortcuts(this);
     wxButton* button = SlotButton(slot);
-    Paint(button, kNotArmedColour);
+    Paint(button, false);
     LabelSlot(slot, armedSlotLabel_);
     SetAccessiblePressed(button, false);
 }
@@ -172,6 +178,12 @@ void VelkorFrm::OnKeyDown(wxKeyEvent& event) {
     }
     if (!KeyPressBelongsToCapture()) {
         if (UndoOrRedo(event)) return;
+        // The page keys work wherever the focus is, the command row included,
+        // rather than only inside the notebook.
+        if (const PageKey page = PageKeyOf(DecodeKeyStroke(event).stroke); page == PageKey::Previous || page == PageKey::Next) {
+            TurnPage(Notebook, page);
+            return;
+        }
         event.Skip();  // the key works as usual in the window
         return;
     }
@@ -191,10 +203,9 @@ void VelkorFrm::UpdateArrays(std::uint8_t modifierBits, std::uint8_t virtualKey,
     const int slot = KeyButton.Armed();
     if (slot < 1 || slot > kSlotCount) return;
     wxButton* button = SlotButton(slot);
-    SetBackgroundWithInk(button, kNotArmedColour);
+    Paint(button, false);
     LabelSlot(slot, wxString::FromUTF8(label));
     SetAccessiblePressed(button, false);
-    button->Refresh(true);
     const auto index = static_cast<std::size_t>(slot - 1);
     image_.Modifier[index] = modifierBits;
     image_.UsageID[index] = UsageForVirtualKey(virtualKey);
@@ -204,9 +215,16 @@ void VelkorFrm::UpdateArrays(std::uint8_t modifierBits, std::uint8_t virtualKey,
 bool VelkorFrm::TestPageTakes(const wxKeyEvent& event) {
     // A key that reaches the char hook was typed into this window, so the
     // window is the active one.  Every key is the page's, Space, Enter, Tab
-    // and Escape included: the board may send any of them.
+    // and Escape included: the board may send any of them.  Only the page
+    // keys are the user's: a way out, and to Clear.
     if (!testPage_ || Notebook->GetCurrentPage() != testPage_) return false;
     const DecodedKeyStroke stroke = DecodeKeyStroke(event);
+    switch (PageKeyOf(stroke.stroke)) {
+        case PageKey::Previous:
+        case PageKey::Next: TurnPage(Notebook, PageKeyOf(stroke.stroke)); return true;
+        case PageKey::ClearTest: testPage_->Clear(); return true;
+        case PageKey::None: break;
+    }
     if (!stroke.modifierAlone) testPage_->Take(image_, stroke);
     return true;
 }

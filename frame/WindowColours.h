@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/colour.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
@@ -11,6 +12,10 @@
 namespace velkor {
 
 inline wxColour ColourOf(layout::Rgb rgb) { return wxColour(rgb.red, rgb.green, rgb.blue); }
+
+// Whether the desktop's theme is dark (or high-contrast inverse), told by the
+// theme's own window colour against its text.
+inline bool ThemeIsDark() { return wxSystemSettings::GetAppearance().IsDark(); }
 
 // A background the window sets comes with a text colour that reads on it:
 // the desktop's own text colour is light in a dark theme, and light on the
@@ -26,6 +31,20 @@ inline void SetBackgroundWithInk(wxWindow* window, const wxColour& background) {
     // Boxes and texts that already exist are drawn on it too.
     for (wxWindow* child : window->GetChildren())
         if (wxDynamicCast(child, wxStaticBox) || wxDynamicCast(child, wxStaticText)) child->SetForegroundColour(ink);
+}
+
+// The window's own light colours (frame, tab strip, pages, idle slots) are
+// for light themes: in a dark one they would make a patchwork with the
+// theme's dark controls, so there the window keeps the theme's colours.
+// Colours that mean something (an armed slot, the HIDMacros key set, a
+// value the board cannot take) are set in every theme, with SetBackgroundWithInk.
+inline void SetThemedBackground(wxWindow* window, const wxColour& lightThemeBackground) {
+    if (!ThemeIsDark()) {
+        SetBackgroundWithInk(window, lightThemeBackground);
+        return;
+    }
+    if (window->UseBackgroundColour()) window->SetBackgroundColour(wxNullColour);
+    if (window->UseForegroundColour()) window->SetForegroundColour(wxNullColour);
 }
 
 }  // namespace velkor

@@ -39,7 +39,8 @@ constexpr ColumnBox kSwitchPageBoxes[] = {
 // Encoder page: one row per module, 24 pixels apart; four slot columns.
 constexpr int ModuleRowY(int module) { return 38 + 24 * (module - 1); }
 constexpr int kRatioX = 9, kRatioWidth = 45;
-constexpr int kModuleFunctionX = 63, kModuleFunctionWidth = 118;
+// As wide as its box allows: the longest function shows whole.
+constexpr int kModuleFunctionX = 61, kModuleFunctionWidth = 121;
 constexpr int kEncoderSlotColumnX[] = {189, 323, 457, 591};  // slots 1-8, 9-16, 17-24, 25-32
 
 // Switch page: two halves of eight switches, each a function and an On and
@@ -67,8 +68,8 @@ Control Single(Kind kind, Role role, int id, Parent parent, int x, int y, int wi
             Background::Toolkit};
 }
 
-Control Command(Role role, int id, int x, int y, const char* label, const char* name, const char* tooltip) {
-    return Single(Kind::Button, role, id, Parent::Frame, x, y, 75, 25, label, tooltip, 0, name);
+Control Command(Role role, int id, int x, int y, const char* label, const char* name, const char* tooltip, int width = 75) {
+    return Single(Kind::Button, role, id, Parent::Frame, x, y, width, 25, label, tooltip, 0, name);
 }
 
 Control Page(Role role, int id, const char* tab) {
@@ -78,7 +79,7 @@ Control Page(Role role, int id, const char* tab) {
 }
 
 Control Slot(int slot, Parent page, int x, int y) {
-    return {Kind::Button, Role::Slot, slot, ids::SlotButton(slot), page, x, y, kSlotWidth, kRowHeight, "", N_("Click, then press the key"), 0,
+    return {Kind::Button, Role::Slot, slot, ids::SlotButton(slot), page, x, y, kSlotWidth, kRowHeight, "", N_("Click, then press the key, or press Space"), 0,
             Numbered("WxButton", SlotButtonNumber(slot)), Items::None, Background::Toolkit};
 }
 
@@ -152,9 +153,11 @@ std::vector<Control> BuildControls() {
         Command(Role::Load, ids::WxButton2, 457, 39, N_("Load"), "WxButton2", N_("Load a configuration file")),
         Command(Role::Read, ids::WxButton3, 245, 40, N_("Read"), "WxButton3", N_("Read configuration from encoder unit")),
         Command(Role::Exit, ids::WxButton4, 664, 39, N_("Exit"), "WxButton4", N_("Quit Program")),
-        Command(Role::Refresh, ids::WxButton5, 134, 40, N_("Refresh"), "WxButton5", N_("Re-enumerate USB devices")),
+        Command(Role::Refresh, ids::WxButton5, 152, 40, N_("Refresh"), "WxButton5", N_("Re-enumerate USB devices"), 62),
         Command(Role::Save, ids::WxButton6, 551, 39, N_("Save"), "WxButton6", N_("Save current configuration to file")),
-        Single(Kind::Choice, Role::BoardList, ids::Selection, frame, 34, 41, 85, 23, "", kBoardListTooltip, 0,
+        // Wide enough for a serial number of twelve characters; Refresh,
+        // beside it, is only as wide as its word.
+        Single(Kind::Choice, Role::BoardList, ids::Selection, frame, 27, 41, 122, 23, "", kBoardListTooltip, 0,
                "Selection"),
         Single(Kind::Button, Role::KeySet, ids::WxButton71, frame, 617, 353, 128, 25, N_("Use HIDMacros -->"),
                N_("Toggle fixed and editable key set"), 0, "WxButton71"),

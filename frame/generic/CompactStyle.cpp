@@ -6,8 +6,8 @@ namespace velkor {
 void ApplyCompactStyle() {}
 double LayoutScale() { return 1.0; }
 void FollowMonitorScale(wxTopLevelWindow*) {}  // other toolkits scale for the monitor themselves
-void FitItemsIntoWidth(wxChoice*) {}
 void EllipsizeInTheMiddle(wxChoice*) {}
+void UseSmallerText(wxChoice*) {}  // the system's choices size their own text
 void CentreWhenShown(wxTopLevelWindow*) {}  // the window's own Centre() is honoured
 
 }  // namespace velkor

@@ -6,7 +6,9 @@
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string>
 
 #include "frame/CompactStyle.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr double kLayoutPoints = 9;        // the text size the layout was drawn for
 constexpr double kToolkitUsualPoints = 10;  // GTK's stock size, which the layout still fits at 9
+constexpr double kSmallerTextPoints = 8;    // of the layout's 9, where a column has no room for more
+constexpr const char kSmallerTextClass[] = "velkor-smaller-text";
 
 // The layout was drawn for a 9-point interface font; GTK's usual 10 points
 // would push the longest labels past their fixed boxes.
@@ -28,25 +32,65 @@ combobox arrow { min-height: 0px; min-width: 12px; }
 entry { padding: 0px 2px; min-height: 0px; }
 notebook > header > tabs > tab { padding: 1px 8px; min-height: 0px; }
 notebook > header { padding: 0px; }
+treeview { -GtkTreeView-vertical-separator: 0; }
 )css";
 
-double DesktopFontPoints() {
+// The desktop's interface font; its size in points.
+PangoFontDescription* DesktopFont() {
     GtkSettings* settings = gtk_settings_get_default();
-    if (!settings) return 0;
     gchar* name = nullptr;
-    g_object_get(settings, "gtk-font-name", &name, nullptr);
+    if (settings) g_object_get(settings, "gtk-font-name", &name, nullptr);
     PangoFontDescription* font = pango_font_description_from_string(name ? name : "");
-    const double size = pango_font_description_get_size(font) / double(PANGO_SCALE);
-    const bool pixels = pango_font_description_get_size_is_absolute(font);
-    pango_font_description_free(font);
     g_free(name);
-    return pixels ? size * 72.0 / 96.0 : size;
+    return font;
 }
 
-double ScaleForDesktopFont() {
-    const double desktop = DesktopFontPoints();
-    return desktop > kToolkitUsualPoints ? desktop / kLayoutPoints : 1.0;
+double PointsOf(const PangoFontDescription* font) {
+    const double size = pango_font_description_get_size(font) / double(PANGO_SCALE);
+    return pango_font_description_get_size_is_absolute(font) ? size * 72.0 / 96.0 : size;
 }
+
+// The text size the window uses: the layout's 9 points, or the desktop's
+// font when that is larger than the toolkit's usual 10.
+double TextPoints() {
+    PangoFontDescription* font = DesktopFont();
+    const double desktop = PointsOf(font);
+    pango_font_description_free(font);
+    return desktop > kToolkitUsualPoints ? desktop : kLayoutPoints;
+}
+
+// How much larger the window's text measures on this screen than the
+// layout's text did where it was drawn (96 dots per inch): the text size,
+// and whatever sets the screen's resolution (Xft.dpi, GDK_DPI_SCALE).  A
+// sample's width and height, the larger of the two, so that text fits both
+// ways whatever hinting rounds.
+double MeasuredTextScale(double points) {
+    GdkScreen* screen = gdk_screen_get_default();
+    if (!screen) return points / kLayoutPoints;
+    PangoContext* context = gdk_pango_context_get_for_screen(screen);
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* font = DesktopFont();
+    pango_layout_set_text(layout, "Encoder + PushBtn 0123456789", -1);
+    const auto measure = [&](double size, double resolution) {
+        pango_font_description_set_size(font, static_cast<gint>(std::lround(size * PANGO_SCALE)));
+        pango_layout_set_font_description(layout, font);
+        pango_cairo_context_set_resolution(context, resolution);
+        pango_layout_context_changed(layout);
+        int width = 0, height = 0;
+        pango_layout_get_pixel_size(layout, &width, &height);
+        return std::pair{width, height};
+    };
+    const double resolution = gdk_screen_get_resolution(screen);
+    const auto [width, height] = measure(points, resolution > 0 ? resolution : 96.0);
+    const auto [layoutWidth, layoutHeight] = measure(kLayoutPoints, 96.0);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    g_object_unref(context);
+    if (layoutWidth <= 0 || layoutHeight <= 0) return points / kLayoutPoints;
+    return std::max(double(width) / layoutWidth, double(height) / layoutHeight);
+}
+
+double ScaleForDesktopText() { return std::max(1.0, MeasuredTextScale(TextPoints())); }
 
 // Asked for each length of the layout, hundreds of times per window: the
 // desktop's font is read once and again only when the style is applied.
@@ -55,7 +99,7 @@ double cachedScale = 0;
 }  // namespace
 
 double LayoutScale() {
-    if (cachedScale == 0) cachedScale = ScaleForDesktopFont();
+    if (cachedScale == 0) cachedScale = ScaleForDesktopText();
     return cachedScale;
 }
 
@@ -67,19 +111,27 @@ void ApplyCompactStyle() {
         provider = gtk_css_provider_new();
         gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     }
-    cachedScale = ScaleForDesktopFont();
+    cachedScale = ScaleForDesktopText();
     // Tenths of a point, written without the locale's decimal separator.
-    const long tenths = std::lround(kLayoutPoints * LayoutScale() * 10);
-    const std::string css = "window, window * { font-size: " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
-                            "pt; }\n" + kCompactCss;
+    // The screen's resolution grows points by itself.
+    const auto points = [](double size) {
+        const long tenths = std::lround(size * 10);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "pt";
+    };
+    const std::string smaller = std::string("combobox.") + kSmallerTextClass;
+    const std::string css = "window, window * { font-size: " + points(TextPoints()) + "; }\n" + kCompactCss + smaller + ", " +
+                            smaller + " * { font-size: " + points(TextPoints() * kSmallerTextPoints / kLayoutPoints) + "; }\n" +
+                            smaller + " arrow { min-width: 8px; }\n" + smaller + " button.combo { padding: 0px 1px 0px 2px; }\n";
     gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
 }
 
 // GTK scales the whole window for the monitor itself (GDK_SCALE).
 void FollowMonitorScale(wxTopLevelWindow*) {}
 
-// The compact style above gives the choices room for their items.
-void FitItemsIntoWidth(wxChoice*) {}
+void UseSmallerText(wxChoice* choice) {
+    if (GtkWidget* widget = choice ? choice->GetHandle() : nullptr)
+        gtk_style_context_add_class(gtk_widget_get_style_context(widget), kSmallerTextClass);
+}
 
 void EllipsizeInTheMiddle(wxChoice* choice) {
     GtkWidget* widget = choice ? choice->GetHandle() : nullptr;

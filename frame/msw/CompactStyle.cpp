@@ -68,7 +68,7 @@ void FollowMonitorScale(wxTopLevelWindow* window) {
     });
 }
 
-void FitItemsIntoWidth(wxChoice* choice) {
+void UseSmallerText(wxChoice* choice) {
     // The layout's columns were drawn for a narrower font than Windows'
     // (Segoe UI), and the function column has no room to grow: the longest
     // functions ("Encoder + Pushbutton") lose their end unless the text is

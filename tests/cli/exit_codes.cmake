@@ -30,7 +30,7 @@ velkor_cli_test(read.to_full_disk ARGS read EXIT 1 BOARDS A1=board-a.xml
 velkor_cli_test(diff.to_full_disk ARGS diff x.xml y.xml EXIT 2 FILES x.xml=config-x.xml y.xml=config-x-edited.xml
   STDOUT_TO /dev/full STDERR "^Can't write to standard output\n$")
 velkor_cli_test(verify.to_full_disk ARGS verify x.xml EXIT 2 BOARDS A1=board-a.xml FILES x.xml=config-x.xml
-  STDOUT_TO /dev/full STDERR "^Can't write to standard output\n$")
+  STDOUT_TO /dev/full STDERR "^velkor-cli diff [^\n]*\nCan't write to standard output\n$")
 
 # A simulator folder that cannot be read says so, rather than "No devices present".
 velkor_cli_test(list.simulator_folder_is_a_file NO_FOLDER ARGS list EXIT 1 FILES boards=board-a.xml

@@ -103,8 +103,10 @@ velkor_cli_test(file.show_loaded ARGS show golden.xml FILES ${_golden} EXIT 0 LI
 velkor_cli_test(file.show_not_loaded ARGS show wrong.xml FILES ${_wrong_root} EXIT 1
   STDOUT_SAME ${_expected}/check_wrong_root.txt)
 
-# Usage errors show the usage on standard error and exit with 2.
-velkor_cli_test(file.usage_no_command EXIT 2 STDERR "Usage:")
+# Usage errors show the usage on standard error and exit with 2; nothing at
+# all on the command line is one line that says what is missing and where help is.
+velkor_cli_test(file.usage_no_command EXIT 2 STDOUT "^$"
+  STDERR "^velkor-cli: a command is needed \\(see velkor-cli --help\\)\n$")
 velkor_cli_test(file.usage_unknown_command ARGS frobnicate EXIT 2 STDERR "Usage:")
 velkor_cli_test(file.usage_check_without_file ARGS check EXIT 2 STDERR "Usage:")
 velkor_cli_test(file.usage_dump_two_files ARGS dump golden.xml golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")

@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+
 #include <wx/app.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -20,14 +21,23 @@
 namespace velkor::test {
 
 void ExpectCountersHoldTheirWidestText(const TestPage& tester) {
+    const wxWindow* table = tester.Counters();
+    // The toolkit gives the columns their widths once it lays the table out.
+    const wxStopWatch clock;
+    while (tester.CounterColumnWidth(0) == 0 && clock.Time() < 2000) {
+        wxYield();
+        wxMilliSleep(10);
+    }
     // The name as the window's language has it ("Mod 1", "Sch 17").
-    const auto expectRoom = [&tester](int input, const char* name) {
+    const auto expectRoom = [&tester, table](int column, int input, const char* name) {
         const wxString widest = wxString::Format(wxGetTranslation(name), input) + ": 9999, 99/s";
-        const wxStaticText* counter = tester.Counter(input);
-        EXPECT_LE(counter->GetTextExtent(widest).x, counter->GetSize().x) << "\"" << widest << "\" is cut";
+        EXPECT_LE(table->GetTextExtent(widest).x, tester.CounterColumnWidth(column)) << "\"" << widest << "\" is cut";
     };
-    for (int module = 1; module <= kModuleCount; ++module) expectRoom(module, "Mod %d");
-    for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) expectRoom(sw, "Sw %d");
+    for (int module = 1; module <= kModuleCount; ++module) expectRoom(0, module, "Mod %d");
+    for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) expectRoom(sw <= 24 ? 1 : 2, sw, "Sw %d");
+    int columns = 0;
+    for (int column = 0; column < 3; ++column) columns += tester.CounterColumnWidth(column);
+    EXPECT_LE(columns, table->GetClientSize().x) << "every column in view";
 }
 
 std::optional<wxString> ScriptedFileDialogs::AskSavePath(const wxString& proposedName) {
@@ -62,8 +72,8 @@ CloseAnswer ScriptedQuestions::AskBeforeClose() {
     return Next(closeAnswers, CloseAnswer::Discard);
 }
 
-bool ScriptedQuestions::AskDiscardChanges() {
-    asked.push_back("discard");
+bool ScriptedQuestions::AskDiscardChanges(const wxString& question) {
+    asked.push_back("discard: " + question.utf8_string());
     return Next(discardAnswers, true);
 }
 

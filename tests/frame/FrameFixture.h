@@ -38,12 +38,12 @@ public:
     std::deque<bool> discardAnswers;
     std::deque<bool> noBackupAnswers;
     std::deque<bool> otherBoardAnswers;
-    std::vector<std::string> asked;  // "close", "discard", "no backup", "other board A1 -> B2"
+    std::vector<std::string> asked;  // "close", "discard: QUESTION", "no backup", "other board A1 -> B2"
     // What the window told, not asked: "write failed: REASON; backup: PATH".
     std::vector<std::string> told;
 
     CloseAnswer AskBeforeClose() override;
-    bool AskDiscardChanges() override;
+    bool AskDiscardChanges(const wxString& question) override;
     bool AskWriteWithoutBackup() override;
     bool AskWriteToOtherBoard(const wxString& shownBoard, const wxString& targetBoard) override;
     void TellWriteFailed(const wxString& reason, const wxString& backupPath) override;

@@ -1,6 +1,7 @@
 // Key capture with real key events through the X server, the way a user's
 // keyboard reaches the window: what the toolkit reports must give the same
 // key strokes as on Windows, and the keys must not act on the focused button.
+#include <wx/notebook.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -208,6 +209,54 @@ TEST_F(KeyCaptureRealEventsTest, TabWalksTheTopRowLeftToRight) {
         walked.push_back(wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
     }
     EXPECT_EQ(walked, (std::vector<int>{ids::WxButton3, ids::WxButton1, ids::WxButton2, ids::WxButton6, ids::WxButton4}));
+}
+
+// The keyboard starts on a control, and the page keys work from wherever it
+// is: the command row, a slot, and the Test page, which takes every other key.
+TEST_F(KeyCaptureRealEventsTest, PageKeysTurnThePagesFromEveryRow) {
+    EXPECT_TRUE(WaitUntil([] { return wxWindow::FindFocus() != nullptr; }));
+    const wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_EQ(focus, Find(ids::Selection)) << "the first control the keyboard walks has the focus at start, not "
+                                           << (focus ? focus->GetName() + " " + focus->GetClassInfo()->GetClassName() : "none");
+    auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
+    const int pages = static_cast<int>(notebook->GetPageCount());
+    struct Case {
+        const char* from;
+        std::function<wxWindow*()> control;
+        int key;
+        int modifiers;
+        int step;
+    };
+    const Case kCases[] = {
+        {"Read", [&] { return Find(ids::WxButton3); }, WXK_PAGEDOWN, wxMOD_CONTROL, 1},
+        {"Exit", [&] { return Find(ids::WxButton4); }, WXK_PAGEUP, wxMOD_CONTROL, -1},
+        {"a slot", [&] { return static_cast<wxWindow*>(frame->SlotButton(9)); }, WXK_TAB, wxMOD_CONTROL, 1},
+        {"a slot, backwards", [&] { return static_cast<wxWindow*>(frame->SlotButton(9)); }, WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, -1},
+        {"a text field", [&] { return Find(ids::WxEdit1); }, WXK_PAGEDOWN, wxMOD_CONTROL, 1},
+        {"the Test page", [&] { return Find(ids::TestPage); }, WXK_PAGEDOWN, wxMOD_CONTROL, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.from);
+        wxWindow* control = c.control();
+        if (!FocusOn(control) && c.step == 1 && control != Find(ids::TestPage)) GTEST_SKIP() << "the display would not give the focus";
+        const int before = notebook->GetSelection();
+        simulator.Char(c.key, c.modifiers);
+        const int expected = (before + c.step + pages) % pages;
+        EXPECT_TRUE(WaitUntil([&] { return notebook->GetSelection() == expected; })) << "still page " << notebook->GetSelection();
+        Settle();
+        EXPECT_EQ(notebook->GetSelection(), expected) << "one page per key";
+        EXPECT_NE(wxWindow::FindFocus(), Find(ids::WxButton71)) << "the focus stays off the key-set button";
+    }
+    // Page after page, wherever each page change leaves the focus.
+    ASSERT_TRUE(FocusOn(frame->SlotButton(1)));
+    for (int press = 1; press <= pages; ++press) {
+        SCOPED_TRACE(press);
+        simulator.Char(WXK_PAGEDOWN, wxMOD_CONTROL);
+        EXPECT_TRUE(WaitUntil([&] { return notebook->GetSelection() == press % pages; }))
+            << "page " << notebook->GetSelection() << ", focus on "
+            << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetName() : wxString("nothing"));
+        Settle();
+    }
 }
 
 }  // namespace

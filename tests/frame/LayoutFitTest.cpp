@@ -1,7 +1,7 @@
-// The window as laid out at whatever scale it was started with (the
-// desktop's font, a display's DPI): every control inside its parent and its
-// box, none over another, and no text wider than its control.  Run once at
-// the usual scale and, on Windows, again at 150 % and 200 %.
+// The window as Windows lays it out, with Windows' fonts, at whatever scale
+// it was started with (the display's DPI): every control inside its parent
+// and its box, none over another, and no text wider than its control.  Run
+// at 100 %, and again at 150 % and 200 %.
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "frame/CompactStyle.h"
 #include "frame/Shortcuts.h"
 #include "frame/VelkorIds.h"
 
@@ -92,9 +93,9 @@ std::vector<ExpectedControl> SingleControls() {
         {wxCLASSINFO(wxButton), kLoadId, kFrameId, {457, 39}, command, "Load", "Load a configuration file (Ctrl+O)", "WxButton2"},
         {wxCLASSINFO(wxButton), kReadId, kFrameId, {245, 40}, command, "Read", "Read configuration from encoder unit (F8)", "WxButton3"},
         {wxCLASSINFO(wxButton), kExitId, kFrameId, {664, 39}, command, "Exit", "Quit Program (Ctrl+Q)", "WxButton4"},
-        {wxCLASSINFO(wxButton), kRefreshId, kFrameId, {134, 40}, command, "Refresh", "Re-enumerate USB devices (F5)", "WxButton5"},
+        {wxCLASSINFO(wxButton), kRefreshId, kFrameId, {152, 40}, {62, 25}, "Refresh", "Re-enumerate USB devices (F5)", "WxButton5"},
         {wxCLASSINFO(wxButton), kSaveId, kFrameId, {551, 39}, command, "Save", "Save current configuration to file (Ctrl+S)", "WxButton6"},
-        {wxCLASSINFO(wxChoice), kBoardListId, kFrameId, {34, 41}, {85, 23}, "", "Encoder Modules Attached to the USB", "Selection"},
+        {wxCLASSINFO(wxChoice), kBoardListId, kFrameId, {27, 41}, {122, 23}, "", "Encoder Modules Attached to the USB", "Selection"},
         {wxCLASSINFO(wxButton), kKeySetId, kFrameId, {617, 353}, {128, 25}, "Use HIDMacros -->", "Toggle fixed and editable key set",
          "WxButton71"},
         {wxCLASSINFO(wxNotebook), kNotebookId, kFrameId, {20, 85}, {734, 264}, "", "", wxNotebookNameStr,
@@ -144,7 +145,7 @@ std::vector<ExpectedControl> FamilyControls() {
         const auto i = static_cast<std::size_t>(m - 1);
         controls.push_back({wxCLASSINFO(wxChoice), kRatioChoiceIds[i], kEncoderPageId, {9, y}, {45, 23}, "",
                             "Output/Input pulse ratio", numbered("WxChoice", 32 + m)});
-        controls.push_back({wxCLASSINFO(wxChoice), kModuleChoiceIds[i], kEncoderPageId, {63, y}, {118, 23}, "",
+        controls.push_back({wxCLASSINFO(wxChoice), kModuleChoiceIds[i], kEncoderPageId, {61, y}, {121, 23}, "",
                             "Select input function", numbered("WxChoice", m)});
     }
     for (int r = 1; r <= 8; ++r) {
@@ -158,7 +159,7 @@ std::vector<ExpectedControl> FamilyControls() {
     for (int slot = 1; slot <= 64; ++slot) {
         const SlotColumn& column = kSlotColumns[static_cast<std::size_t>((slot - 1) / 8)];
         controls.push_back({wxCLASSINFO(wxButton), SlotId(slot), column.parentId, {column.x, column.firstY + 24 * ((slot - 1) % 8)},
-                            {128, 23}, "", "Click, then press the key", numbered("WxButton", slot + 6)});
+                            {128, 23}, "", "Click, then press the key, or press Space", numbered("WxButton", slot + 6)});
     }
     return controls;
 }
@@ -170,18 +171,22 @@ void ExpectControl(const wxWindow* frame, const ExpectedControl& expected) {
     EXPECT_TRUE(control->IsKindOf(expected.kind)) << control->GetClassInfo()->GetClassName();
     ASSERT_NE(control->GetParent(), nullptr);
     EXPECT_EQ(control->GetParent()->GetId(), expected.parentId);
+    // The layout grows with its text (a larger font, a higher resolution):
+    // at the usual size the factor is 1 and these are the table's own pixels.
+    const auto scaled = [](int pixels) { return ScaledPixels(pixels); };
     if (expected.position != wxDefaultPosition) {
-        EXPECT_EQ(control->GetPosition(), expected.position);
+        EXPECT_EQ(control->GetPosition(), wxPoint(scaled(expected.position.x), scaled(expected.position.y)));
     }
     if (expected.size != wxDefaultSize) {
         // A Windows choice is as tall as its font makes it (21 pixels for the
         // layout's font), whatever height it is given: there only its width
         // is the layout's.
         const bool heightIsTheSystems = (wxGetOsVersion() & wxOS_WINDOWS) && control->IsKindOf(wxCLASSINFO(wxChoice));
+        const wxSize size(scaled(expected.size.x), scaled(expected.size.y));
         if (heightIsTheSystems) {
-            EXPECT_EQ(control->GetSize().x, expected.size.x);
+            EXPECT_EQ(control->GetSize().x, size.x);
         } else {
-            EXPECT_EQ(control->GetSize(), expected.size);
+            EXPECT_EQ(control->GetSize(), size);
         }
     }
     // A panel shows no text of its own; wxMSW reports its window name
@@ -199,7 +204,7 @@ void ExpectControl(const wxWindow* frame, const ExpectedControl& expected) {
 TEST_F(FrameTest, StartsWithTheWindowAsBuilt) {
     Build();
     EXPECT_EQ(frame->GetTitle(), "Keyboard Configuration Utility");
-    EXPECT_EQ(frame->GetSize(), wxSize(780, 436));
+    EXPECT_EQ(frame->GetSize(), wxSize(ScaledPixels(780), ScaledPixels(436)));
     for (int slot = 1; slot <= kSlotCount; ++slot) EXPECT_EQ(frame->SlotButton(slot)->GetId(), ids::SlotButton(slot));
 }
 
@@ -273,7 +278,8 @@ TEST_F(FrameTest, HasTheFrameSettingsStatusBarPagesAndColours) {
     EXPECT_EQ(frame->GetId(), kFrameId);
     EXPECT_EQ(frame->GetName(), "frame");
     const wxRect screen = wxDisplay(frame).GetClientArea();
-    EXPECT_EQ(frame->GetPosition(), wxPoint(screen.x + (screen.width - 780) / 2, screen.y + (screen.height - 436) / 2));
+    const wxSize size(ScaledPixels(780), ScaledPixels(436));
+    EXPECT_EQ(frame->GetPosition(), wxPoint(screen.x + (screen.width - size.x) / 2, screen.y + (screen.height - size.y) / 2));
     // The packaged icon, at the sizes a task bar and a window switcher ask
     // for, set once the start has ended.
     wxTheApp->ProcessIdle();

@@ -3,13 +3,16 @@
 // and a larger desktop font grows the window with nothing cut.
 #include <gtk/gtk.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/notebook.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,7 +145,7 @@ protected:
     void ReadSampleBoard() {
         PlugBoard(0, "VK1", SampleBoardMemory(1));
         Start();
-        SetBackgroundWithInk(frame, ColourOf(layout::kWindowColour));  // as the program does
+        SetThemedBackground(frame, ColourOf(layout::kWindowColour));  // as the program does
     }
 };
 
@@ -156,6 +159,34 @@ TEST_F(LookTest, EveryTextReadsOnItsBackground) {
     ExpectEveryTextReadable("HIDMacros key set");
 }
 
+// The window's own light colours only in a light theme: in a dark one (told
+// by the theme's window colour) the frame, tab strip, pages and idle slots
+// keep the theme's, so that they match its dark controls.  The HIDMacros
+// yellow stays, with dark text, in every theme.
+TEST_F(LookTest, LightColoursOnlyInLightThemesAndTheKeySetYellowEverywhere) {
+    ReadSampleBoard();
+    frame->BuildAllPages();
+    const bool dark = ThemeIsDark();
+    const wxColour themeWindow = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    EXPECT_EQ(dark, themeWindow.GetLuminance() < wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT).GetLuminance());
+    const std::pair<wxWindow*, layout::Rgb> fixed[] = {
+        {frame, layout::kWindowColour},
+        {Find(ids::Notebook), layout::kNotebookColour},
+        {Find(ids::EncoderPage), layout::kPageColour},
+        {Find(ids::TestPage), layout::kPageColour},
+    };
+    for (const auto& [window, colour] : fixed) {
+        SCOPED_TRACE(window->GetName().utf8_string());
+        EXPECT_EQ(window->GetBackgroundColour() == ColourOf(colour), !dark);
+    }
+    Click(frame->SlotButton(1));
+    Click(frame->SlotButton(1));  // armed and disarmed: idle again, as the theme wants it
+    EXPECT_EQ(frame->SlotButton(1)->GetBackgroundColour() == ColourOf(layout::kIdleSlotColour), !dark);
+    if (frame->Image().Configuration[ConfigByte::KeySet] == 0) Click(ids::WxButton71);
+    EXPECT_EQ(Find(ids::WxButton71)->GetBackgroundColour(), ColourOf(layout::kHidMacrosColour));
+    EXPECT_EQ(Find(ids::WxButton71)->GetForegroundColour(), *wxBLACK);
+}
+
 // What the user sees of the counters on coming back to the Test page is a
 // fresh test, drawn as on the page's first showing, not the texts of the last.
 TEST_F(LookTest, ComingBackToTheTestPageDrawsFreshCounters) {
@@ -167,11 +198,9 @@ TEST_F(LookTest, ComingBackToTheTestPageDrawsFreshCounters) {
         ShowAndSettle();
         const Screenshot shot;
         std::vector<Pixel> pixels;
-        for (const int input : {1, 8, kFirstSwitch, kLastSwitch}) {
-            const wxRect rect = tester.Counter(input)->GetScreenRect();
-            for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
-                for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x) pixels.push_back(shot.At(x, y));
-        }
+        const wxRect rect = tester.Counters()->GetScreenRect();
+        for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
+            for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x) pixels.push_back(shot.At(x, y));
         return pixels;
     };
     ShowPage(testPage);
@@ -253,6 +282,59 @@ TEST_F(LookTest, LargerDesktopFontGrowsTheWindowWithNothingCut) {
         }
     }
     ExpectEveryPageReadable();
+}
+
+// What GTK itself asks for a control's text: a choice with each of its items shown.
+int NaturalWidth(wxWindow* control) {
+    int minimum = 0, natural = 0;
+    auto* choice = wxDynamicCast(control, wxChoice);
+    if (!choice) {
+        gtk_widget_get_preferred_width(control->GetHandle(), &minimum, &natural);
+        return natural;
+    }
+    const int selected = choice->GetSelection();
+    int widest = 0;
+    for (unsigned item = 0; item < choice->GetCount(); ++item) {
+        choice->SetSelection(static_cast<int>(item));
+        gtk_widget_get_preferred_width(control->GetHandle(), &minimum, &natural);
+        widest = std::max(widest, natural);
+    }
+    choice->SetSelection(selected);
+    return widest;
+}
+
+// At whatever size the text measures (a larger desktop font, a higher
+// resolution: GDK_DPI_SCALE), the window grows with it: every control
+// inside its parent, none over another, the widest texts whole (a serial
+// number of twelve characters, the longest function).
+TEST_F(LookTest, EveryControlHasRoomForItsTextAtTheSizeTextMeasures) {
+    PlugBoard(0, "VK0002B3ABCD", SampleBoardMemory(1));
+    Start();
+    frame->BuildAllPages();
+    if (const char* dpiScale = std::getenv("GDK_DPI_SCALE")) {
+        EXPECT_NEAR(LayoutScale(), std::atof(dpiScale), 0.1) << "the layout grows as its text does";
+    }
+    EXPECT_EQ(frame->GetSize(), wxSize(ScaledPixels(layout::kWindowWidth), ScaledPixels(layout::kWindowHeight)));
+    const auto placed = [](const layout::Control& c) {
+        return c.kind != layout::Kind::StatusBar && c.kind != layout::Kind::Page && c.kind != layout::Kind::Notebook;
+    };
+    for (const layout::Control& c : layout::Controls()) {
+        wxWindow* control = Find(c.id);
+        if (!control || !placed(c)) continue;
+        SCOPED_TRACE(c.name + " " + std::to_string(c.id) + " \"" + c.text + "\"");
+        const wxRect rect = control->GetRect();
+        EXPECT_TRUE(wxRect(control->GetParent()->GetClientSize()).Contains(rect)) << "sticks out";
+        if (c.kind == layout::Kind::Button || c.kind == layout::Kind::Choice) {
+            EXPECT_LE(NaturalWidth(control), rect.width) << "cuts its text";
+        }
+        // Boxes hold others; everything else keeps to its own place.
+        if (c.kind == layout::Kind::Box) continue;
+        for (const layout::Control& other : layout::Controls()) {
+            wxWindow* neighbour = Find(other.id);
+            if (other.id <= c.id || other.parent != c.parent || other.kind == layout::Kind::Box || !neighbour || !placed(other)) continue;
+            EXPECT_FALSE(rect.Intersects(neighbour->GetRect())) << "overlaps " << other.name << " \"" << other.text << "\"";
+        }
+    }
 }
 
 }  // namespace

@@ -229,10 +229,13 @@ TEST_F(SaveLoadTest, FailedSaveSaysSoAndLeavesWhatWasThere) {
     const std::string kTargets[] = {folder.Path("missing/board.xml"), folder.Path("folder.xml"), "/dev/full", oldFile};
     const auto entries = folder.Entries();
 
+    // The status names the file and the system's reason.
     for (const std::string& target : kTargets) {
         SCOPED_TRACE(target);
         Save(target);
-        EXPECT_EQ(Status(), " Can't save file");
+        EXPECT_TRUE(Status().StartsWith(" Can't save file " + wxString::FromUTF8(target) + " (")) << Status();
+        EXPECT_TRUE(Status().EndsWith(")")) << Status();
+        EXPECT_GT(Status().length(), wxString(" Can't save file " + target + " ()").length()) << "a reason";
     }
 
     EXPECT_EQ(ReadWholeFile(oldFile), "old contents");
@@ -278,7 +281,7 @@ public:
     ScriptedModalDialogs& operator=(const ScriptedModalDialogs&) = delete;
 
     bool AllAnswered() const { return answers_.empty(); }
-    // What each dialog showed: a file dialog's proposed name, a message dialog's message.
+    // What each dialog showed: a file dialog's title and proposed name, a message dialog's message.
     std::vector<wxString> shown;
 
 protected:
@@ -297,7 +300,7 @@ protected:
     }
     void Notify() override {
         if (!fileDialog_ || !fileDialog_->IsModal()) return;
-        shown.push_back(fileDialog_->GetFilename());
+        shown.push_back(fileDialog_->GetMessage() + ": " + fileDialog_->GetFilename());
         const Answer answer = Next();
         if (!answer.typedName.empty()) fileDialog_->SetFilename(answer.typedName);
         fileDialog_->EndModal(answer.button);
@@ -348,13 +351,13 @@ TEST_F(SaveLoadTest, ToolkitFileDialogsOpenAndAnswer) {
         std::set<std::string> files;  // in the folder afterwards
     };
     const Step kSteps[] = {
-        {"cancelled save", ids::WxButton6, {{wxID_CANCEL, ""}}, {"VK0001A7"}, " Save File Aborted", {}},
-        {"cancelled load", ids::WxButton2, {{wxID_CANCEL, ""}}, {""}, " Load File Aborted", {}},
+        {"cancelled save", ids::WxButton6, {{wxID_CANCEL, ""}}, {"Save configuration: VK0001A7"}, " Save File Aborted", {}},
+        {"cancelled load", ids::WxButton2, {{wxID_CANCEL, ""}}, {"Load configuration: "}, " Load File Aborted", {}},
         // A name typed without extension is saved with ".xml", which Load's filter shows.
-        {"name without extension", ids::WxButton6, {{wxID_OK, "typed"}}, {"VK0001A7"}, " Configuration file saved", {"typed.xml"}},
+        {"name without extension", ids::WxButton6, {{wxID_OK, "typed"}}, {"Save configuration: VK0001A7"}, " Configuration file saved", {"typed.xml"}},
         // The dialog asked about "typed"; the file written would replace typed.xml.
         {"replacing declined", ids::WxButton6, {{wxID_OK, "typed"}, {wxID_NO, ""}},
-         {"VK0001A7", "A file named \"typed.xml\" already exists.\nDo you want to replace it?"}, " Save File Aborted",
+         {"Save configuration: VK0001A7", "A file named \"typed.xml\" already exists.\nDo you want to replace it?"}, " Save File Aborted",
          {"typed.xml"}},
     };
     for (const Step& step : kSteps) {

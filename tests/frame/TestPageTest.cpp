@@ -19,6 +19,9 @@ constexpr unsigned kX11A = 30 + 8;
 constexpr unsigned kX11Space = 57 + 8;
 constexpr unsigned kX11F1 = 59 + 8;
 constexpr unsigned kX11LeftCtrl = 29 + 8;
+constexpr unsigned kX11PageUp = 104 + 8;
+constexpr unsigned kX11PageDown = 109 + 8;
+constexpr unsigned kX11Delete = 111 + 8;
 
 class TestPageTest : public FrameTest {
 protected:
@@ -118,6 +121,60 @@ TEST_F(TestPageTest, CountersHaveRoomForFourDigitsBesideTheHistory) {
             EXPECT_FALSE((*a)->GetRect().Intersects((*b)->GetRect()))
                 << (*a)->GetName() << " \"" << (*a)->GetLabel() << "\" overlaps " << (*b)->GetName() << " \"" << (*b)->GetLabel() << "\"";
     }
+}
+
+// The page keys are the user's way out, and to Clear, even here: the page
+// says so, and they turn the pages as anywhere else.
+TEST_F(TestPageTest, PageKeysLeaveThePageAndClearIt) {
+    StartWithKeys();
+    auto* notebook = wxDynamicCast(Find(ids::Notebook), wxNotebook);
+    const int testPage = notebook->FindPage(Find(ids::TestPage));
+    const int pages = static_cast<int>(notebook->GetPageCount());
+    struct Case {
+        const char* name;
+        SyntheticKey key;
+        int step;  // pages forward
+    };
+    const Case kCases[] = {
+        {"ctl+PgUp", {WXK_PAGEUP, kX11PageUp, wxMOD_CONTROL}, -1},
+        {"ctl+PgDn", {WXK_PAGEDOWN, kX11PageDown, wxMOD_CONTROL}, 1},
+        {"ctl+Tab", {WXK_TAB, kX11Tab, wxMOD_CONTROL}, 1},
+        {"ctl+shft+Tab", {WXK_TAB, kX11Tab, wxMOD_CONTROL | wxMOD_SHIFT}, -1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ShowPage(ids::TestPage);
+        EXPECT_TRUE(Tester().PageKeysText().Contains("Ctrl+PageDown")) << "the page says how to leave it";
+        PressKey({WXK_F1, kX11F1});
+        EXPECT_FALSE(PressKey(c.key));
+        EXPECT_EQ(notebook->GetSelection(), (testPage + c.step + pages) % pages);
+        EXPECT_EQ(Tester().History()->GetCount(), 1u) << "no stroke of the test";
+    }
+    ShowPage(ids::TestPage);
+    PressKey({WXK_F1, kX11F1});
+    EXPECT_FALSE(PressKey({WXK_DELETE, kX11Delete, wxMOD_CONTROL}));
+    EXPECT_EQ(Tester().History()->GetCount(), 0u);
+    EXPECT_EQ(Tester().LastStrokeText(), "");
+    EXPECT_EQ(Tester().CounterText(3), "Mod 3: 0, 0/s");
+    EXPECT_EQ(notebook->GetSelection(), testPage);
+    PressKey({WXK_DELETE, kX11Delete});
+    EXPECT_EQ(Tester().History()->GetCount(), 1u) << "Delete alone is a stroke like any other";
+}
+
+// A slot that sends one of the page keys cannot be tried here: the page names it.
+TEST_F(TestPageTest, NamesTheSlotsThatSendAPageKey) {
+    StartWithKeys();
+    ShowPage(ids::TestPage);
+    EXPECT_FALSE(Tester().NoticeText().Contains("Not tested")) << Tester().NoticeText();
+    ShowPage(ids::EncoderPage);
+    frame->Image() = TestImage(frame->Image()).Slot(3, ModifierBit::Ctrl, 0x4E).Slot(33, ModifierBit::Ctrl | ModifierBit::Shift, 0x2B);
+    ShowPage(ids::TestPage);
+    EXPECT_EQ(Tester().NoticeText(),
+              "Not tested here, as they leave or clear the page: Module 3, UP/On (ctl+PgDn), Switch 17, On (ctl+shft+Tab).");
+    frame->Image().Configuration[ConfigByte::KeySet] = 1;
+    ShowPage(ids::EncoderPage);
+    ShowPage(ids::TestPage);
+    EXPECT_TRUE(Tester().NoticeText().Contains("HIDMacros")) << "the board sends its own keys, not the slots";
 }
 
 TEST_F(TestPageTest, LeavingThePageEndsTheTest) {

@@ -225,17 +225,19 @@ TEST_F(TrustTest, ReadLoadAndPickAskFirstOnlyWhenTheImageChanged) {
     Start();  // B2, the last one found, is read
     const std::size_t readsOfA1 = RequestedReportIds(platform, a1, RequestKind::GetFeature).size();
 
+    // Each question names what the answer would do.
     struct Step {
         const char* name;
         std::function<void()> act;
+        std::string question;
     };
     const Step steps[] = {
-        {"Read", [&] { Click(ids::WxButton3); }},
+        {"Read", [&] { Click(ids::WxButton3); }, "discard: Discard the changes and read B2?"},
         {"Load", [&] {
              dialogs.openAnswers.push_back(wxString(file));
              Click(ids::WxButton2);
-         }},
-        {"pick", [&] { Pick(Choice(ids::Selection), 0); }},
+         }, "discard: Discard the changes and load a file?"},
+        {"pick", [&] { Pick(Choice(ids::Selection), 0); }, "discard: Discard the changes and use A1?"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -246,7 +248,7 @@ TEST_F(TrustTest, ReadLoadAndPickAskFirstOnlyWhenTheImageChanged) {
 
         step.act();  // cancelled
 
-        EXPECT_EQ(questions.asked, std::vector<std::string>{"discard"});
+        EXPECT_EQ(questions.asked, std::vector<std::string>{step.question});
         EXPECT_EQ(frame->Image(), edited);
         EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 1);
         EXPECT_EQ(RequestedReportIds(platform, a1, RequestKind::GetFeature).size(), readsOfA1);
@@ -254,7 +256,7 @@ TEST_F(TrustTest, ReadLoadAndPickAskFirstOnlyWhenTheImageChanged) {
 
         questions.discardAnswers.push_back(true);
         step.act();  // discarded
-        EXPECT_EQ(questions.asked, (std::vector<std::string>{"discard", "discard"}));
+        EXPECT_EQ(questions.asked, (std::vector<std::string>{step.question, step.question}));
         if (std::string(step.name) == "pick") {
             EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 0);
         } else {

@@ -1,0 +1,53 @@
+#include "frame/PageKeys.h"
+
+#include <wx/notebook.h>
+
+namespace velkor {
+namespace {
+
+constexpr std::uint8_t kTab = 0x2B;
+constexpr std::uint8_t kPageUp = 0x4B;
+constexpr std::uint8_t kDelete = 0x4C;
+constexpr std::uint8_t kPageDown = 0x4E;
+
+}  // namespace
+
+const std::vector<PageKeyStroke>& PageKeyStrokes() {
+    static const std::vector<PageKeyStroke> keys = {
+        {{ModifierBit::Ctrl, kPageUp}, PageKey::Previous},
+        {{ModifierBit::Ctrl, kPageDown}, PageKey::Next},
+        {{ModifierBit::Ctrl, kTab}, PageKey::Next},
+        {{ModifierBit::Ctrl | ModifierBit::Shift, kTab}, PageKey::Previous},
+        {{ModifierBit::Ctrl, kDelete}, PageKey::ClearTest},
+    };
+    return keys;
+}
+
+PageKey PageKeyOf(const KeyStroke& stroke) {
+    for (const PageKeyStroke& key : PageKeyStrokes())
+        if (key.stroke.modifierBits == stroke.modifierBits && key.stroke.usage == stroke.usage) return key.key;
+    return PageKey::None;
+}
+
+std::vector<int> SlotsHoldingPageKeys(const ConfigImage& image) {
+    std::vector<int> slots;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot - 1);
+        if (PageKeyOf({image.Modifier[i], image.UsageID[i]}) != PageKey::None) slots.push_back(slot);
+    }
+    return slots;
+}
+
+void TurnPage(wxNotebook* notebook, PageKey key) {
+    const int count = static_cast<int>(notebook->GetPageCount());
+    const int current = notebook->GetSelection();
+    if (count == 0 || current == wxNOT_FOUND || (key != PageKey::Previous && key != PageKey::Next)) return;
+    wxWindow* hidden = notebook->GetPage(static_cast<std::size_t>(current));
+    const wxWindow* focus = wxWindow::FindFocus();
+    const bool focusOnHiddenPage = focus && (focus == hidden || hidden->IsDescendant(const_cast<wxWindow*>(focus)));
+    const int step = key == PageKey::Next ? 1 : count - 1;
+    notebook->SetSelection(static_cast<std::size_t>((current + step) % count));  // sends the page-change events
+    if (focusOnHiddenPage) notebook->SetFocus();
+}
+
+}  // namespace velkor
