@@ -12,7 +12,9 @@ bool VelkorFrmApp::OnInit() {
     // parsing is not called.
     velkor::ApplyCompactStyle();
     platform_ = velkor::MakePlatform();
-    auto* frame = new velkor::VelkorFrm(velkor::FrameServices{*platform_}, nullptr);
+    velkor::FrameServices services{*platform_};
+    services.boardWatcher = velkor::MakeBoardWatcher;
+    auto* frame = new velkor::VelkorFrm(services, nullptr);
     velkor::SetBackgroundWithInk(frame, velkor::ColourOf(velkor::layout::kWindowColour));
     SetTopWindow(frame);
     frame->Show(true);

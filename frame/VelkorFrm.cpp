@@ -23,6 +23,9 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
               [this] { SetWindowIcon(this); }}) {
     Create(parent, id, title, position, size, style, "frame");
     CreateGUIControls();
+    // Watching starts before the first discovery, so that no board plugged
+    // in between is missed.
+    plugging_.Watch(services.boardWatcher, [this] { BoardsChanged(); });
 }
 
 VelkorFrm::~VelkorFrm() = default;

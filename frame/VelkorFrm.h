@@ -17,6 +17,7 @@
 #include <string>
 
 #include "device/BoardLink.h"
+#include "frame/BoardPlugging.h"
 #include "frame/ControlFamilies.h"
 #include "frame/EditTracker.h"
 #include "frame/KeyStroke.h"
@@ -127,8 +128,11 @@ private:
     void HIDInit();
     void ShowBoardList();
     void ShowTitleAndBoard();  // in the title and the board list's tooltip
-    void ReadFeatureReports();
+    bool ReadFeatureReports();  // true when the whole image came
     void ImageCameFromBoard();
+    void BoardsChanged();       // the watcher's news: see BoardPlugging
+    void EnableBoardButtons();
+    bool AdoptListedBoard();    // none in use: the one discovery would take
 
     // VelkorFrmWrite.cpp
     bool WriteToBoard();
@@ -187,6 +191,7 @@ private:
 
     ConfigImage image_;
     BoardLink link_;
+    BoardPlugging plugging_{link_};
     WindowServices services_;
     EditTracker edits_;
     int eventDepth_ = 0;

@@ -16,6 +16,21 @@ std::string OpenFailureText(const std::string& path, const std::string& reason, 
     return " Can't open " + path + ": " + reason + (denied ? " (see README)" : "");
 }
 
+// One line for boards that came or went: a board that would not open says
+// why, as at start.
+std::string PlugStatus(const PlugNews& news) {
+    const DiscoveryResult& found = news.discovery;
+    if (found.boardsUnopened > 0) return OpenFailureText(found.openFailedPath, found.openError, found.accessDenied);
+    if (!news.added.empty()) {
+        const std::string text = news.added.size() == 1 ? " " + news.added.front().DisplayName() + " plugged in"
+                                                        : " " + std::to_string(news.added.size()) + " boards plugged in";
+        return news.pressRead ? text + ": press Read to show it" : text;
+    }
+    if (news.removed.size() == 1) return " " + news.removed.front().DisplayName() + " unplugged";
+    if (news.removed.size() > 1) return " " + std::to_string(news.removed.size()) + " boards unplugged";
+    return {};
+}
+
 // The status after a transfer; a board that another velkor holds says so.
 std::string TransferStatus(const TransferResult& result, const char* complete, const char* failed) {
     if (!result.lockFailure.empty()) return " " + result.lockFailure;
@@ -27,10 +42,8 @@ std::string TransferStatus(const TransferResult& result, const char* complete, c
 void VelkorFrm::HIDInit() {
     const DiscoveryResult found = link_.Discover();
     ShowBoardList();
-    const bool anyBoard = link_.MemberHit() > 0;
-    WxButton1->Enable(anyBoard);
-    WxButton3->Enable(anyBoard);
-    if (anyBoard) {
+    EnableBoardButtons();
+    if (link_.MemberHit() > 0) {
         SetStatus(wxString::Format(link_.MemberHit() == 1 ? " %d device present" : " %d devices present", link_.MemberHit())
                       .utf8_str());
     } else if (found.boardsUnopened > 0) {
@@ -39,6 +52,41 @@ void VelkorFrm::HIDInit() {
     } else {
         SetStatus(" No devices present");
     }
+}
+
+void VelkorFrm::EnableBoardButtons() {
+    // A board pulled out while in use keeps Read and Write, which say it is gone.
+    const bool enable = link_.MemberHit() > 0 || link_.LostBoard().has_value();
+    WxButton1->Enable(enable);
+    WxButton3->Enable(enable);
+}
+
+void VelkorFrm::BoardsChanged() {
+    if (!InitFlag) return;  // the first activation lists whatever is there by then
+    if (eventDepth_ > 0) {  // a question may be open over the board list
+        plugging_.Defer();
+        return;
+    }
+    const PlugNews news = plugging_.Relist(HasUnwrittenChanges());
+    if (!news.listChanged) return;
+    ShowBoardList();
+    EnableBoardButtons();
+    const std::string status = PlugStatus(news);
+    bool readFailed = false;
+    if (news.readBoard) {
+        CancelArming();  // the board's keys replace the slots; none waits for a key
+        readFailed = !ReadFeatureReports();  // its failure is the news then
+    }
+    if (!status.empty() && !readFailed) SetStatus(status.c_str());
+    ShowTitleAndBoard();
+}
+
+bool VelkorFrm::AdoptListedBoard() {
+    if (link_.SelectedPosition()) return true;
+    if (link_.MemberHit() == 0) return false;
+    link_.Select(static_cast<std::size_t>(link_.MemberHit() - 1));
+    ShowBoardList();
+    return link_.SelectedPosition().has_value();
 }
 
 void VelkorFrm::ShowBoardList() {
@@ -52,8 +100,11 @@ void VelkorFrm::ShowTitleAndBoard() {
     // The title names the selected board in full, which the board list may
     // have to shorten; unwritten changes that came from that board need not
     // name it twice.
+    // A board pulled out while in use is still the one the window shows.
     const auto selected = link_.SelectedPosition();
-    TitleSource source{selected ? link_.Boards()[*selected].DisplayName() : std::string(), edits_.TitleSuffix(image_),
+    const auto& lost = link_.LostBoard();
+    const std::string board = selected ? link_.Boards()[*selected].DisplayName() : lost ? lost->DisplayName() : std::string();
+    TitleSource source{board, edits_.TitleSuffix(image_),
                        Selection != nullptr};  // Windows sends the frame events while it is being made
     const std::string boardPart = source.board.empty() ? std::string() : " \u2014 " + source.board;  // an em dash
     if (!source.board.empty() && source.changes == boardPart + " *") source.changes = " *";
@@ -104,17 +155,25 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
 void VelkorFrm::WxButton3Click(wxCommandEvent&) {
     CancelArming();  // the board's keys replace the slots; none waits for a key
     if (link_.MemberHit() == 0) {
-        SetStatus(" No devices present");
+        SetStatus(link_.LostBoard() ? " Selected device not found" : " No devices present");
         return;
     }
-    if (MayDropChanges()) ReadFeatureReports();
+    if (!MayDropChanges()) return;
+    // Boards that came after the one in use was pulled out: the user asks
+    // for one of them by pressing Read.
+    if (!AdoptListedBoard()) {
+        SetStatus(" Selected device not found");
+        return;
+    }
+    ReadFeatureReports();
 }
 
-void VelkorFrm::ReadFeatureReports() {
+bool VelkorFrm::ReadFeatureReports() {
     const TransferResult result = link_.Fetch(image_);
     UpdateButtons();
     SetStatus(TransferStatus(result, " Configuration upload complete", " Configuration upload failed").c_str());
     if (result.Succeeded()) ImageCameFromBoard();
+    return result.Succeeded();
 }
 
 }  // namespace velkor

@@ -15,6 +15,7 @@ bool VelkorFrm::ProcessEvent(wxEvent& event) {
     if (--eventDepth_ == 0) {
         edits_.NoteEvent(image_);
         ShowTitleAndBoard();
+        if (plugging_.TakeDeferred()) BoardsChanged();
     }
     return handled;
 }

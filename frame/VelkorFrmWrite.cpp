@@ -36,7 +36,13 @@ void VelkorFrm::WxButton1Click(wxCommandEvent&) { WriteToBoard(); }
 
 bool VelkorFrm::WriteToBoard() {
     if (link_.MemberHit() == 0) {  // Write is disabled then, but closing may still ask for it
-        SetStatus(" No devices present");
+        SetStatus(link_.LostBoard() ? " Selected device not found" : " No devices present");
+        return false;
+    }
+    // The board in use was pulled out and others came: the one discovery
+    // would take, which the question below names when the image is another's.
+    if (!AdoptListedBoard()) {
+        SetStatus(" Selected device not found");
         return false;
     }
     if (const char* problem = TimingProblem()) {
