@@ -99,6 +99,8 @@ public:
     // The board in use when it was pulled out, until another is selected or
     // discovery runs again.
     const std::optional<BoardEntry>& LostBoard() const { return lost_; }
+    // The user was offered another board in its place.
+    void ForgetLostBoard() { lost_.reset(); }
     // Adopts the board at a list position, if the system still lists it as that board.
     SelectOutcome Select(std::size_t position);
     // Fetch, Send and Verify hold the board's lock while they run (see BoardLock).

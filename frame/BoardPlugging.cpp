@@ -40,7 +40,9 @@ PlugNews BoardPlugging::Relist(bool unwrittenChanges) {
     }
     if (!noneListedBefore) return news;
     if (unwrittenChanges) {
+        // Read now means the board that came, not the one that went.
         news.pressRead = true;
+        link_.ForgetLostBoard();
         return news;
     }
     // As at start: the board found last is the one in use.

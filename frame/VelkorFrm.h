@@ -132,7 +132,7 @@ private:
     void ImageCameFromBoard();
     void BoardsChanged();       // the watcher's news: see BoardPlugging
     void EnableBoardButtons();
-    bool AdoptListedBoard();    // none in use: the one discovery would take
+    bool AdoptListedBoard();    // none in use, none lost: the one discovery would take
 
     // VelkorFrmWrite.cpp
     bool WriteToBoard();

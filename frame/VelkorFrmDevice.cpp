@@ -83,7 +83,8 @@ void VelkorFrm::BoardsChanged() {
 
 bool VelkorFrm::AdoptListedBoard() {
     if (link_.SelectedPosition()) return true;
-    if (link_.MemberHit() == 0) return false;
+    // Never another board in place of the one pulled out while in use.
+    if (link_.MemberHit() == 0 || link_.LostBoard()) return false;
     link_.Select(static_cast<std::size_t>(link_.MemberHit() - 1));
     ShowBoardList();
     return link_.SelectedPosition().has_value();
@@ -154,13 +155,12 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
 
 void VelkorFrm::WxButton3Click(wxCommandEvent&) {
     CancelArming();  // the board's keys replace the slots; none waits for a key
-    if (link_.MemberHit() == 0) {
+    if (link_.MemberHit() == 0 || (!link_.SelectedPosition() && link_.LostBoard())) {
         SetStatus(link_.LostBoard() ? " Selected device not found" : " No devices present");
         return;
     }
     if (!MayDropChanges()) return;
-    // Boards that came after the one in use was pulled out: the user asks
-    // for one of them by pressing Read.
+    // A board that came to a window without one: Read is how the user takes it.
     if (!AdoptListedBoard()) {
         SetStatus(" Selected device not found");
         return;

@@ -35,12 +35,13 @@ std::string WriteStatus(const BoardWriteReport& write) {
 void VelkorFrm::WxButton1Click(wxCommandEvent&) { WriteToBoard(); }
 
 bool VelkorFrm::WriteToBoard() {
-    if (link_.MemberHit() == 0) {  // Write is disabled then, but closing may still ask for it
+    // Write is disabled without boards, but closing may still ask for it.
+    if (link_.MemberHit() == 0 || (!link_.SelectedPosition() && link_.LostBoard())) {
         SetStatus(link_.LostBoard() ? " Selected device not found" : " No devices present");
         return false;
     }
-    // The board in use was pulled out and others came: the one discovery
-    // would take, which the question below names when the image is another's.
+    // A board that came to a window without one: the one discovery would
+    // take, which the question below names when the image is another's.
     if (!AdoptListedBoard()) {
         SetStatus(" Selected device not found");
         return false;

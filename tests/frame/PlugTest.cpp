@@ -122,8 +122,12 @@ TEST_F(PlugTest, TheBoardInUseComesBackInUseAndUnread) {
     EXPECT_TRUE(frame->HasUnwrittenChanges());
     EXPECT_EQ(Title(), title);
     // Another board never takes its place behind the user's back.
-    Click(ids::WxButton1);
-    EXPECT_EQ(Status(), " Selected device not found");
+    for (int button : {ids::WxButton1, ids::WxButton3}) {
+        Click(button);
+        EXPECT_EQ(Status(), " Selected device not found") << button;
+    }
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_EQ(InUse(), "");
     EXPECT_EQ(frame->Image(), shown);
 
     // Back with other contents, perhaps at another node: in use, not read.
