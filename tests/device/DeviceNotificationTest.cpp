@@ -5,6 +5,9 @@
 #include <windows.h>
 #include <dbt.h>
 
+#include <atomic>
+#include <thread>
+
 #include "device/DeviceNotifications.h"
 
 namespace velkor::test {
@@ -51,10 +54,25 @@ TEST(DeviceNotificationTest, OnlyAnInterfaceArrivingOrLeavingIsAChange) {
         DEV_BROADCAST_DEVICEINTERFACE_W broadcast{};
         broadcast.dbcc_size = sizeof broadcast;
         broadcast.dbcc_devicetype = c.deviceType;
-        SendMessageW(window, WM_DEVICECHANGE, c.event, c.deviceType ? reinterpret_cast<LPARAM>(&broadcast) : 0);
-        // As a posted one reaches a command line that pumps with Dispatch.
-        PostMessageW(window, WM_DEVICECHANGE, c.event, c.deviceType ? reinterpret_cast<LPARAM>(&broadcast) : 0);
-        watcher->Dispatch();
+        const LPARAM data = c.deviceType ? reinterpret_cast<LPARAM>(&broadcast) : 0;
+        // From this thread, as the window's own loop delivers it ...
+        SendMessageW(window, WM_DEVICECHANGE, c.event, data);
+        // ... and from another, as the system sends it to a command line,
+        // which takes it in Dispatch.
+        std::atomic<bool> delivered{false};
+        std::atomic<bool> done{false};
+        std::thread system([&] {
+            // Given up on after a while (no timing is checked): a Dispatch that never takes it fails, not hangs.
+            DWORD_PTR result = 0;
+            delivered = SendMessageTimeoutW(window, WM_DEVICECHANGE, c.event, data, SMTO_NORMAL, 10000, &result) != 0;
+            done = true;
+        });
+        while (!done) {
+            watcher->Dispatch();
+            Sleep(0);
+        }
+        system.join();
+        EXPECT_TRUE(delivered) << c.name;
         EXPECT_EQ(changes, c.boardsChanged ? 2 : 0) << c.name;
     }
 }
