@@ -19,7 +19,9 @@ bool VelkorFrmApp::OnInit() {
     velkor::UseUserLanguage(velkor::InstalledCatalogueFolder());
     velkor::ApplyCompactStyle();
     platform_ = velkor::MakePlatform();
-    auto* frame = new velkor::VelkorFrm(velkor::FrameServices{*platform_}, nullptr);
+    velkor::FrameServices services{*platform_};
+    services.boardWatcher = velkor::MakeBoardWatcher;
+    auto* frame = new velkor::VelkorFrm(services, nullptr);
     velkor::SetThemedBackground(frame, velkor::ColourOf(velkor::layout::kWindowColour));
     SetTopWindow(frame);
     frame->Show(true);

@@ -83,6 +83,7 @@ def main():
     print(f"ratio rss {rss_velkor / rss_floor if rss_velkor > 0 and rss_floor > 0 else NAN:.2f}")
     print(f"abs exchange_us {median_of_rounds(rounds, 'exchange') * 1e6:.1f}")
     print(f"abs first_page_switch_ms {median_of_rounds(rounds, 'first_page_switch') * 1e3:.1f}")
+    print(f"abs plug_to_list_ms {median_of_rounds(rounds, 'plug_to_list') * 1e3:.1f}")
 
 
 if __name__ == "__main__":

@@ -70,6 +70,8 @@ void NameBoards(const std::vector<BoardEntry>& boards) {
     for (const BoardEntry& board : boards) PrintBoardLine(stderr, board.DisplayName(), board.path);
 }
 
+}  // namespace
+
 void ReportUnopened(const DiscoveryResult& discovery) {
     if (discovery.boardsUnopened == 0) return;
     std::fprintf(stderr, "%zu board%s could not be opened", discovery.boardsUnopened,
@@ -78,6 +80,8 @@ void ReportUnopened(const DiscoveryResult& discovery) {
     std::fprintf(stderr, " (%s: %s)\n", EscapePath(discovery.openFailedPath).c_str(), discovery.openError.c_str());
     if (discovery.accessDenied) std::fprintf(stderr, "%s\n", kAccessRuleText);
 }
+
+namespace {
 
 // Reports no board at all; true when there is at least one listed board.
 bool ReportNoBoards(const BoardSession& session) {

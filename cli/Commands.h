@@ -7,6 +7,10 @@
 
 #include "model/ConfigImage.h"
 
+namespace velkor {
+struct DiscoveryResult;
+}
+
 namespace velkor::cli {
 
 // Which board a command means: by serial number, by path, or the only one.
@@ -41,6 +45,13 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
 int Verify(const std::string& file, const BoardChoice& choice);
 int Diff(const std::string& first, const std::string& second);
 int Backups(const std::string& serial, bool bySerial);
+
+// Prints a line for each board plugged in or pulled out, until interrupted
+// (exit 0); once: until the first board plugged in.
+int Watch(bool once);
+
+// Says, on standard error, which boards would not open and why.
+void ReportUnopened(const DiscoveryResult& discovery);
 
 // The configuration of the chosen board; false after saying why not.
 bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "device/BoardWatcher.h"
+
 namespace velkor::cli {
 
 // The program's arguments as UTF-8, argv[0] first.  Windows hands main() its
@@ -20,6 +22,18 @@ void UseBinaryStandardOutput();
 // Windows Ctrl+C and Ctrl+Break) no longer end the program: they are noted,
 // for it to end where it chooses.  Those its caller had it ignore stay ignored.
 void DeferInterrupts();
+
+// What waiting for a board watcher came to.
+enum class WatchWait { Ready, Interrupted, Failed };
+
+// For a program that runs until it is interrupted: from now on Ctrl+C and
+// requests to terminate only end WaitForWatcher(), which says so.
+void StopWaitingOnInterrupts();
+
+// Waits until watcher has something for its Dispatch() (or, for a watcher
+// that can only look, until it is time to look again) or an interruption
+// came.  Failed: the system would not wait; errno says why.
+WatchWait WaitForWatcher(BoardWatcher& watcher);
 
 // The exit code a noted interruption asks for, 128 and the signal's number:
 // 130 for Ctrl+C, 143 for a request to terminate; 0 when none came.

@@ -1,7 +1,12 @@
 #include "cli/Console.h"
 
-#include <csignal>
+#include <poll.h>
 #include <pthread.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <cerrno>
+#include <csignal>
 
 namespace velkor::cli {
 namespace {
@@ -11,7 +16,50 @@ constexpr int kInterrupts[] = {SIGINT, SIGTERM};
 // The interrupts blocked by DeferInterrupts(): the others were ignored.
 sigset_t gDeferred;
 
+// A byte arrives here when an interruption came (the self-pipe way: poll
+// cannot wait for a signal, but for a descriptor a handler writes to).
+int gInterruptPipe[2] = {-1, -1};
+
+extern "C" void NoteInterruptInPipe(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(gInterruptPipe[1], &byte, 1);
+    errno = saved;
+}
+
 }  // namespace
+
+void StopWaitingOnInterrupts() {
+    if (::pipe(gInterruptPipe) != 0) return;
+    for (int end : gInterruptPipe) {
+        ::fcntl(end, F_SETFD, FD_CLOEXEC);
+        ::fcntl(end, F_SETFL, O_NONBLOCK);
+    }
+    for (int signal : kInterrupts) {
+        struct sigaction action {};
+        if (::sigaction(signal, nullptr, &action) != 0) continue;
+        // Those its caller had it ignore (a background job) stay ignored.
+        if (!(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN) continue;
+        action = {};
+        action.sa_handler = NoteInterruptInPipe;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+WatchWait WaitForWatcher(BoardWatcher& watcher) {
+    const bool polls = watcher.HowToWake() == BoardWatcher::WakeUp::Poll;
+    pollfd waits[2] = {{gInterruptPipe[0], POLLIN, 0}, {polls ? -1 : watcher.Descriptor(), POLLIN, 0}};
+    const int timeout = polls ? static_cast<int>(kWatchPollInterval.count()) : -1;
+    for (;;) {
+        const int ready = ::poll(waits, 2, timeout);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) return WatchWait::Failed;
+        if (waits[0].revents) return WatchWait::Interrupted;
+        return WatchWait::Ready;
+    }
+}
 
 // Arguments are bytes here, and file names are whatever bytes they are.
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }

@@ -38,7 +38,33 @@ BOOL WINAPI NoteInterrupt(DWORD event) {
     return TRUE;
 }
 
+// Set by an interruption while watching for boards.
+HANDLE gInterruptEvent = nullptr;
+
+BOOL WINAPI StopWaiting(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+    ::SetEvent(gInterruptEvent);
+    return TRUE;
+}
+
 }  // namespace
+
+void StopWaitingOnInterrupts() {
+    gInterruptEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (gInterruptEvent) ::SetConsoleCtrlHandler(StopWaiting, TRUE);
+}
+
+// The watcher's news comes as window messages of this thread (or, for the
+// simulator's folder, by looking again): wait for either, or the interruption.
+WatchWait WaitForWatcher(BoardWatcher& watcher) {
+    const DWORD timeout = watcher.HowToWake() == BoardWatcher::WakeUp::Poll
+                              ? static_cast<DWORD>(kWatchPollInterval.count()) : INFINITE;
+    const DWORD count = gInterruptEvent ? 1 : 0;
+    const DWORD woke = ::MsgWaitForMultipleObjects(count, &gInterruptEvent, FALSE, timeout, QS_ALLINPUT);
+    if (woke == WAIT_FAILED) return WatchWait::Failed;
+    if (count == 1 && woke == WAIT_OBJECT_0) return WatchWait::Interrupted;
+    return WatchWait::Ready;
+}
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     int count = 0;

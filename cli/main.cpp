@@ -111,6 +111,11 @@ int main(int argc, char** argv) {
         noAnswer = 2;
     });
 
+    bool once = false;
+    auto* watch = app.add_subcommand("watch", "Print a line for each board plugged in or pulled out, until interrupted");
+    watch->add_flag("--once", once, "End after the first board plugged in");
+    watch->callback([&] { result = velkor::cli::Watch(once); });
+
     std::string backupSerial;
     auto* backups = app.add_subcommand("backups", "List the configurations kept before each write, newest first");
     auto* backupSerialOption = backups->add_option("--serial", backupSerial, "Only this board's backups");

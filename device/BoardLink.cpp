@@ -88,6 +88,7 @@ DiscoveryResult BoardLink::Discover() {
     device_.reset();
     boards_.clear();
     selected_.reset();
+    lost_.reset();
 
     DiscoveryResult result;
     const std::vector<HidInterfaceInfo> interfaces = platform_.Enumerate(kBoardVendorId, kBoardProductId);
@@ -110,6 +111,57 @@ DiscoveryResult BoardLink::Discover() {
         serial_ = boards_.back().serialNumber;
     }
     result.boardsListed = boards_.size();
+    return result;
+}
+
+RelistResult BoardLink::Relist() {
+    RelistResult result;
+    const std::vector<HidInterfaceInfo> interfaces = platform_.Enumerate(kBoardVendorId, kBoardProductId);
+    result.discovery.listingError = platform_.ListingError();
+    const std::optional<BoardEntry> inUse = selected_ ? std::optional<BoardEntry>(boards_[*selected_]) : std::nullopt;
+
+    std::vector<BoardEntry> now;
+    std::vector<bool> kept(boards_.size(), false);
+    for (const HidInterfaceInfo& info : interfaces) {
+        if (!HasBoardIds(info)) continue;
+        // A path listed before is the same board unless the system now
+        // names another serial number there (a node reused at once).
+        bool known = false;
+        for (std::size_t i = 0; i < boards_.size() && !known; ++i) {
+            if (kept[i] || boards_[i].path != info.path) continue;
+            if (info.serialNumber && !info.serialNumber->empty() && *info.serialNumber != boards_[i].serialNumber) continue;
+            kept[i] = true;
+            known = true;
+            now.push_back(boards_[i]);
+        }
+        if (known) continue;
+        std::unique_ptr<HidDevice> device = platform_.Open(info.path);
+        if (!device) {
+            ++result.discovery.boardsUnopened;
+            result.discovery.accessDenied = result.discovery.accessDenied || platform_.LastOpenDenied();
+            result.discovery.openError = platform_.LastError();
+            result.discovery.openFailedPath = info.path;
+            lastError_ = result.discovery.openError;
+            continue;
+        }
+        now.push_back({ReadSerialNumber(*device, info), info.path});
+        result.added.push_back(now.back());
+    }
+    for (std::size_t i = 0; i < boards_.size(); ++i)
+        if (!kept[i]) result.removed.push_back(boards_[i]);
+    result.discovery.boardsListed = result.added.size();
+
+    boards_ = std::move(now);
+    selected_.reset();
+    if (inUse) {
+        for (std::size_t i = 0; i < boards_.size(); ++i)
+            if (boards_[i].path == inUse->path && boards_[i].serialNumber == inUse->serialNumber) selected_ = i;
+        if (!selected_) {
+            device_.reset();
+            lost_ = inUse;
+            result.inUseRemoved = true;
+        }
+    }
     return result;
 }
 
@@ -146,6 +198,7 @@ SelectOutcome BoardLink::Select(std::size_t position) {
         device_.reset();
         selected_ = position;
         serial_ = wanted.serialNumber;
+        lost_.reset();
         return SelectOutcome::OpenFailed;
     }
     if (ReadSerialNumber(*device, *present) != wanted.serialNumber) {
@@ -155,6 +208,7 @@ SelectOutcome BoardLink::Select(std::size_t position) {
     device_ = std::move(device);
     selected_ = position;
     serial_ = wanted.serialNumber;
+    lost_.reset();
     return SelectOutcome::Selected;
 }
 

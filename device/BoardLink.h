@@ -39,6 +39,15 @@ struct DiscoveryResult {
     std::string listingError;         // why the platform could list nothing; see HidPlatform
 };
 
+// What listing the boards afresh found, against the list before.
+struct RelistResult {
+    std::vector<BoardEntry> added;    // in list order
+    std::vector<BoardEntry> removed;  // in the order they were listed
+    DiscoveryResult discovery;        // of the boards new to the system: those listed, those that would not open
+    bool inUseRemoved = false;        // the board in use is among the removed
+    bool Changed() const { return !added.empty() || !removed.empty() || discovery.boardsUnopened > 0; }
+};
+
 enum class SelectOutcome {
     Selected,    // the board at that position is now in use
     OpenFailed,  // it is still there but would not open: no board is open now
@@ -81,6 +90,17 @@ public:
 
     // Lists the boards afresh, in enumeration order, and opens the last one.
     DiscoveryResult Discover();
+    // Lists the boards afresh, in enumeration order, after a board came or
+    // went.  The board in use stays in use, open as it was; boards listed
+    // before keep their entries; new ones are opened only for their serial
+    // numbers.  When the board in use is gone, none is in use and LostBoard()
+    // names it.
+    RelistResult Relist();
+    // The board in use when it was pulled out, until another is selected or
+    // discovery runs again.
+    const std::optional<BoardEntry>& LostBoard() const { return lost_; }
+    // The user was offered another board in its place.
+    void ForgetLostBoard() { lost_.reset(); }
     // Adopts the board at a list position, if the system still lists it as that board.
     SelectOutcome Select(std::size_t position);
     // Fetch, Send and Verify hold the board's lock while they run (see BoardLock).
@@ -141,6 +161,7 @@ private:
     std::unique_ptr<HidDevice> device_;
     std::string serial_;
     std::string lastError_;
+    std::optional<BoardEntry> lost_;
 };
 
 }  // namespace velkor

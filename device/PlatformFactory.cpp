@@ -12,4 +12,10 @@ std::unique_ptr<HidPlatform> MakePlatform() {
     return std::make_unique<HidapiPlatform>();
 }
 
+std::unique_ptr<BoardWatcher> MakeBoardWatcher(BoardWatcher::Changed boardsChanged) {
+    const std::string folder = EnvironmentValue(kSimulatorVariable);
+    if (!folder.empty()) return MakeFolderWatcher(folder, std::move(boardsChanged));
+    return MakeSystemBoardWatcher(std::move(boardsChanged));
+}
+
 }  // namespace velkor

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "device/BoardWatcher.h"
 #include "device/HidPlatform.h"
 
 namespace velkor {
@@ -13,5 +14,9 @@ inline constexpr const char* kSimulatorVariable = "VELKOR_SIMULATOR";
 // The folder simulator when VELKOR_SIMULATOR is set and not empty, the real
 // boards otherwise.
 std::unique_ptr<HidPlatform> MakePlatform();
+
+// The watcher that goes with MakePlatform()'s boards: the simulator's folder,
+// or the system's device notifications.
+std::unique_ptr<BoardWatcher> MakeBoardWatcher(BoardWatcher::Changed boardsChanged);
 
 }  // namespace velkor

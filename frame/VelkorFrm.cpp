@@ -26,6 +26,9 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
     NameControlsOnlyByTheirOwnNames();
     Create(parent, id, title, position, size, style, "frame");
     CreateGUIControls();
+    // Watching starts before the first discovery, so that no board plugged
+    // in between is missed.
+    plugging_.Watch(services.boardWatcher, [this] { BoardsChanged(); });
 }
 
 VelkorFrm::~VelkorFrm() = default;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "device/BoardLink.h"
+#include "frame/BoardPlugging.h"
 #include "frame/ControlFamilies.h"
 #include "frame/EditTracker.h"
 #include "frame/KeyStroke.h"
@@ -130,8 +131,11 @@ private:
     void ShowBoardList();
     void ShowTitleAndBoard();  // the image's source in the title, the board in use in the list's tooltip
     ImageOrigin BoardInUse() const;
-    void ReadFeatureReports();
+    bool ReadFeatureReports();  // true when the whole image came
     void ImageCameFromBoard();
+    void BoardsChanged();       // the watcher's news: see BoardPlugging
+    void EnableBoardButtons();
+    bool AdoptListedBoard();    // none in use, none lost: the one discovery would take
 
     // VelkorFrmWrite.cpp
     bool WriteToBoard();
@@ -194,6 +198,7 @@ private:
 
     ConfigImage image_;
     BoardLink link_;
+    BoardPlugging plugging_{link_};
     WindowServices services_;
     EditTracker edits_;
     TypedEdits typedEdits_{[this] { edits_.CloseTyping(); }};

@@ -3,6 +3,7 @@
 #include <wx/choice.h>
 
 #include <string>
+#include <vector>
 
 #include "frame/Questions.h"
 #include "frame/VelkorFrm.h"
@@ -18,6 +19,25 @@ wxString OpenFailureText(const std::string& path, const std::string& reason, boo
            (denied ? _(" (see README)") : wxString());
 }
 
+// One line for boards that came or went: a board that would not open says
+// why, as at start.
+wxString PlugStatus(const PlugNews& news) {
+    const DiscoveryResult& found = news.discovery;
+    if (found.boardsUnopened > 0) return OpenFailureText(found.openFailedPath, found.openError, found.accessDenied);
+    const auto count = [](const std::vector<BoardEntry>& boards) { return static_cast<int>(boards.size()); };
+    if (!news.added.empty()) {
+        const wxString text =
+            news.added.size() == 1
+                ? wxString::Format(_(" %s plugged in"), wxString::FromUTF8(news.added.front().DisplayName()))
+                : wxString::Format(wxPLURAL(" %d board plugged in", " %d boards plugged in", count(news.added)), count(news.added));
+        return news.pressRead ? text + _(": press Read to show it") : text;
+    }
+    if (news.removed.size() == 1) return wxString::Format(_(" %s unplugged"), wxString::FromUTF8(news.removed.front().DisplayName()));
+    if (news.removed.size() > 1)
+        return wxString::Format(wxPLURAL(" %d board unplugged", " %d boards unplugged", count(news.removed)), count(news.removed));
+    return {};
+}
+
 // The status after a transfer; a board that another velkor holds says so.
 wxString TransferStatus(const TransferResult& result, const wxString& complete, const wxString& failed) {
     if (!result.lockFailure.empty()) return " " + wxGetTranslation(wxString::FromUTF8(result.lockFailure));
@@ -29,10 +49,8 @@ wxString TransferStatus(const TransferResult& result, const wxString& complete, 
 void VelkorFrm::HIDInit() {
     const DiscoveryResult found = link_.Discover();
     ShowBoardList();
-    const bool anyBoard = link_.MemberHit() > 0;
-    WxButton1->Enable(anyBoard);
-    WxButton3->Enable(anyBoard);
-    if (anyBoard) {
+    EnableBoardButtons();
+    if (link_.MemberHit() > 0) {
         SetStatus(wxString::Format(wxPLURAL(" %d device present", " %d devices present", link_.MemberHit()), link_.MemberHit()));
     } else if (found.boardsUnopened > 0) {
         // Boards are there but would not open (on Linux, mostly the hidraw node's permissions).
@@ -40,6 +58,42 @@ void VelkorFrm::HIDInit() {
     } else {
         SetStatus(_(" No devices present"));
     }
+}
+
+void VelkorFrm::EnableBoardButtons() {
+    // A board pulled out while in use keeps Read and Write, which say it is gone.
+    const bool enable = link_.MemberHit() > 0 || link_.LostBoard().has_value();
+    WxButton1->Enable(enable);
+    WxButton3->Enable(enable);
+}
+
+void VelkorFrm::BoardsChanged() {
+    if (!InitFlag) return;  // the first activation lists whatever is there by then
+    if (eventDepth_ > 0) {  // a question may be open over the board list
+        plugging_.Defer();
+        return;
+    }
+    const PlugNews news = plugging_.Relist(HasUnwrittenChanges());
+    if (!news.listChanged) return;
+    ShowBoardList();
+    EnableBoardButtons();
+    const wxString status = PlugStatus(news);
+    bool readFailed = false;
+    if (news.readBoard) {
+        CancelArming();  // the board's keys replace the slots; none waits for a key
+        readFailed = !ReadFeatureReports();  // its failure is the news then
+    }
+    if (!status.empty() && !readFailed) SetStatus(status);
+    ShowTitleAndBoard();
+}
+
+bool VelkorFrm::AdoptListedBoard() {
+    if (link_.SelectedPosition()) return true;
+    // Never another board in place of the one pulled out while in use.
+    if (link_.MemberHit() == 0 || link_.LostBoard()) return false;
+    link_.Select(static_cast<std::size_t>(link_.MemberHit() - 1));
+    ShowBoardList();
+    return link_.SelectedPosition().has_value();
 }
 
 void VelkorFrm::ShowBoardList() {
@@ -104,20 +158,29 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
 
 void VelkorFrm::WxButton3Click(wxCommandEvent&) {
     CancelArming();  // the board's keys replace the slots; none waits for a key
-    if (link_.MemberHit() == 0) {
-        SetStatus(_(" No devices present"));
+    if (link_.MemberHit() == 0 || (!link_.SelectedPosition() && link_.LostBoard())) {
+        SetStatus(link_.LostBoard() ? _(" Selected device not found") : _(" No devices present"));
         return;
     }
-    // The list names the board Read uses, as the question does.
-    const wxString board = Selection->GetStringSelection();
-    if (MayDropChanges(wxString::Format(wxGetTranslation(kDiscardAndReadQuestion), board))) ReadFeatureReports();
+    // The list names the board Read uses, as the question does; with none
+    // picked, the one Read would take, the first listed.
+    wxString board = Selection->GetStringSelection();
+    if (board.empty() && Selection->GetCount() > 0) board = Selection->GetString(0);
+    if (!MayDropChanges(wxString::Format(wxGetTranslation(kDiscardAndReadQuestion), board))) return;
+    // A board that came to a window without one: Read is how the user takes it.
+    if (!AdoptListedBoard()) {
+        SetStatus(_(" Selected device not found"));
+        return;
+    }
+    ReadFeatureReports();
 }
 
-void VelkorFrm::ReadFeatureReports() {
+bool VelkorFrm::ReadFeatureReports() {
     const TransferResult result = link_.Fetch(image_);
     UpdateButtons();
     SetStatus(TransferStatus(result, _(" Configuration upload complete"), _(" Configuration upload failed")));
     if (result.Succeeded()) ImageCameFromBoard();
+    return result.Succeeded();
 }
 
 }  // namespace velkor

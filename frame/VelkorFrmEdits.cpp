@@ -19,6 +19,7 @@ bool VelkorFrm::ProcessEvent(wxEvent& event) {
         // What a field's text event changed continues the field's typed edit.
         edits_.NoteEvent(image_, event.GetEventType() == wxEVT_TEXT ? event.GetId() : 0);
         ShowTitleAndBoard();
+        if (plugging_.TakeDeferred()) BoardsChanged();
     }
     return handled;
 }

@@ -41,8 +41,15 @@ bool MayHoldAMix(WriteStage stage) {
 void VelkorFrm::WxButton1Click(wxCommandEvent&) { WriteToBoard(); }
 
 bool VelkorFrm::WriteToBoard() {
-    if (link_.MemberHit() == 0) {  // Write is disabled then, but closing may still ask for it
-        SetStatus(_(" No devices present"));
+    // Write is disabled without boards, but closing may still ask for it.
+    if (link_.MemberHit() == 0 || (!link_.SelectedPosition() && link_.LostBoard())) {
+        SetStatus(link_.LostBoard() ? _(" Selected device not found") : _(" No devices present"));
+        return false;
+    }
+    // A board that came to a window without one: the one discovery would
+    // take, which the question below names when the image is another's.
+    if (!AdoptListedBoard()) {
+        SetStatus(_(" Selected device not found"));
         return false;
     }
     if (RefusedForTiming()) return false;

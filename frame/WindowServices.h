@@ -4,9 +4,11 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "device/BoardLock.h"
+#include "device/BoardWatcher.h"
 #include "device/HidPlatform.h"
 #include "file/BackupStore.h"
 #include "frame/FileDialogs.h"
@@ -25,6 +27,9 @@ struct FrameServices {
     SlotQuestions* slotQuestions = nullptr;  // nothing: the toolkit's menu and dialog
     // How long a read or write waits for a board another velkor is using.
     std::chrono::milliseconds boardLockWait = kBoardLockWait;
+    // Makes the watcher that tells the window of boards plugged in or pulled
+    // out; nothing: the window lists boards at start and on Refresh only.
+    std::function<std::unique_ptr<BoardWatcher>(BoardWatcher::Changed)> boardWatcher = nullptr;
 };
 
 // The services one window uses: those given, else the toolkit's own, whose

@@ -5,15 +5,24 @@
 // After each step it prints "<step>: <status text>" (and the board list after
 // start, and the file name Save proposes); the case that runs it checks those
 // lines, the files and the board.
+//   window_driver --watch
+// starts the window watching for boards through udev, prints "start: <status>",
+// then each status text the window shows as boards come and go ("status: ..."
+// and "listed: A, B"), until it is terminated.
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/init.h>
+#include <wx/statusbr.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <optional>
+#include <thread>
 
+#include "device/BoardWatcher.h"
 #include "device/HidapiPlatform.h"
 #include "frame/CompactStyle.h"
 #include "frame/FileDialogs.h"
@@ -55,10 +64,35 @@ void ClickAndPrint(velkor::VelkorFrm& frame, const char* step, int id) {
     Print(step, frame.StatusText());
 }
 
+wxString ListedBoards(velkor::VelkorFrm& frame) {
+    const auto* list = wxDynamicCast(frame.FindWindow(velkor::ids::Selection), wxChoice);
+    wxString listed;
+    for (unsigned i = 0; i < list->GetCount(); ++i) listed += (i ? ", " : "") + list->GetString(i);
+    return listed;
+}
+
+// Prints every status the window shows, as it shows it, until terminated.
+void PrintStatusChanges(velkor::VelkorFrm& frame) {
+    const wxString mark = " (printed)";
+    frame.GetStatusBar()->SetStatusText(mark, 0);
+    for (;;) {
+        wxTheApp->Yield(true);
+        if (frame.StatusText() == mark) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        Print("status", frame.StatusText());
+        Print("listed", ListedBoards(frame));
+        std::fflush(stdout);
+        frame.GetStatusBar()->SetStatusText(mark, 0);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    const bool watch = argc == 2 && std::strcmp(argv[1], "--watch") == 0;
+    if (argc != 3 && !watch) {
         std::fprintf(stderr, "usage: %s SAVE_PATH LOAD_PATH\n", argv[0]);
         return 2;
     }
@@ -73,13 +107,19 @@ int main(int argc, char** argv) {
     {
         velkor::HidapiPlatform platform;
         AnsweringDialogs dialogs;
-        dialogs.answers = {wxString::FromUTF8(argv[1]), wxString::FromUTF8(argv[2])};
-        auto* frame = new velkor::VelkorFrm(velkor::FrameServices{platform, &dialogs}, nullptr);
+        if (!watch) dialogs.answers = {wxString::FromUTF8(argv[1]), wxString::FromUTF8(argv[2])};
+        velkor::FrameServices services{platform, &dialogs};
+        if (watch) services.boardWatcher = velkor::MakeSystemBoardWatcher;
+        auto* frame = new velkor::VelkorFrm(services, nullptr);
         frame->Show();
         wxActivateEvent activation(wxEVT_ACTIVATE, true, frame->GetId());
         activation.SetEventObject(frame);
         frame->ProcessWindowEvent(activation);
         Print("start", frame->StatusText());
+        if (watch) {
+            std::fflush(stdout);
+            PrintStatusChanges(*frame);
+        }
         const auto* list = wxDynamicCast(frame->FindWindow(velkor::ids::Selection), wxChoice);
         for (unsigned i = 0; i < list->GetCount(); ++i) Print("listed", list->GetString(i));
 

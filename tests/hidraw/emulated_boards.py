@@ -134,13 +134,9 @@ class EmulatedBus:
                              "HID_NAME", device.name, "HID_PHYS", "usb-0000:00:14.0-%d/input0" % (device.number + 1),
                              "HID_UNIQ", uniq])
         tb.set_attribute_binary(hid, "report_descriptor", list(report_descriptor(REPORT_PAYLOADS)))
-        raw = tb.add_device("hidraw", "hidraw/hidraw%d" % device.number, hid,
-                            ["dev", "%d:%d" % (HIDRAW_MAJOR, device.number)],
-                            ["DEVNAME", device.node, "MAJOR", str(HIDRAW_MAJOR), "MINOR", str(device.number)])
-        tb.set_attribute_link(raw, "device", "../../../" + hid_name)
-        device.syspaths = [raw, hid, interface, usb]
-
-        # The node itself: a plain file whose ioctls reach the handler below.
+        # The node itself, a plain file whose ioctls reach the handler below,
+        # is there before the hidraw device is announced, as udev makes it
+        # before it tells anyone: a program woken by the announcement opens it.
         os.makedirs(os.path.join(self.root, "dev"), exist_ok=True)
         with open(self.node_file(device), "wb"):
             pass
@@ -151,6 +147,11 @@ class EmulatedBus:
         handler.connect("client-connected", lambda _h, _client: self._opened(device))
         tb.attach_ioctl(device.node, handler)
         self._handlers.append(handler)
+        raw = tb.add_device("hidraw", "hidraw/hidraw%d" % device.number, hid,
+                            ["dev", "%d:%d" % (HIDRAW_MAJOR, device.number)],
+                            ["DEVNAME", device.node, "MAJOR", str(HIDRAW_MAJOR), "MINOR", str(device.number)])
+        tb.set_attribute_link(raw, "device", "../../../" + hid_name)
+        device.syspaths = [raw, hid, interface, usb]
         self.devices.append(device)
         return device
 
@@ -158,6 +159,10 @@ class EmulatedBus:
         """As the kernel does: the device leaves sysfs and /dev, and a handle
         that is still open gets ENODEV from then on."""
         device.present = False
+        # Announced as udev announces it, to whoever watches (the test bed
+        # removes silently).
+        if device.syspaths:
+            self.testbed.uevent(device.syspaths[0], "remove")
         for syspath in device.syspaths:
             self.testbed.remove_device(syspath)
         if os.path.exists(self.node_file(device)):

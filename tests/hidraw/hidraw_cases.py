@@ -18,10 +18,12 @@ import fcntl
 import os
 import pwd
 import re
+import select
 import shutil
 import stat
 import subprocess
 import sys
+import time
 import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass, field
 
@@ -64,6 +66,18 @@ class Window:
 
 
 @dataclass
+class Plugged:
+    """Devices plugged in and pulled out while a program watches: velkor-cli
+    watch, or the window (which prints each status line it shows, and the
+    list).  Each device is plugged in, its lines awaited, pulled out, and
+    its lines awaited again."""
+    devices: list             # makers of emulated_boards.Device
+    lines: list               # patterns for the lines printed, in order
+    window: bool = False
+    as_nobody: bool = False
+
+
+@dataclass
 class Case:
     devices: list             # makers of emulated_boards.Device, in plug order
     steps: list
@@ -71,7 +85,7 @@ class Case:
     locale: str = "C"
 
     def needs_display(self):
-        return any(isinstance(step, Window) for step in self.steps)
+        return any(isinstance(step, Window) or (isinstance(step, Plugged) and step.window) for step in self.steps)
 
 
 # --- what the devices and files must show afterwards ---
@@ -267,6 +281,26 @@ CASES = {
          Cli(["write", "@DATA@/" + CONFIG_X, "--no-backup"], 1, stderr=(BUSY,), held=True, as_nobody=True,
              env=OTHER_ENVIRONMENT)],
         [board_unchanged(0), file_missing("out.xml"), reports_in_order(0, "get"), no_requests("set")]),
+    # Boards plugged in and pulled out while velkor-cli watch or the window
+    # runs, announced through udev.  None ends the lines of one change.
+    "watch.plug_and_unplug": Case(
+        [board("VK0001A7", 0)],
+        [Plugged([board("VK0003C4", 1)], ["added VK0003C4\t{1}$", None, "removed VK0003C4\t{1}$", None])],
+        [no_requests("get", "set", devices=[0, 1])]),
+    "window.plug_and_unplug": Case(
+        [board("VK0001A7", 0)],
+        [Plugged([board("VK0003C4", 1)],
+                 [r"start:  Configuration upload complete$",
+                  r"status:  VK0003C4 plugged in$", "listed: VK0001A7, VK0003C4$", None,
+                  r"status:  VK0003C4 unplugged$", "listed: VK0001A7$", None], window=True)],
+        [no_requests("get", "set", devices=[1]), reports_in_order(0, "get")]),
+    "window.plug_denied": Case(
+        [],
+        [Plugged([board("VK0003C4", 0, deny_open=True)],
+                 [r"start:  No devices present$",
+                  r"status:  Can't open {0}: Permission denied \(see README\)$", "listed: $", None, None],
+                 window=True, as_nobody=True)],
+        [no_requests("get", "set")]),
     # The status line names the node and the system's reason; nothing else
     # reaches the board.
     "window.open_denied": Case(
@@ -357,6 +391,13 @@ def lock_folder_planted(uid, planted):
 def run(ctx, step, locale, program, args, extra_env=None):
     """Runs program in the test bed; as nobody when the step asks (as root:
     root opens any node, so a refusal needs a user it applies to)."""
+    command, options, uid = prepared(ctx, step, locale, program, args, extra_env)
+    with node_held(ctx, getattr(step, "held", False)), lock_folder_planted(uid, getattr(step, "planted", False)):
+        return subprocess.run(command, capture_output=True, timeout=STEP_TIMEOUT, **options)
+
+
+def prepared(ctx, step, locale, program, args, extra_env=None):
+    """The command, the options for subprocess and the user's ID of a run."""
     shim, cwd, user = ctx.options.shim, ctx.work, None
     if step.as_nobody:
         program, shim = prepare_nobody(ctx, program)
@@ -370,10 +411,8 @@ def run(ctx, step, locale, program, args, extra_env=None):
         else:
             env[name] = value
     uid = pwd.getpwnam(user).pw_uid if user else os.geteuid()
-    with node_held(ctx, getattr(step, "held", False)), lock_folder_planted(uid, getattr(step, "planted", False)):
-        return subprocess.run([program.encode()] + [a.encode("utf-8") for a in args], cwd=cwd, env=env,
-                              capture_output=True, timeout=STEP_TIMEOUT, user=user,
-                              group="nogroup" if user else None, extra_groups=[] if user else None)
+    options = dict(cwd=cwd, env=env, user=user, group="nogroup" if user else None, extra_groups=[] if user else None)
+    return [program.encode()] + [a.encode("utf-8") for a in args], options, uid
 
 
 def run_cli(ctx, step, locale):
@@ -411,6 +450,85 @@ def run_window(ctx, step, locale):
     return failures
 
 
+def waiting(pid):
+    """True once the program sleeps: it does only while it waits for news."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        try:
+            with open("/proc/%d/stat" % pid) as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] == "S":
+                    return True
+        except OSError:
+            return False
+        time.sleep(0.05)
+    return False
+
+
+def next_line(process, pending):
+    """The next line the process prints, or None when none comes in time."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while b"\n" not in pending[0]:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([process.stdout], [], [], left)[0]:
+            return None
+        chunk = os.read(process.stdout.fileno(), 4096)
+        if not chunk:
+            return None
+        pending[0] += chunk
+    line, pending[0] = pending[0].split(b"\n", 1)
+    return line.decode("utf-8", "replace")
+
+
+def run_plugged(ctx, step, locale):
+    if step.window:
+        program, args, extra = ctx.options.window, ["--watch"], dict(GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
+    else:
+        program, args, extra = ctx.options.cli, ["watch"], {}
+    command, options, _ = prepared(ctx, step, locale, program, args, extra)
+    if step.as_nobody:
+        # The preload makes a socket in the test bed for each udev monitor, to receive its events.
+        os.chmod(ctx.bus.root, 0o777)
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **options)
+    pending, printed = [b""], []
+    expected = iter(step.lines)
+    failures = []
+    try:
+        if step.window:  # the window says where it started
+            printed.append(next_line(process, pending))
+            next(expected)
+        if not waiting(process.pid):
+            failures.append("the program did not start waiting")
+        for make in step.devices:
+            # A user's program reaches the node's ioctl socket, made now, only if it is open to all.
+            mask = os.umask(0) if step.as_nobody else None
+            try:
+                device = ctx.bus.plug(make())
+            finally:
+                if mask is not None:
+                    os.umask(mask)
+            ctx.devices.append(device)
+            for action in (None, ctx.bus.unplug):
+                if action:
+                    action(device)
+                # Each of the lines this change prints, up to the next empty pattern.
+                for pattern in expected:
+                    if pattern is None:
+                        break
+                    printed.append(next_line(process, pending))
+    finally:
+        process.terminate()
+        _, stderr = process.communicate(timeout=STEP_TIMEOUT)
+    print("$ %s -> %s\n%s\n%s" % (program, process.returncode, "\n".join(map(str, printed)),
+                                  stderr.decode("utf-8", "replace")))
+    patterns = [ctx.expand(p) for p in step.lines if p is not None]
+    if len(printed) != len(patterns) or not all(line is not None and re.match(p, line)
+                                                for p, line in zip(patterns, printed)):
+        failures.append("printed %r, expected %r" % (printed, patterns))
+    if not step.window and process.returncode != 0:
+        failures.append("watch ended with %s on SIGTERM, expected 0" % process.returncode)
+    return failures
+
+
 def run_case(name, options):
     bus = EmulatedBus()
     try:
@@ -431,6 +549,8 @@ def run_case_on(case, bus, options):
             failures += run_cli(ctx, step, case.locale)
         elif isinstance(step, Unplug):
             bus.unplug(devices[step.device])
+        elif isinstance(step, Plugged):
+            failures += run_plugged(ctx, step, case.locale)
         else:
             failures += run_window(ctx, step, case.locale)
     for check in case.checks:

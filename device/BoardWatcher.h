@@ -1,0 +1,64 @@
+// Tells when boards may have been plugged in or pulled out, so that the
+// window and `velkor-cli watch` list them afresh without being asked.  It
+// only says that something changed: the caller runs discovery again, so
+// what is listed is always what the HID library sees.
+//
+// A watcher never blocks and never wakes anyone while nothing happens: the
+// caller's event loop waits on what WakeUp() names and calls Dispatch()
+// when it is ready.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velkor {
+
+// How often a watcher that has nothing to wait on looks again.
+inline constexpr std::chrono::milliseconds kWatchPollInterval{500};
+
+class BoardWatcher {
+public:
+    using Changed = std::function<void()>;
+
+    enum class WakeUp {
+        Descriptor,      // Descriptor() turns readable when something arrived
+        WindowMessages,  // it arrives as window messages of the thread that made the watcher;
+                         // any message loop of that thread delivers them
+        Poll,            // call Dispatch() every kWatchPollInterval
+    };
+
+    explicit BoardWatcher(Changed boardsChanged) : boardsChanged_(std::move(boardsChanged)) {}
+    virtual ~BoardWatcher() = default;
+    BoardWatcher(const BoardWatcher&) = delete;
+    BoardWatcher& operator=(const BoardWatcher&) = delete;
+
+    virtual WakeUp HowToWake() const = 0;
+    // For WakeUp::Descriptor: the file descriptor to wait on; -1 otherwise.
+    virtual int Descriptor() const { return -1; }
+    // Takes whatever arrived, without blocking, and calls the callback once
+    // when a board may have come or gone.
+    virtual void Dispatch() = 0;
+    // Why the watcher cannot watch (no udev, a folder that is gone); empty
+    // when it can.  One that cannot still works as far as it can, and never fails the caller.
+    const std::string& Problem() const { return problem_; }
+
+protected:
+    void BoardsChanged() {
+        if (boardsChanged_) boardsChanged_();
+    }
+    std::string problem_;
+
+private:
+    Changed boardsChanged_;
+};
+
+// The system's device notifications: a udev monitor of the hidraw devices on
+// Linux, device-interface notifications on Windows.
+std::unique_ptr<BoardWatcher> MakeSystemBoardWatcher(BoardWatcher::Changed boardsChanged);
+// A folder of simulated boards, in which a file added or removed is a board
+// plugged or pulled out.
+std::unique_ptr<BoardWatcher> MakeFolderWatcher(const std::string& folder, BoardWatcher::Changed boardsChanged);
+
+}  // namespace velkor

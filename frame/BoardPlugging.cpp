@@ -1,0 +1,54 @@
+#include "frame/BoardPlugging.h"
+
+#include <wx/log.h>
+
+namespace velkor {
+
+void BoardPlugging::Watch(const MakeWatcher& makeWatcher, BoardWatcher::Changed boardsChanged) {
+    if (!makeWatcher) return;
+    watcher_ = makeWatcher(std::move(boardsChanged));
+    if (!watcher_) return;
+    // Refresh still finds every board: a watcher that cannot watch is worth
+    // a line in the log, not a status text.
+    if (!watcher_->Problem().empty()) wxLogDebug("%s", wxString::FromUTF8(watcher_->Problem()));
+    loopWatch_ = WatchInEventLoop(*watcher_);
+}
+
+PlugNews BoardPlugging::Relist(bool unwrittenChanges) {
+    const bool noneListedBefore = link_.MemberHit() == 0;
+    RelistResult relisted = link_.Relist();
+    PlugNews news;
+    if (!relisted.Changed()) return news;
+    news.listChanged = true;
+    news.added = relisted.added;
+    news.removed = relisted.removed;
+    news.discovery = relisted.discovery;
+    if (link_.SelectedPosition() || news.added.empty()) return news;
+
+    const auto& boards = link_.Boards();
+    // The board that was in use comes back: in use again, wherever it is
+    // now, and not read: the window still shows what the user had.
+    if (const auto& lost = link_.LostBoard()) {
+        for (const BoardEntry& came : news.added) {
+            if (came.serialNumber != lost->serialNumber) continue;
+            for (std::size_t i = 0; i < boards.size(); ++i)
+                if (boards[i].path == came.path) {
+                    link_.Select(i);
+                    return news;
+                }
+        }
+    }
+    if (!noneListedBefore) return news;
+    if (unwrittenChanges) {
+        // Read now means the board that came, not the one that went.
+        news.pressRead = true;
+        link_.ForgetLostBoard();
+        return news;
+    }
+    // As at start: the board found last is the one in use.
+    link_.Select(boards.size() - 1);
+    news.readBoard = link_.SelectedPosition().has_value();
+    return news;
+}
+
+}  // namespace velkor

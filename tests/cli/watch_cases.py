@@ -1,0 +1,175 @@
+#!/usr/bin/python3
+"""velkor-cli watch on the folder simulator: boards' files added and removed
+while it runs, and the lines it prints.
+
+    watch_cases.py --names
+    watch_cases.py CASE --cli PATH --data DIR --work DIR
+
+A case starts `watch` on a folder holding its boards, waits until it
+waits, makes its changes one step at a time (all of a step's while it is
+stopped) and checks each step's lines, then ends it as the case says.
+Exit 0: passed, 1: failed.
+"""
+
+import argparse
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import time
+from dataclasses import dataclass, field
+
+BOARD_FILE = "board-a.xml"
+STEP_LIMIT = 20  # seconds: a watcher that never tells fails instead of hanging
+
+
+@dataclass
+class Step:
+    plug: tuple = ()       # serial numbers whose files appear (all before watch looks)
+    unplug: tuple = ()     # serial numbers whose files go
+    others: tuple = ()     # names of other files that appear: no boards
+    lines: tuple = ()      # the lines printed, in order; {} is the folder
+
+
+@dataclass
+class Case:
+    boards: tuple = ()     # boards present at start: never announced
+    steps: list = field(default_factory=list)
+    args: tuple = ()
+    end: str = "INT"       # how it ends: a signal's name, or "self" (--once)
+    exit: int = 0
+
+
+CASES = {
+    "plug_and_unplug": Case(("VK0001A7",), [
+        Step(plug=("VK0003C4",), lines=("added VK0003C4\t{}/VK0003C4.xml",)),
+        Step(unplug=("VK0003C4",), lines=("removed VK0003C4\t{}/VK0003C4.xml",)),
+        Step(unplug=("VK0001A7",), lines=("removed VK0001A7\t{}/VK0001A7.xml",))]),
+    "three_at_once_in_list_order": Case((), [
+        Step(plug=("C3", "A1", "B2"), lines=("added A1\t{}/A1.xml", "added B2\t{}/B2.xml", "added C3\t{}/C3.xml"))]),
+    # A serial number cannot break its line: escaped as list prints it.
+    "escaped_serial": Case((), [
+        Step(plug=("A\tB",), lines=("added A\\tB\t{}/A\\tB.xml",))]),
+    "other_files_are_no_boards": Case(("VK0001A7",), [
+        Step(others=("notes.txt", ".hidden.xml", "VK0009.xml.part"), plug=("VK0002B3",),
+             lines=("added VK0002B3\t{}/VK0002B3.xml",))]),
+    "ends_on_sigterm": Case((), [Step(plug=("A1",), lines=("added A1\t{}/A1.xml",))], end="TERM"),
+    "once_ends_after_the_first_added": Case(("VK0001A7",), [
+        Step(unplug=("VK0001A7",), lines=("removed VK0001A7\t{}/VK0001A7.xml",)),
+        Step(plug=("VK0002B3",), lines=("added VK0002B3\t{}/VK0002B3.xml",))], args=("--once",), end="self"),
+    "missing_folder": Case(end="self", exit=1),
+}
+
+
+class Watch:
+    def __init__(self, cli, folder, args):
+        env = dict(os.environ, VELKOR_SIMULATOR=folder)
+        self.process = subprocess.Popen([cli, "watch", *args], env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE)
+        self.pending = b""
+
+    def line(self):
+        """The next line printed; None when none came in time or it ended."""
+        deadline = time.monotonic() + STEP_LIMIT
+        while b"\n" not in self.pending:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.process.stdout], [], [], left)[0]:
+                return None
+            chunk = os.read(self.process.stdout.fileno(), 4096)
+            if not chunk:
+                return None
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode("utf-8", "replace")
+
+
+def make_board(data, folder, serial, staging):
+    # Written beside the folder and moved in: the board appears whole.
+    staged = os.path.join(staging, serial + ".xml")
+    shutil.copy(os.path.join(data, BOARD_FILE), staged)
+    os.rename(staged, os.path.join(folder, serial + ".xml"))
+
+
+def waiting(watch):
+    """watch holds its inotify descriptor and sleeps: it sleeps only waiting
+    for that, after it listed the boards present."""
+    pid = watch.process.pid
+    deadline = time.monotonic() + STEP_LIMIT
+    while time.monotonic() < deadline:
+        try:
+            links = [os.readlink("/proc/%d/fd/%s" % (pid, fd)) for fd in os.listdir("/proc/%d/fd" % pid)]
+            with open("/proc/%d/stat" % pid) as stat:
+                state = stat.read().rsplit(")", 1)[1].split()[0]
+        except OSError:
+            links, state = [], ""
+        if state == "S" and any("inotify" in link for link in links):
+            return []
+        time.sleep(0.01)
+    return ["watch did not start waiting"]
+
+
+def run_case(case, options):
+    shutil.rmtree(options.work, ignore_errors=True)
+    folder = os.path.join(options.work, "boards")
+    staging = os.path.join(options.work, "staging")
+    os.makedirs(staging)
+    if case.exit == 0:
+        os.makedirs(folder)
+    for serial in case.boards:
+        make_board(options.data, folder, serial, staging)
+    watch = Watch(options.cli, folder, case.args)
+    failures = waiting(watch) if case.exit == 0 else []
+    for step in case.steps:
+        # Stopped meanwhile, so that a step's changes reach it together, as a hub's boards do.
+        watch.process.send_signal(signal.SIGSTOP)
+        for name in step.others:
+            open(os.path.join(folder, name), "w").close()
+        for serial in step.unplug:
+            os.remove(os.path.join(folder, serial + ".xml"))
+        for serial in step.plug:
+            make_board(options.data, folder, serial, staging)
+        watch.process.send_signal(signal.SIGCONT)
+        for expected in step.lines:
+            line = watch.line()
+            if line != expected.format(folder):
+                failures.append("printed %r, expected %r" % (line, expected.format(folder)))
+    if case.end != "self":
+        watch.process.send_signal(getattr(signal, "SIG" + case.end))
+    try:
+        code = watch.process.wait(STEP_LIMIT)
+    except subprocess.TimeoutExpired:
+        watch.process.kill()
+        code = "none (still running)"
+    rest = watch.pending + watch.process.stdout.read()
+    stderr = watch.process.stderr.read().decode("utf-8", "replace")
+    print("exit %s\nstandard error: %s" % (code, stderr))
+    if code != case.exit:
+        failures.append("exit %s, expected %d" % (code, case.exit))
+    if rest:
+        failures.append("printed more: %r" % rest)
+    if case.exit == 0 and stderr:
+        failures.append("standard error: %r" % stderr)
+    if case.exit != 0 and "boards" not in stderr:
+        failures.append("standard error does not name the folder: %r" % stderr)
+    for failure in failures:
+        print("FAILED: " + failure)
+    return 1 if failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", nargs="?")
+    parser.add_argument("--names", action="store_true")
+    for option in ("cli", "data", "work"):
+        parser.add_argument("--" + option)
+    options = parser.parse_args()
+    if options.names:
+        print(";".join(CASES))
+        return 0
+    return run_case(CASES[options.case], options)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

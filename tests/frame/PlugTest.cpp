@@ -1,0 +1,213 @@
+// Boards plugged in and pulled out while the window is open, on the folder
+// simulator with its real watcher: a board's file added or removed is the
+// plug.  The window lists what came and went and keeps what it shows.
+#include <wx/app.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <fstream>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "FrameFixture.h"
+#include "device/BoardWatcher.h"
+#include "device/DirectoryPlatform.h"
+#include "file/ConfigFile.h"
+#include "frame/VelkorIds.h"
+
+namespace velkor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlugTest : public FrameTest {
+protected:
+    PlugTest() {
+        folder_ = fs::path(backupFolder) / "boards";
+        fs::create_directory(folder_);
+    }
+    ~PlugTest() override { DiscardFrame(); }  // before the folder's platform goes
+
+    // The window on the folder, watching it, started (and so reading the
+    // board found last, if any).
+    void StartOnFolder() {
+        FrameServices services{folderPlatform_, &dialogs, &questions, &backups, &slotQuestions,
+                               std::chrono::milliseconds(100)};
+        const std::string folder = folder_.u8string();
+        services.boardWatcher = [folder](BoardWatcher::Changed changed) { return MakeFolderWatcher(folder, std::move(changed)); };
+        frame = new VelkorFrm(services, nullptr);
+        frame->Show();
+        Activate();
+    }
+
+    // A board file, written elsewhere and moved in: the board appears whole.
+    void Plug(const std::string& serial, std::uint8_t seed) {
+        const fs::path staged = fs::path(backupFolder) / (serial + ".xml");
+        ASSERT_TRUE(SaveConfiguration(SampleBoardMemory(seed), staged.u8string()).saved);
+        fs::rename(staged, folder_ / (serial + ".xml"));
+    }
+    void Unplug(const std::string& serial) { fs::remove(folder_ / (serial + ".xml")); }
+
+    // Runs the event loop until the status line changes from what it shows
+    // now; a watcher that never tells fails here instead of hanging.
+    wxString NextStatus(const std::function<void()>& change) {
+        const wxString before = Status();
+        SetStatusMark();
+        change();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Status() == kMark && std::chrono::steady_clock::now() < giveUp) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        return Status() == kMark ? before : Status();
+    }
+
+    ConfigImage BoardImage(std::uint8_t seed) const { return AsFetchedFrom(SampleBoardMemory(seed)); }
+    wxString Title() const { return frame->GetTitle(); }
+    std::string InUse() const {
+        const auto position = frame->Link().SelectedPosition();
+        return position ? frame->Link().Boards()[*position].serialNumber : "";
+    }
+    void EditTheWindow() { TypeInto(ids::WxEdit1, "99"); }
+
+private:
+    static constexpr const char* kMark = " (waiting)";
+    // A status no change of boards writes, so that a repeated text shows too.
+    void SetStatusMark() {
+        frame->GetStatusBar()->SetStatusText(kMark, 0);
+    }
+
+    fs::path folder_;
+
+protected:
+    DirectoryPlatform folderPlatform_{(fs::path(backupFolder) / "boards").u8string()};
+};
+
+TEST_F(PlugTest, AnotherBoardIsListedAndTheWindowStaysAsItIs) {
+    Plug("VK0001A7", 1);
+    StartOnFolder();
+    ASSERT_EQ(frame->Image(), BoardImage(1));
+    EditTheWindow();
+    const ConfigImage shown = frame->Image();
+
+    EXPECT_EQ(NextStatus([&] { Plug("VK0003C4", 3); }), " VK0003C4 plugged in");
+    EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0001A7", "VK0003C4"}));
+    EXPECT_EQ(InUse(), "VK0001A7");
+    EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 0);
+    EXPECT_EQ(frame->Image(), shown);
+    EXPECT_TRUE(frame->HasUnwrittenChanges());
+
+    EXPECT_EQ(NextStatus([&] { Unplug("VK0003C4"); }), " VK0003C4 unplugged");
+    EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0001A7"}));
+    EXPECT_EQ(InUse(), "VK0001A7");
+    EXPECT_EQ(frame->Image(), shown);
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(PlugTest, TheBoardInUseComesBackInUseAndUnread) {
+    Plug("VK0001A7", 1);
+    Plug("VK0002B3", 2);
+    StartOnFolder();
+    ASSERT_EQ(InUse(), "VK0002B3");
+    EditTheWindow();
+    const ConfigImage shown = frame->Image();
+    const wxString title = Title();
+
+    EXPECT_EQ(NextStatus([&] { Unplug("VK0002B3"); }), " VK0002B3 unplugged");
+    EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0001A7"}));
+    EXPECT_EQ(InUse(), "");
+    EXPECT_EQ(frame->Image(), shown);
+    EXPECT_TRUE(frame->HasUnwrittenChanges());
+    EXPECT_EQ(Title(), title);
+    // Another board never takes its place behind the user's back.
+    for (int button : {ids::WxButton1, ids::WxButton3}) {
+        Click(button);
+        EXPECT_EQ(Status(), " Selected device not found") << button;
+    }
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_EQ(InUse(), "");
+    EXPECT_EQ(frame->Image(), shown);
+
+    // Back with other contents, perhaps at another node: in use, not read.
+    EXPECT_EQ(NextStatus([&] { Plug("VK0002B3", 7); }), " VK0002B3 plugged in");
+    EXPECT_EQ(InUse(), "VK0002B3");
+    EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 1);
+    EXPECT_EQ(frame->Image(), shown);
+    EXPECT_EQ(Title(), title);
+    Click(ids::WxButton3);  // the user decides: Read (and drops the changes)
+    EXPECT_EQ(Status(), " Configuration upload complete");
+    EXPECT_EQ(frame->Image(), BoardImage(7));
+}
+
+TEST_F(PlugTest, ReadAndWriteOfTheOnlyBoardPulledOutSayItIsGone) {
+    Plug("VK0001A7", 1);
+    StartOnFolder();
+    EXPECT_EQ(NextStatus([&] { Unplug("VK0001A7"); }), " VK0001A7 unplugged");
+    EXPECT_TRUE(ListedBoards().empty());
+    for (int button : {ids::WxButton3, ids::WxButton1}) {
+        EXPECT_TRUE(Button(button)->IsEnabled());
+        Click(button);
+        EXPECT_EQ(Status(), " Selected device not found") << button;
+    }
+    EXPECT_EQ(frame->Image(), BoardImage(1));
+}
+
+TEST_F(PlugTest, TheFirstBoardIsReadAsAtStartUnlessChangesWouldBeLost) {
+    StartOnFolder();
+    ASSERT_EQ(Status(), " No devices present");
+    EXPECT_EQ(NextStatus([&] { Plug("VK0003C4", 3); }), " VK0003C4 plugged in");
+    EXPECT_EQ(InUse(), "VK0003C4");
+    EXPECT_EQ(frame->Image(), BoardImage(3));
+    EXPECT_FALSE(frame->HasUnwrittenChanges());
+    EXPECT_TRUE(Button(ids::WxButton3)->IsEnabled());
+
+    // Pulled out, changed, and another comes: listed only, until Read.
+    EXPECT_EQ(NextStatus([&] { Unplug("VK0003C4"); }), " VK0003C4 unplugged");
+    EditTheWindow();
+    const ConfigImage shown = frame->Image();
+    EXPECT_EQ(NextStatus([&] { Plug("VK0005E6", 5); }), " VK0005E6 plugged in: press Read to show it");
+    EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0005E6"}));
+    EXPECT_EQ(InUse(), "");
+    EXPECT_EQ(frame->Image(), shown);
+    EXPECT_TRUE(frame->HasUnwrittenChanges());
+    Click(ids::WxButton3);
+    EXPECT_EQ(questions.asked, (std::vector<std::string>{"discard"}));
+    EXPECT_EQ(InUse(), "VK0005E6");
+    EXPECT_EQ(frame->Image(), BoardImage(5));
+}
+
+TEST_F(PlugTest, SeveralAtOnceAreOneLineAndListedInOrder) {
+    Plug("VK0002B3", 2);
+    StartOnFolder();
+    // All three in place before the window looks: as a hub brings them.
+    EXPECT_EQ(NextStatus([&] {
+                  Plug("VK0004D5", 4);
+                  Plug("VK0001A7", 1);
+                  Plug("VK0003C4", 3);
+              }),
+              " 3 boards plugged in");
+    EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0001A7", "VK0002B3", "VK0003C4", "VK0004D5"}));
+    EXPECT_EQ(InUse(), "VK0002B3");
+    EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 1);
+    EXPECT_EQ(frame->Image(), BoardImage(2));
+}
+
+TEST_F(PlugTest, FilesThatAreNoBoardsAreNotAnnounced) {
+    Plug("VK0001A7", 1);
+    StartOnFolder();
+    // A write of the board replaces its file; other names are no boards.
+    EXPECT_EQ(NextStatus([&] {
+                  std::ofstream(fs::path(backupFolder) / "boards" / "notes.txt") << "x";
+                  Plug("VK0001A7", 1);
+                  Plug(".hidden", 2);
+                  Plug("VK0002B3", 2);
+              }),
+              " VK0002B3 plugged in");
+    EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0001A7", "VK0002B3"}));
+    EXPECT_EQ(InUse(), "VK0001A7");
+}
+
+}  // namespace
+}  // namespace velkor::test
