@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 
 #include "file/XmlExtension.h"
+#include "model/Translatable.h"
 
 namespace velkor {
 namespace {
@@ -23,7 +24,7 @@ ToolkitFileDialogs::~ToolkitFileDialogs() {
 }
 
 std::optional<wxString> ToolkitFileDialogs::AskSavePath(const wxString& proposedName) {
-    if (!SaveDialog) SaveDialog = MakeDialog(parent_, "Save configuration", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (!SaveDialog) SaveDialog = MakeDialog(parent_, N_("Save configuration"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     SaveDialog->SetDirectory(CurrentFolder());
     SaveDialog->SetFilename(proposedName);
     if (SaveDialog->ShowModal() != wxID_OK) return std::nullopt;
@@ -42,7 +43,7 @@ std::optional<wxString> ToolkitFileDialogs::AskSavePath(const wxString& proposed
 }
 
 std::optional<wxString> ToolkitFileDialogs::AskOpenPath() {
-    if (!OpenDialog) OpenDialog = MakeDialog(parent_, "Load configuration", wxFD_OPEN);
+    if (!OpenDialog) OpenDialog = MakeDialog(parent_, N_("Load configuration"), wxFD_OPEN);
     OpenDialog->SetDirectory(CurrentFolder());
     if (OpenDialog->ShowModal() != wxID_OK) return std::nullopt;
     const wxString path = OpenDialog->GetPath();
