@@ -34,9 +34,12 @@ public:
         *result = problem;
         return wxACC_OK;
     }
+    // A toggle is a push button that is pressed or not, as Windows' own
+    // toggle buttons say it: a check button's state would be read as
+    // "not checked" even while it is pressed.
     wxAccStatus GetRole(int childId, wxAccRole* role) override {
         if (childId != wxACC_SELF || (!toggle && !statusLine)) return wxACC_NOT_IMPLEMENTED;
-        *role = statusLine ? wxROLE_SYSTEM_STATUSBAR : wxROLE_SYSTEM_CHECKBUTTON;
+        *role = statusLine ? wxROLE_SYSTEM_STATUSBAR : wxROLE_SYSTEM_PUSHBUTTON;
         return wxACC_OK;
     }
     wxAccStatus GetState(int childId, long* state) override {

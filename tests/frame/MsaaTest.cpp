@@ -19,6 +19,7 @@ namespace {
 struct MsaaView {
     bool reached = false;  // AccessibleObjectFromWindow gave an object
     std::wstring name;
+    std::wstring description;
     long role = 0;
     long state = 0;
 };
@@ -39,6 +40,11 @@ MsaaView ViewThroughMsaa(wxWindow* control) {
     if (SUCCEEDED(accessible->get_accName(self, &name)) && name) {
         view.name = name;
         SysFreeString(name);
+    }
+    BSTR description = nullptr;
+    if (SUCCEEDED(accessible->get_accDescription(self, &description)) && description) {
+        view.description = description;
+        SysFreeString(description);
     }
     VARIANT value;
     VariantInit(&value);
@@ -62,13 +68,34 @@ TEST_F(MsaaTest, SlotsAreNamedTogglesThatSayWhenTheyWaitForAKey) {
     MsaaView view = ViewThroughMsaa(slot);
     ASSERT_TRUE(view.reached);
     EXPECT_EQ(view.name, L"Module 3, UP/On: ctl+F1");
-    EXPECT_EQ(view.role, ROLE_SYSTEM_CHECKBUTTON);
+    EXPECT_EQ(view.role, ROLE_SYSTEM_PUSHBUTTON);
     EXPECT_FALSE(view.state & STATE_SYSTEM_PRESSED);
 
     Click(frame->SlotButton(3));
     view = ViewThroughMsaa(slot);
     EXPECT_EQ(view.name, L"Module 3, UP/On: press a key\u2026");
     EXPECT_TRUE(view.state & STATE_SYSTEM_PRESSED);
+}
+
+TEST_F(MsaaTest, OverrunIsATogglePressedWhileOn) {
+    PlugBoard(0, "VK1");
+    Start();
+    wxWindow* overrun = Find(ids::WxButton72);
+    const bool wasOn = ShownText(ids::WxButton72) == "ON";
+    EXPECT_EQ(ViewThroughMsaa(overrun).role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ((ViewThroughMsaa(overrun).state & STATE_SYSTEM_PRESSED) != 0, wasOn);
+    Click(ids::WxButton72);
+    EXPECT_EQ((ViewThroughMsaa(overrun).state & STATE_SYSTEM_PRESSED) != 0, !wasOn);
+}
+
+// Active Accessibility has no invalid state: the description says it.
+TEST_F(MsaaTest, ARefusedTimingFieldSaysWhyInItsDescription) {
+    PlugBoard(0, "VK1");
+    Start();
+    TypeInto(ids::WxEdit1, "300");
+    EXPECT_EQ(ViewThroughMsaa(Find(ids::WxEdit1)).description, Wide(Status().Strip(wxString::both)));
+    TypeInto(ids::WxEdit1, "20");
+    EXPECT_EQ(ViewThroughMsaa(Find(ids::WxEdit1)).description, L"");
 }
 
 TEST_F(MsaaTest, StatusLineIsAStatusBarNamedByItsText) {
@@ -89,6 +116,7 @@ TEST_F(MsaaTest, ChoicesAndFieldsAreNamedByTheirMeaning) {
         {frame->ModuleFunctionChoice(1), L"Module 1 function"},
         {Find(ids::Selection), L"Encoder board"},
         {Find(ids::WxButton72), L"Overrun"},
+        {Find(ids::WxButton71), L"Use HidMacros (own keys in use)"},
     };
     for (const auto& [control, name] : kNames) {
         const MsaaView view = ViewThroughMsaa(control);
