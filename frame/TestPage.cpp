@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "frame/CompactStyle.h"
+#include "frame/TypedHere.h"
 #include "model/SlotPlaces.h"
 
 namespace velkor {
@@ -99,7 +100,8 @@ void TestPage::Take(const ConfigImage& image, const DecodedKeyStroke& key) {
     const bool matching = !BoardSendsFixedKeySet(image);
     const KeyStrokeTester::Stroke& stroke =
         tester_.Record(image, key.stroke.usage, key.stroke.modifierBits, WithoutLeadingSpace(key.label), now_());
-    const wxString label = wxString::FromUTF8(stroke.label);
+    // "Y (types z here)": on this computer the board's key may type something else than its label says.
+    const wxString label = LabelWithTypedHere(wxString::FromUTF8(stroke.label), key.stroke.usage, key.stroke.modifierBits);
     const wxString slots = SlotsText(stroke, matching);
     const wxString said = slots.empty() ? label : label + wxString::FromUTF8(" \u2192 ") + slots;
     lastStroke_->SetLabel(said);

@@ -23,6 +23,9 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
               [this] { SetWindowIcon(this); }}) {
     Create(parent, id, title, position, size, style, "frame");
     CreateGUIControls();
+    layoutWatch_ = WhenLayoutChanges([this] {
+        for (int slot = 1; slot <= kSlotCount; ++slot) DescribeTyping(slot);
+    });
 }
 
 VelkorFrm::~VelkorFrm() = default;

@@ -127,6 +127,7 @@ void VelkorFrm::BuildControl(const layout::Control& c) {
     if (c.role == layout::Role::Slot || c.kind == layout::Kind::Page) window->Bind(wxEVT_KEY_UP, &VelkorFrm::OnKeyUp, this);
     pages_.Adopt(c, window);  // it shows what the window set on it before it was built
     DescribeToAssistiveTechnology(c, window);  // after that: a slot's name says what it shows
+    if (c.role == layout::Role::Slot) DescribeTyping(c.member);
 }
 
 void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {

@@ -17,6 +17,7 @@ public:
     explicit NamedAccessible(wxWindow* control) : wxAccessible(control) {}
 
     wxString name;
+    wxString description;
     bool toggle = false;
     bool pressed = false;
     bool statusLine = false;
@@ -24,6 +25,11 @@ public:
     wxAccStatus GetName(int childId, wxString* result) override {
         if (childId != wxACC_SELF || name.empty()) return wxACC_NOT_IMPLEMENTED;
         *result = name;
+        return wxACC_OK;
+    }
+    wxAccStatus GetDescription(int childId, wxString* result) override {
+        if (childId != wxACC_SELF || description.empty()) return wxACC_NOT_IMPLEMENTED;
+        *result = description;
         return wxACC_OK;
     }
     wxAccStatus GetRole(int childId, wxAccRole* role) override {
@@ -63,6 +69,18 @@ wxString AccessibleName(wxWindow* control) {
     return accessible && !accessible->name.empty() ? accessible->name : (control ? control->GetLabel() : wxString());
 }
 
+void SetAccessibleDescription(wxWindow* control, const wxString& description) {
+    if (NamedAccessible* accessible = AccessibleOf(control)) {
+        accessible->description = description;
+        wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_DESCRIPTIONCHANGE, control, wxOBJID_CLIENT, wxACC_SELF);
+    }
+}
+
+wxString AccessibleDescription(wxWindow* control) {
+    NamedAccessible* accessible = AccessibleOf(control);
+    return accessible ? accessible->description : wxString();
+}
+
 void MakeAccessibleToggle(wxWindow* control) {
     if (NamedAccessible* accessible = AccessibleOf(control)) accessible->toggle = true;
 }
@@ -89,6 +107,8 @@ void AnnounceStatus(wxWindow* statusLine, const wxString& text) { SetAccessibleN
 
 void SetAccessibleName(wxWindow*, const wxString&) {}
 wxString AccessibleName(wxWindow* control) { return control ? control->GetLabel() : wxString(); }
+void SetAccessibleDescription(wxWindow*, const wxString&) {}
+wxString AccessibleDescription(wxWindow*) { return {}; }
 void MakeAccessibleToggle(wxWindow*) {}
 void SetAccessiblePressed(wxWindow*, bool) {}
 bool AccessiblePressed(wxWindow*) { return false; }

@@ -109,7 +109,7 @@ TEST(TypedKeys, AnUnknownLayoutIsRefusedWithItsName) {
     for (const char* name : {"xx", "de(nosuch)", "", "de,fr", "de(neo", "../de", "de()"}) {
         std::string problem;
         EXPECT_FALSE(LoadNamedLayout(name, &problem)) << name;
-        EXPECT_EQ(problem, std::string("no keyboard layout is called \"") + name + "\"");
+        EXPECT_EQ(problem, std::string("No keyboard layout is called \"") + name + "\"");
     }
 }
 
