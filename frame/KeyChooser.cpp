@@ -37,13 +37,27 @@ wxString RowText(std::uint8_t usage) {
     return RowName(usage) + wxString::FromUTF8(" — ") + wxString::Format(wxGetTranslation("types %s here"), typed);
 }
 
+// Whether one of the comma-separated words is wanted.
+bool HasWord(std::string_view words, const wxString& wanted) {
+    const std::string target = wanted.utf8_string();
+    while (!words.empty()) {
+        const std::size_t comma = words.find(", ");
+        if (words.substr(0, comma) == target) return true;
+        if (comma == std::string_view::npos) break;
+        words.remove_prefix(comma + 2);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> KeysMatching(const wxString& filter) {
     const wxString wanted = filter.Strip(wxString::both).Lower();
-    // A key whose text here or whose name is just what was typed comes
-    // first: a German user who types "z" looks for the key that types z.
-    std::vector<std::uint8_t> typedExactly, namedExactly, others;
+    // A key whose text here, whose name or one of whose long names is just
+    // what was typed comes first, in that order: a German user who types "z"
+    // looks for the key that types z, and "space" is the space bar before
+    // the back space.
+    std::vector<std::uint8_t> typedExactly, namedExactly, calledExactly, others;
     for (int usage = 1; usage < kUsageTableSize; ++usage) {
         const auto key = static_cast<std::uint8_t>(usage);
         if (NameForUsage(key).empty()) continue;
@@ -59,13 +73,14 @@ std::vector<std::uint8_t> KeysMatching(const wxString& filter) {
             typedExactly.push_back(key);
         else if (name == wanted)
             namedExactly.push_back(key);
+        else if (HasWord(words, wanted))
+            calledExactly.push_back(key);
         else if (name.Contains(wanted) || typed.Contains(wanted) || typedShifted.Contains(wanted) ||
                  wxString::FromUTF8(words.data(), words.size()).Contains(wanted))
             others.push_back(key);
     }
     std::vector<std::uint8_t> keys = typedExactly;
-    keys.insert(keys.end(), namedExactly.begin(), namedExactly.end());
-    keys.insert(keys.end(), others.begin(), others.end());
+    for (const auto* tier : {&namedExactly, &calledExactly, &others}) keys.insert(keys.end(), tier->begin(), tier->end());
     return keys;
 }
 

@@ -55,8 +55,14 @@ void VelkorFrm::DescribeTyping(int slot) {
     const auto i = static_cast<std::size_t>(slot - 1);
     const bool showsItsKey = button->GetLabel() == wxString::FromUTF8(GetKeyInfo(slot - 1));
     const wxString typed = showsItsKey ? TypesOnThisComputer(image_.UsageID[i], image_.Modifier[i]) : wxString();
-    if (button->GetToolTipText() != typed) button->SetToolTip(typed);
-    if (AccessibleDescription(button) != typed) SetAccessibleDescription(button, typed);
+    const wxString usual = wxGetTranslation(layout::kSlotTooltip);
+    const wxString tooltip = typed.empty() ? usual : usual + "\n" + typed;
+    const wxString before = button->GetToolTipText();
+    if (before == tooltip) return;
+    button->SetToolTip(tooltip);
+    // A screen reader reads the tooltip as the description where none is
+    // set; once what the key types was said, the description follows it.
+    if (!typed.empty() || before.Contains("\n")) SetAccessibleDescription(button, tooltip);
 }
 
 void VelkorFrm::ShowSlotLabel(int slot, const wxString& label) {

@@ -12,7 +12,7 @@
 namespace velkor {
 
 // The layout, or nullptr after putting into *problem why there is none
-// ("no keyboard layout is called \"xx\"").
+// ("No keyboard layout is called \"xx\"").
 std::unique_ptr<KeyboardLayout> LoadNamedLayout(const std::string& name, std::string* problem);
 
 }  // namespace velkor

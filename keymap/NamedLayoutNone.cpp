@@ -4,7 +4,7 @@
 namespace velkor {
 
 std::unique_ptr<KeyboardLayout> LoadNamedLayout(const std::string&, std::string* problem) {
-    *problem = "keyboard layouts by name are not available on this system";
+    *problem = "Keyboard layouts by name are not available on this system";
     return nullptr;
 }
 

@@ -85,7 +85,7 @@ bool SplitName(const std::string& name, std::string& layout, std::string& varian
 std::unique_ptr<KeyboardLayout> LoadNamedLayout(const std::string& name, std::string* problem) {
     std::string layout;
     std::string variant;
-    const std::string unknown = "no keyboard layout is called \"" + name + "\"";
+    const std::string unknown = "No keyboard layout is called \"" + name + "\"";
     if (!SplitName(name, layout, variant)) {
         *problem = unknown;
         return nullptr;
@@ -93,7 +93,7 @@ std::unique_ptr<KeyboardLayout> LoadNamedLayout(const std::string& name, std::st
     // The environment's XKB_DEFAULT_* must not change what a name means.
     std::unique_ptr<xkb_context, ContextFree> context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
     if (!context) {
-        *problem = "keyboard layouts can't be read (libxkbcommon has no context)";
+        *problem = "Keyboard layouts can't be read (libxkbcommon has no context)";
         return nullptr;
     }
     // Its complaints about a name it does not know are ours to say, once.

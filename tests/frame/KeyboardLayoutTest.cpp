@@ -53,19 +53,25 @@ TEST_F(KeyboardLayoutTest, ASlotSaysWhatItsKeyTypesOnThisComputer) {
         {2, ""},   // A types a
         {10, ""},  // F1 types nothing
     };
+    // Below the slot's usual tooltip, which a screen reader reads as its description.
+    const wxString usual = "Click, then press the key";
+    const auto tooltipSaying = [&usual](const char* said) {
+        return *said ? usual + "\n" + wxString::FromUTF8(said) : usual;
+    };
     for (const auto& c : kCases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot));
         wxButton* slot = frame->SlotButton(c.slot);
-        EXPECT_EQ(slot->GetToolTipText(), wxString::FromUTF8(c.said));
-        EXPECT_EQ(AccessibleDescription(slot), wxString::FromUTF8(c.said));
+        EXPECT_EQ(slot->GetToolTipText(), tooltipSaying(c.said));
+        EXPECT_EQ(AccessibleDescription(slot), tooltipSaying(c.said));
     }
     EXPECT_EQ(frame->SlotButton(1)->GetLabel(), " Y") << "the label stays the key's position";
 
     // Armed, the slot shows no key stroke, and says nothing of one.
     Click(frame->SlotButton(1));
-    EXPECT_EQ(frame->SlotButton(1)->GetToolTipText(), "");
+    EXPECT_EQ(frame->SlotButton(1)->GetToolTipText(), usual);
+    EXPECT_EQ(AccessibleDescription(frame->SlotButton(1)), usual);
     Click(frame->SlotButton(1));
-    EXPECT_EQ(frame->SlotButton(1)->GetToolTipText(), wxString::FromUTF8(kCases[0].said));
+    EXPECT_EQ(frame->SlotButton(1)->GetToolTipText(), tooltipSaying(kCases[0].said));
 }
 
 TEST_F(KeyboardLayoutTest, TheTestPageSaysWhatEachStrokeTypes) {
