@@ -30,11 +30,11 @@ wxString RowName(std::uint8_t usage) {
     return usage == kKeypadEnter ? wxGetTranslation("Enter (keypad)") : KeyName(usage);
 }
 
-// "Y — types z here" where the key types something else on this computer.
+// "Y \u2014 types z here" where the key types something else on this computer.
 wxString RowText(std::uint8_t usage) {
     const wxString typed = TypedHere(usage, 0);
     if (typed.empty()) return RowName(usage);
-    return RowName(usage) + wxString::FromUTF8(" — ") + wxString::Format(wxGetTranslation("types %s here"), typed);
+    return RowName(usage) + wxString::FromUTF8(" \u2014 ") + wxString::Format(wxGetTranslation("types %s here"), typed);
 }
 
 // Whether one of the comma-separated words is wanted.
