@@ -57,12 +57,11 @@ void VelkorFrm::DescribeTyping(int slot) {
     const wxString typed = showsItsKey ? TypesOnThisComputer(image_.UsageID[i], image_.Modifier[i]) : wxString();
     const wxString usual = wxGetTranslation(layout::kSlotTooltip);
     const wxString tooltip = typed.empty() ? usual : usual + "\n" + typed;
-    const wxString before = button->GetToolTipText();
-    if (before == tooltip) return;
+    if (button->GetToolTipText() == tooltip) return;
     button->SetToolTip(tooltip);
-    // A screen reader reads the tooltip as the description where none is
-    // set; once what the key types was said, the description follows it.
-    if (!typed.empty() || before.Contains("\n")) SetAccessibleDescription(button, tooltip);
+    // What a screen reader reads after the name, on every toolkit: not all
+    // of them take the tooltip for it by themselves.
+    SetAccessibleDescription(button, tooltip);
 }
 
 void VelkorFrm::ShowSlotLabel(int slot, const wxString& label) {
