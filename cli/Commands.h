@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cli/Description.h"
 #include "model/ConfigImage.h"
 
 namespace velkor {
@@ -28,7 +29,7 @@ inline constexpr const char* kCannotWriteOutputText = "Can't write to standard o
 
 int Check(const std::string& file);
 int Dump(const std::string& file);
-int Show(const std::string& file);
+int Show(const std::string& file, const TypingLayout& typing);
 
 // How write treats each board: back up what it holds first, check the
 // result by reading it back, and write one board or every board.
@@ -43,7 +44,7 @@ int Read(const BoardChoice& choice, const std::string& outputFile);  // "" = sta
 int Write(const std::string& file, const BoardChoice& choice, const WriteOptions& options);
 // Exit codes of the two comparisons: 0 the same, 1 different, 2 no answer.
 int Verify(const std::string& file, const BoardChoice& choice);
-int Diff(const std::string& first, const std::string& second);
+int Diff(const std::string& first, const std::string& second, const TypingLayout& typing);
 int Backups(const std::string& serial, bool bySerial);
 
 // Prints a line for each board plugged in or pulled out, until interrupted

@@ -36,9 +36,13 @@ std::string RatioText(std::uint8_t ratio) {
     return "unknown ratio " + std::to_string(ratio);
 }
 
-std::string SlotText(const ConfigImage& image, int slot) {
+std::string SlotText(const ConfigImage& image, int slot, const TypingLayout& typing) {
     const std::string label = SlotLabel(image, slot - 1).substr(1);
-    return label.empty() ? "(none)" : label;
+    if (label.empty()) return "(none)";
+    if (!typing.layout) return label;
+    const auto index = static_cast<std::size_t>(slot - 1);
+    const auto typed = TypedOtherThanLabel(*typing.layout, image.UsageID[index], image.Modifier[index]);
+    return typed ? label + " (types \"" + *typed + "\" in " + typing.name + ")" : label;
 }
 
 std::string KeySetText(std::uint8_t keySet) {
@@ -52,7 +56,7 @@ std::string OverrunText(std::uint8_t overrun) {
     return "on (stored as " + std::to_string(overrun) + ")";
 }
 
-std::vector<DescribedItem> DescribeItems(const ConfigImage& image, bool boardBytesOnly) {
+std::vector<DescribedItem> DescribeItems(const ConfigImage& image, bool boardBytesOnly, const TypingLayout& typing) {
     const ImageBytes& block = image.Configuration;
     std::array<bool, kImageArraySize> described{};
     std::vector<DescribedItem> items;
@@ -67,13 +71,13 @@ std::vector<DescribedItem> DescribeItems(const ConfigImage& image, bool boardByt
         byteItem(module + " ratio", RatioText(block[ModuleRatioOffset(m)]), ModuleRatioOffset(m));
         const auto slots = ModuleSlots(m);
         for (std::size_t i = 0; i < slots.size(); ++i)
-            items.push_back({module + " " + SlotColumnName(slots[i]), SlotText(image, slots[i]), SlotBytes(image, slots[i])});
+            items.push_back({module + " " + SlotColumnName(slots[i]), SlotText(image, slots[i], typing), SlotBytes(image, slots[i])});
     }
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k) {
         const std::string name = "Switch " + std::to_string(k);
         byteItem(name, SwitchFunctionText(block[SwitchFunctionOffset(k)]), SwitchFunctionOffset(k));
         for (const int slot : {SwitchOnSlot(k), SwitchOffSlot(k)})
-            items.push_back({name + " " + SlotColumnName(slot), SlotText(image, slot), SlotBytes(image, slot)});
+            items.push_back({name + " " + SlotColumnName(slot), SlotText(image, slot, typing), SlotBytes(image, slot)});
     }
     byteItem("Length", std::to_string(block[ConfigByte::Length]) + " ms", ConfigByte::Length);
     byteItem("Space", std::to_string(block[ConfigByte::Space]) + " ms", ConfigByte::Space);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/ConfigImage.h"
+#include "model/KeyTyping.h"
 
 namespace velkor::cli {
 
@@ -16,8 +17,17 @@ std::string ModuleFunctionText(std::uint8_t functionByte);
 std::string SwitchFunctionText(std::uint8_t functionByte);
 // "1:3", "1:1 (stored as 0)", or "unknown ratio 9".
 std::string RatioText(std::uint8_t ratioByte);
-// A slot's key stroke without the label's leading space; "(none)" for none.
-std::string SlotText(const ConfigImage& image, int slot);
+// A keyboard layout to name each key in besides its label, with the name
+// it was asked for by ("de"); without one, keys are named by their labels.
+struct TypingLayout {
+    const KeyboardLayout* layout = nullptr;
+    std::string name;
+};
+
+// A slot's key stroke without the label's leading space, and what it types
+// in the layout where that is something else (`Y (types "z" in de)`); "(none)"
+// for none.
+std::string SlotText(const ConfigImage& image, int slot, const TypingLayout& typing = {});
 std::string KeySetText(std::uint8_t keySetByte);    // "own keys", "HIDMacros (stored as 2)"
 std::string OverrunText(std::uint8_t overrunByte);  // "off", "on", "on (stored as 2)"
 
@@ -30,6 +40,6 @@ struct DescribedItem {
 
 // Every item, in the order show prints them.  boardBytesOnly leaves out the
 // configuration bytes that no board stores (48 to 63).
-std::vector<DescribedItem> DescribeItems(const ConfigImage& image, bool boardBytesOnly);
+std::vector<DescribedItem> DescribeItems(const ConfigImage& image, bool boardBytesOnly, const TypingLayout& typing = {});
 
 }  // namespace velkor::cli

@@ -34,14 +34,14 @@ bool LoadSource(const std::string& operand, Source& source) {
 
 }  // namespace
 
-int Diff(const std::string& first, const std::string& second) {
+int Diff(const std::string& first, const std::string& second, const TypingLayout& typing) {
     Source a;
     Source b;
     if (!LoadSource(first, a) || !LoadSource(second, b)) return 2;
     // A board stores no configuration bytes past 47: against a board they say nothing.
     const bool boardBytesOnly = a.fromBoard || b.fromBoard;
-    const auto before = DescribeItems(a.image, boardBytesOnly);
-    const auto after = DescribeItems(b.image, boardBytesOnly);
+    const auto before = DescribeItems(a.image, boardBytesOnly, typing);
+    const auto after = DescribeItems(b.image, boardBytesOnly, typing);
     bool differ = false;
     for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
         const DescribedItem& x = before[i];

@@ -37,7 +37,7 @@ constexpr SlotRoles kModuleSlotRoles[kEncoderChoiceCount] = {
     {nullptr, nullptr, nullptr, nullptr},
 };
 
-void ShowModule(const ConfigImage& image, int module) {
+void ShowModule(const ConfigImage& image, int module, const TypingLayout& typing) {
     const std::uint8_t function = image.Configuration[ModuleFunctionOffset(module)];
     const int index = Encoder(function);
     // The window shows an unknown function like "Encoder".
@@ -51,15 +51,15 @@ void ShowModule(const ConfigImage& image, int module) {
     const auto slots = ModuleSlots(module);
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (roles[i])
-            std::printf("  %s (slot %d): %s\n", roles[i], slots[i], SlotText(image, slots[i]).c_str());
+            std::printf("  %s (slot %d): %s\n", roles[i], slots[i], SlotText(image, slots[i], typing).c_str());
 }
 
-void ShowSwitch(const ConfigImage& image, int sw) {
+void ShowSwitch(const ConfigImage& image, int sw, const TypingLayout& typing) {
     const std::uint8_t function = image.Configuration[SwitchFunctionOffset(sw)];
     std::printf("Switch %d: %s\n", sw, SwitchFunctionText(function).c_str());
     const SwitchRowState row = SwitchRow(Switch(function));
-    if (row.onUsable) std::printf("  On (slot %d): %s\n", SwitchOnSlot(sw), SlotText(image, SwitchOnSlot(sw)).c_str());
-    if (row.offUsable) std::printf("  Off (slot %d): %s\n", SwitchOffSlot(sw), SlotText(image, SwitchOffSlot(sw)).c_str());
+    if (row.onUsable) std::printf("  On (slot %d): %s\n", SwitchOnSlot(sw), SlotText(image, SwitchOnSlot(sw), typing).c_str());
+    if (row.offUsable) std::printf("  Off (slot %d): %s\n", SwitchOffSlot(sw), SlotText(image, SwitchOffSlot(sw), typing).c_str());
 }
 
 }  // namespace
@@ -78,12 +78,12 @@ int Dump(const std::string& file) {
     return loaded ? 0 : 1;
 }
 
-int Show(const std::string& file) {
+int Show(const std::string& file, const TypingLayout& typing) {
     ConfigImage image;
     if (!LoadAndReport(file, image)) return 1;
     const auto& block = image.Configuration;
-    for (int m = 1; m <= kModuleCount; ++m) ShowModule(image, m);
-    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) ShowSwitch(image, k);
+    for (int m = 1; m <= kModuleCount; ++m) ShowModule(image, m, typing);
+    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) ShowSwitch(image, k, typing);
     std::printf("Length: %u ms\n", block[ConfigByte::Length]);
     std::printf("Space: %u ms\n", block[ConfigByte::Space]);
     std::printf("Key set: %s\n", KeySetText(block[ConfigByte::KeySet]).c_str());

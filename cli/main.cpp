@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <wx/init.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "keymap/NamedLayout.h"
 #include "model/ProgramVersion.h"
 
 namespace {
@@ -21,6 +23,20 @@ void AddBoardOptions(CLI::App& command, velkor::cli::BoardChoice& choice) {
 void NoteBoardChoice(CLI::App& command, velkor::cli::BoardChoice& choice) {
     choice.bySerial = command.get_option("--serial")->count() > 0;
     choice.byPath = command.get_option("--path")->count() > 0;
+}
+
+// The layout --layout names, if it was given; false after saying why there is none.
+bool LoadTypingLayout(const CLI::Option& option, const std::string& name, std::unique_ptr<velkor::KeyboardLayout>& layout,
+                      velkor::cli::TypingLayout& typing) {
+    if (option.count() == 0) return true;
+    std::string problem;
+    layout = velkor::LoadNamedLayout(name, &problem);
+    if (!layout) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return false;
+    }
+    typing = {layout.get(), name};
+    return true;
 }
 
 // Whether everything printed reached standard output.
@@ -61,9 +77,20 @@ int main(int argc, char** argv) {
     dump->add_option("FILE", file, "Configuration file")->required();
     dump->callback([&] { result = velkor::cli::Dump(file); });
 
+    // Keys are named as on a UK keyboard; --layout adds what each types in another layout.
+    std::string layoutName;
+    std::unique_ptr<velkor::KeyboardLayout> layout;
+    velkor::cli::TypingLayout typing;
+    const char* const layoutHelp = "Also name each key with what it types in this keyboard layout (de, fr, us, de(neo), ...)";
+    // A layout that cannot be used is a usage error, like a misspelt option.
+    const int noLayout = 2;
+
     auto* show = app.add_subcommand("show", "Describe a configuration file for a person");
     show->add_option("FILE", file, "Configuration file")->required();
-    show->callback([&] { result = velkor::cli::Show(file); });
+    auto* showLayout = show->add_option("--layout", layoutName, layoutHelp);
+    show->callback([&] {
+        result = LoadTypingLayout(*showLayout, layoutName, layout, typing) ? velkor::cli::Show(file, typing) : noLayout;
+    });
 
     auto* list = app.add_subcommand("list", "List the attached boards: serial number, tab, path");
     list->callback([&] { result = velkor::cli::List(); });
@@ -106,8 +133,9 @@ int main(int argc, char** argv) {
     auto* diff = app.add_subcommand("diff", "Show how two configurations differ (files, or board:SERIAL, or board:)");
     diff->add_option("A", file, "Configuration file, board:SERIAL, or board: for the only board")->required();
     diff->add_option("B", second, "Configuration file, board:SERIAL, or board: for the only board")->required();
+    auto* diffLayout = diff->add_option("--layout", layoutName, layoutHelp);
     diff->callback([&] {
-        result = velkor::cli::Diff(file, second);
+        result = LoadTypingLayout(*diffLayout, layoutName, layout, typing) ? velkor::cli::Diff(file, second, typing) : noLayout;
         noAnswer = 2;
     });
 

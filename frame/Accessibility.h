@@ -22,6 +22,11 @@ void SetAccessibleName(wxWindow* control, const wxString& name);
 // The name an assistive technology reads for the control.
 wxString AccessibleName(wxWindow* control);
 
+// What a screen reader adds after the name when asked for more ("Types “z”
+// on this computer (German)"); empty: nothing.
+void SetAccessibleDescription(wxWindow* control, const wxString& description);
+wxString AccessibleDescription(wxWindow* control);
+
 // A slot button is a toggle for the user: pressed while it waits for a key.
 // So is Overrun: pressed while on.
 void MakeAccessibleToggle(wxWindow* control);

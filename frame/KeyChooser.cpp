@@ -11,27 +11,78 @@
 #include "frame/Accessibility.h"
 #include "frame/KeyStroke.h"
 #include "model/ConfigImage.h"
+#include "frame/TypedHere.h"
+#include "model/KeySearchWords.h"
 #include "model/KeyTables.h"
 #include "model/Translatable.h"
 
 namespace velkor {
 namespace {
 
+// The keypad's Enter has the same name as the main one on a slot; in the
+// list the two must be told apart.
+constexpr std::uint8_t kKeypadEnter = 0x58;
+
 wxString KeyName(std::uint8_t usage) {
     const std::string_view name = NameForUsage(usage);
     return wxString::FromUTF8(TranslatedKeyName(name));
+}
+
+wxString RowName(std::uint8_t usage) {
+    return usage == kKeypadEnter ? wxGetTranslation("Enter (keypad)") : KeyName(usage);
+}
+
+// "Y \u2014 types z here" where the key types something else on this computer.
+wxString RowText(std::uint8_t usage) {
+    const wxString typed = TypedHere(usage, 0);
+    if (typed.empty()) return RowName(usage);
+    return RowName(usage) + wxString::FromUTF8(" \u2014 ") + wxString::Format(wxGetTranslation("types %s here"), typed);
+}
+
+// Whether one of the comma-separated words is wanted.
+bool HasWord(std::string_view words, const wxString& wanted) {
+    const std::string target = wanted.utf8_string();
+    while (!words.empty()) {
+        const std::size_t comma = words.find(", ");
+        if (words.substr(0, comma) == target) return true;
+        if (comma == std::string_view::npos) break;
+        words.remove_prefix(comma + 2);
+    }
+    return false;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> KeysMatching(const wxString& filter) {
     const wxString wanted = filter.Strip(wxString::both).Lower();
-    std::vector<std::uint8_t> keys;
+    // A key whose text here, whose name or one of whose long names is just
+    // what was typed comes first, in that order: a German user who types "z"
+    // looks for the key that types z, and "space" is the space bar before
+    // the back space.
+    std::vector<std::uint8_t> typedExactly, namedExactly, calledExactly, others;
     for (int usage = 1; usage < kUsageTableSize; ++usage) {
         const auto key = static_cast<std::uint8_t>(usage);
         if (NameForUsage(key).empty()) continue;
-        if (wanted.empty() || KeyName(key).Lower().Contains(wanted)) keys.push_back(key);
+        const wxString name = RowName(key).Lower();
+        // What it types with Shift too: "Ü" finds the key that types ü and Ü,
+        // whether or not the locale knows the case of a letter beyond ASCII.
+        const wxString typed = TypedHere(key, 0).Lower();
+        const wxString typedShifted = TypedHere(key, ModifierBit::Shift).Lower();
+        const std::string_view words = SearchWordsForUsage(key);
+        if (wanted.empty())
+            others.push_back(key);
+        else if ((!typed.empty() && typed == wanted) || (!typedShifted.empty() && typedShifted == wanted))
+            typedExactly.push_back(key);
+        else if (name == wanted)
+            namedExactly.push_back(key);
+        else if (HasWord(words, wanted))
+            calledExactly.push_back(key);
+        else if (name.Contains(wanted) || typed.Contains(wanted) || typedShifted.Contains(wanted) ||
+                 wxString::FromUTF8(words.data(), words.size()).Contains(wanted))
+            others.push_back(key);
     }
+    std::vector<std::uint8_t> keys = typedExactly;
+    for (const auto* tier : {&namedExactly, &calledExactly, &others}) keys.insert(keys.end(), tier->begin(), tier->end());
     return keys;
 }
 
@@ -41,13 +92,18 @@ KeyChooser::KeyChooser(wxWindow* parent, const wxString& slotName, KeyStroke cur
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_ANY, slotName), 0, wxALL, 8);
     auto* searchLabel = new wxStaticText(this, wxID_ANY, wxGetTranslation("&Search:"));
-    search_ = new wxTextCtrl(this, wxID_ANY);
+    search_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                             "KeySearch");
+    // The window's compact look leaves a field only as high as the toolkit
+    // measures it, which here cuts the text: room for a line and its frame.
+    search_->SetMinSize(wxSize(FromDIP(160), search_->GetCharHeight() + FromDIP(10)));
     SetAccessibleName(search_, wxGetTranslation("Search keys by name"));
     auto* searchRow = new wxBoxSizer(wxHORIZONTAL);
     searchRow->Add(searchLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    searchRow->Add(search_, 1);
+    searchRow->Add(search_, 1, wxALIGN_CENTER_VERTICAL);
     column->Add(searchRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    keys_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(220, 240));
+    keys_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(FromDIP(240), FromDIP(240)), 0, nullptr, 0,
+                          wxDefaultValidator, "KeyList");
     SetAccessibleName(keys_, wxGetTranslation("Keys"));
     column->Add(keys_, 1, wxEXPAND | wxALL, 8);
     auto* modifiers = new wxBoxSizer(wxHORIZONTAL);
@@ -63,7 +119,7 @@ KeyChooser::KeyChooser(wxWindow* parent, const wxString& slotName, KeyStroke cur
     shift_->SetValue((current.modifierBits & ModifierBit::Shift) != 0);
     alt_->SetValue((current.modifierBits & ModifierBit::Alt) != 0);
     ShowMatches();
-    if (current.usage != 0) Pick(KeyName(current.usage));
+    if (current.usage != 0) PickUsage(current.usage);
     search_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowMatches(); });
     keys_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     search_->SetFocus();
@@ -74,11 +130,11 @@ void KeyChooser::ShowMatches() {
     const std::optional<KeyStroke> picked = Chosen();
     listed_ = KeysMatching(search_->GetValue());
     wxArrayString names;
-    for (std::uint8_t usage : listed_) names.Add(KeyName(usage));
+    for (std::uint8_t usage : listed_) names.Add(RowText(usage));
     keys_->Set(names);
     // The picked key stays picked while it is listed; otherwise the first
     // match is, so that Return after typing a name takes it.
-    if (picked && Pick(KeyName(picked->usage))) return;
+    if (picked && PickUsage(picked->usage)) return;
     if (!listed_.empty()) keys_->SetSelection(0);
 }
 
@@ -91,10 +147,18 @@ std::vector<wxString> KeyChooser::ListedKeys() const {
 }
 
 bool KeyChooser::Pick(const wxString& keyName) {
-    const int row = keys_->FindString(keyName, true);
-    if (row == wxNOT_FOUND) return false;
-    keys_->SetSelection(row);
-    return true;
+    for (const std::uint8_t usage : listed_)
+        if (RowName(usage) == keyName) return PickUsage(usage);
+    return false;
+}
+
+bool KeyChooser::PickUsage(std::uint8_t usage) {
+    for (std::size_t row = 0; row < listed_.size(); ++row)
+        if (listed_[row] == usage) {
+            keys_->SetSelection(static_cast<int>(row));
+            return true;
+        }
+    return false;
 }
 
 void KeyChooser::SetModifier(std::uint8_t bit, bool held) {

@@ -1,5 +1,6 @@
-// The "Choose key" dialog: the named keys, searchable by name, and the Ctrl,
-// Shift and Alt boxes.
+// The "Choose key" dialog: the named keys, each with what it types on this
+// computer where that differs from its name, searchable by either and by
+// the keys' long names; and the Ctrl, Shift and Alt boxes.
 #pragma once
 
 #include <wx/dialog.h>
@@ -21,13 +22,14 @@ public:
     void Search(const wxString& text);  // as typed into the search field
     // The listed key names, top to bottom.
     std::vector<wxString> ListedKeys() const;
-    bool Pick(const wxString& keyName);  // false when it is not listed
+    bool Pick(const wxString& keyName);  // by its name in the list; false when it is not listed
     void SetModifier(std::uint8_t bit, bool held);
     // The key stroke as chosen so far; nothing while no key is picked.
     std::optional<KeyStroke> Chosen() const;
 
 private:
     void ShowMatches();
+    bool PickUsage(std::uint8_t usage);
 
     wxTextCtrl* search_;
     wxListBox* keys_;

@@ -37,7 +37,8 @@ public:
 };
 
 // The usage IDs that have a key name, in the order the chooser lists them,
-// narrowed to those whose name contains filter (any case).
+// narrowed to those whose name, long names or text on this computer contain
+// filter (any case); a key that types or is called just that comes first.
 std::vector<std::uint8_t> KeysMatching(const wxString& filter);
 
 }  // namespace velkor

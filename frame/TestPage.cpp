@@ -14,6 +14,7 @@
 #include "frame/PageKeys.h"
 #include "frame/WindowColours.h"
 #include "model/KeyLabel.h"
+#include "frame/TypedHere.h"
 #include "model/SlotPlaces.h"
 #include "model/Translatable.h"
 
@@ -146,7 +147,8 @@ void TestPage::Take(const ConfigImage& image, const DecodedKeyStroke& key) {
     const bool matching = !BoardSendsFixedKeySet(image);
     const KeyStrokeTester::Stroke& stroke =
         tester_.Record(image, key.stroke.usage, key.stroke.modifierBits, WithoutLeadingSpace(key.label), now_());
-    const wxString label = wxString::FromUTF8(stroke.label);
+    // "Y (types z here)": on this computer the board's key may type something else than its label says.
+    const wxString label = LabelWithTypedHere(wxString::FromUTF8(stroke.label), key.stroke.usage, key.stroke.modifierBits);
     const wxString slots = SlotsText(stroke, matching);
     const wxString said = slots.empty() ? label : label + wxString::FromUTF8(" \u2192 ") + slots;
     lastStroke_->SetLabel(said);

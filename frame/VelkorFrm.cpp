@@ -29,6 +29,9 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
     // Watching starts before the first discovery, so that no board plugged
     // in between is missed.
     plugging_.Watch(services.boardWatcher, [this] { BoardsChanged(); });
+    layoutWatch_ = WhenLayoutChanges([this] {
+        for (int slot = 1; slot <= kSlotCount; ++slot) DescribeTyping(slot);
+    });
 }
 
 VelkorFrm::~VelkorFrm() = default;

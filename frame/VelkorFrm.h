@@ -21,6 +21,7 @@
 #include "frame/ControlFamilies.h"
 #include "frame/EditTracker.h"
 #include "frame/KeyStroke.h"
+#include "frame/LayoutInUse.h"
 #include "frame/LazyPages.h"
 #include "frame/SlotArming.h"
 #include "frame/TypedEdits.h"
@@ -156,6 +157,7 @@ private:
     void ArmSlot(int slot);
     void CancelArming();  // the armed slot, if any, shows its key stroke again
     void LabelSlot(int slot, const wxString& label);
+    void DescribeTyping(int slot);  // tooltip and description: what the slot's key types on this computer
     void ShowSlotLabel(int slot, const wxString& label);
     void OnContextMenu(wxContextMenuEvent& event);
     int SlotOf(const wxObject* window) const;  // 0: not a slot button
@@ -217,6 +219,7 @@ private:
     unsigned char InitFlag = 0;
     SlotArming KeyButton;  // the armed slot (1..64, 0 for none) and the key it just took
     wxString armedSlotLabel_;  // what the armed slot shows again once disarmed
+    LayoutWatch layoutWatch_;  // the slots say again what they type after a layout switch
 
     // Controls, owned by their parents; those of hidden pages stay nullptr
     // until their page is built.

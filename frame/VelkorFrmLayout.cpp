@@ -131,6 +131,7 @@ void VelkorFrm::BuildControl(const layout::Control& c) {
     pages_.Adopt(c, window);  // it shows what the window set on it before it was built
     DescribeToAssistiveTechnology(c, window);  // after that: a slot's name says what it shows
     if (c.role == layout::Role::Overrun) SetAccessiblePressed(window, image_.Configuration[ConfigByte::Overrun] != 0);
+    if (c.role == layout::Role::Slot) DescribeTyping(c.member);
 }
 
 void VelkorFrm::Keep(const layout::Control& c, wxWindow* window) {

@@ -11,6 +11,7 @@
 #include "frame/KeyStroke.h"
 #include "frame/PageKeys.h"
 #include "frame/TestPage.h"
+#include "frame/TypedHere.h"
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
 #include "frame/WindowColours.h"
@@ -51,6 +52,24 @@ void VelkorFrm::LabelSlot(int slot, const wxString& label) {
     pages_.ShowText(ids::SlotButton(slot), label);
     if (wxWindow* button = pages_.Built(ids::SlotButton(slot)))
         SetAccessibleName(button, wxString::FromUTF8(layout::SlotNameWithLabel(slot, label.utf8_string())));
+    DescribeTyping(slot);
+}
+
+void VelkorFrm::DescribeTyping(int slot) {
+    wxButton* button = slotButtons_[static_cast<std::size_t>(slot - 1)];
+    if (!button) return;  // described as it is built
+    // Only a slot that shows its key stroke says what it types: not while it
+    // is armed, nor while its input does not use it.
+    const auto i = static_cast<std::size_t>(slot - 1);
+    const bool showsItsKey = button->GetLabel() == wxString::FromUTF8(GetKeyInfo(slot - 1));
+    const wxString typed = showsItsKey ? TypesOnThisComputer(image_.UsageID[i], image_.Modifier[i]) : wxString();
+    const wxString usual = wxGetTranslation(layout::kSlotTooltip);
+    const wxString tooltip = typed.empty() ? usual : usual + "\n" + typed;
+    if (button->GetToolTipText() == tooltip) return;
+    button->SetToolTip(tooltip);
+    // What a screen reader reads after the name, on every toolkit: not all
+    // of them take the tooltip for it by themselves.
+    SetAccessibleDescription(button, tooltip);
 }
 
 void VelkorFrm::ShowSlotLabel(int slot, const wxString& label) {

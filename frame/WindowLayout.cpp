@@ -79,7 +79,7 @@ Control Page(Role role, int id, const char* tab) {
 }
 
 Control Slot(int slot, Parent page, int x, int y) {
-    return {Kind::Button, Role::Slot, slot, ids::SlotButton(slot), page, x, y, kSlotWidth, kRowHeight, "", N_("Click, then press the key, or press Space"), 0,
+    return {Kind::Button, Role::Slot, slot, ids::SlotButton(slot), page, x, y, kSlotWidth, kRowHeight, "", kSlotTooltip, 0,
             Numbered("WxButton", SlotButtonNumber(slot)), Items::None, Background::Toolkit};
 }
 

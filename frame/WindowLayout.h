@@ -54,6 +54,7 @@ const std::vector<Control>& Controls();
 constexpr const char* kTitle = N_("Keyboard Configuration Utility");
 // The board list's tooltip, to which the selected board's serial is added.
 constexpr const char* kBoardListTooltip = N_("Encoder Modules Attached to the USB");
+constexpr const char* kSlotTooltip = N_("Click, then press the key, or press Space");
 constexpr int kWindowX = 8, kWindowY = 8, kWindowWidth = 780, kWindowHeight = 436;
 
 // The window's colours, as red, green and blue.

@@ -18,6 +18,7 @@ public:
 
     wxString name;
     wxString problem;  // not empty: the field holds what it cannot take
+    wxString description;
     bool toggle = false;
     bool pressed = false;
     bool statusLine = false;
@@ -28,10 +29,12 @@ public:
         return wxACC_OK;
     }
     // Active Accessibility has no state for an invalid entry: the
-    // description, which screen readers read after the name, says it.
+    // description, which screen readers read after the name, says it, and
+    // otherwise what a slot's key types on this computer.
     wxAccStatus GetDescription(int childId, wxString* result) override {
-        if (childId != wxACC_SELF || problem.empty()) return wxACC_NOT_IMPLEMENTED;
-        *result = problem;
+        const wxString& said = problem.empty() ? description : problem;
+        if (childId != wxACC_SELF || said.empty()) return wxACC_NOT_IMPLEMENTED;
+        *result = said;
         return wxACC_OK;
     }
     // A toggle is a push button that is pressed or not, as Windows' own
@@ -75,6 +78,18 @@ void SetAccessibleName(wxWindow* control, const wxString& name) {
 wxString AccessibleName(wxWindow* control) {
     NamedAccessible* accessible = AccessibleOf(control);
     return accessible && !accessible->name.empty() ? accessible->name : (control ? control->GetLabel() : wxString());
+}
+
+void SetAccessibleDescription(wxWindow* control, const wxString& description) {
+    if (NamedAccessible* accessible = AccessibleOf(control)) {
+        accessible->description = description;
+        wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_DESCRIPTIONCHANGE, control, wxOBJID_CLIENT, wxACC_SELF);
+    }
+}
+
+wxString AccessibleDescription(wxWindow* control) {
+    NamedAccessible* accessible = AccessibleOf(control);
+    return accessible ? accessible->description : wxString();
 }
 
 void MakeAccessibleToggle(wxWindow* control) {
@@ -122,6 +137,8 @@ void AnnounceStatus(wxWindow* statusLine, const wxString& text) {
 void NameControlsOnlyByTheirOwnNames() {}
 void SetAccessibleName(wxWindow*, const wxString&) {}
 wxString AccessibleName(wxWindow* control) { return control ? control->GetLabel() : wxString(); }
+void SetAccessibleDescription(wxWindow*, const wxString&) {}
+wxString AccessibleDescription(wxWindow*) { return {}; }
 void MakeAccessibleToggle(wxWindow*) {}
 void SetAccessiblePressed(wxWindow*, bool) {}
 bool AccessiblePressed(wxWindow*) { return false; }

@@ -25,6 +25,7 @@ namespace {
 // the accessible object, and read again by the states added to it.
 struct Described {
     std::optional<std::string> name;  // none: GTK's own
+    std::optional<std::string> description;
     AtkRole role = ATK_ROLE_INVALID;
     bool toggle = false;
     bool pressed = false;
@@ -107,6 +108,7 @@ void AddDescribedStates(AtkObject* accessible) {
 void Apply(const Described& described, AtkObject* accessible) {
     AddDescribedStates(accessible);
     if (described.name) atk_object_set_name(accessible, described.name->c_str());
+    if (described.description) atk_object_set_description(accessible, described.description->c_str());
     if (described.role != ATK_ROLE_INVALID) atk_object_set_role(accessible, described.role);
     if (described.toggle) atk_object_set_role(accessible, ATK_ROLE_TOGGLE_BUTTON);
     if (described.problem) atk_object_set_description(accessible, described.problem->c_str());
@@ -149,8 +151,7 @@ AtkObject* AccessibleOf(wxWindow* control) {
 // Keeps what is said of the control for when GTK makes its accessible
 // object; returns that object if GTK made it already.
 template <typename Change>
-AtkObject* Describe(wxWindow* control, Change change) {
-    GtkWidget* widget = WidgetOf(control);
+AtkObject* DescribeWidget(GtkWidget* widget, Change change) {
     if (!widget) return nullptr;
     TakeOverAccessibleObjectsOf(widget);
     auto* described = static_cast<Described*>(g_object_get_qdata(G_OBJECT(widget), DescribedQuark()));
@@ -180,6 +181,18 @@ void LabelNotify(GObject* object, GParamSpec* property) {
         gtk_label_set_mnemonic_widget(label, nullptr);
 }
 
+template <typename Change>
+AtkObject* Describe(wxWindow* control, Change change) {
+    return DescribeWidget(WidgetOf(control), change);
+}
+
+// A list's focus is on the tree view inside its scrolled window: that is
+// what a screen reader names when the user reaches the list.
+GtkWidget* FocusedPartOf(wxWindow* control) {
+    GtkWidget* inner = control ? control->GetConnectWidget() : nullptr;
+    return inner && inner != WidgetOf(control) && GTK_IS_TREE_VIEW(inner) ? inner : nullptr;
+}
+
 }  // namespace
 
 void NameControlsOnlyByTheirOwnNames() {
@@ -191,14 +204,27 @@ void NameControlsOnlyByTheirOwnNames() {
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {
     const std::string text = name.utf8_string();
-    if (AtkObject* made = Describe(control, [&text](Described& described) { described.name = text; }))
-        atk_object_set_name(made, text.c_str());
+    const auto named = [&text](Described& described) { described.name = text; };
+    if (AtkObject* made = Describe(control, named)) atk_object_set_name(made, text.c_str());
+    if (AtkObject* made = DescribeWidget(FocusedPartOf(control), named)) atk_object_set_name(made, text.c_str());
 }
 
 wxString AccessibleName(wxWindow* control) {
     AtkObject* accessible = AccessibleOf(control);
     const char* name = accessible ? atk_object_get_name(accessible) : nullptr;
     return name ? wxString::FromUTF8(name) : wxString();
+}
+
+void SetAccessibleDescription(wxWindow* control, const wxString& description) {
+    const std::string text = description.utf8_string();
+    if (AtkObject* made = Describe(control, [&text](Described& described) { described.description = text; }))
+        atk_object_set_description(made, text.c_str());
+}
+
+wxString AccessibleDescription(wxWindow* control) {
+    AtkObject* accessible = AccessibleOf(control);
+    const char* description = accessible ? atk_object_get_description(accessible) : nullptr;
+    return description ? wxString::FromUTF8(description) : wxString();
 }
 
 void MakeAccessibleToggle(wxWindow* control) {

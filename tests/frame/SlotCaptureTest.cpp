@@ -4,12 +4,18 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "FrameFixture.h"
 #include "KeyLabelRows.h"
+#include "frame/Accessibility.h"
 #include "frame/KeyChooser.h"
 #include "frame/VelkorIds.h"
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 namespace velkor::test {
 namespace {
@@ -406,6 +412,58 @@ TEST_F(SlotCaptureTest, KeyChooserFindsKeysByNameAndAddsTheModifiers) {
     chooser.Search("no key is called this");
     EXPECT_TRUE(chooser.ListedKeys().empty());
     EXPECT_FALSE(chooser.Chosen().has_value());
+}
+
+// A person searches by the names a keyboard prints and by the usual long
+// names; each key is listed once, told apart from its namesake.
+TEST_F(SlotCaptureTest, KeyChooserFindsKeysByTheirLongNamesAndCommonNames) {
+    Start();
+    KeyChooser chooser(frame, "Module 1, UP/On", KeyStroke{});
+    // A row's key name: what it types on this computer may follow.
+    const auto names = [&chooser] {
+        std::vector<wxString> listed;
+        for (const wxString& row : chooser.ListedKeys()) listed.push_back(row.BeforeFirst(wxUniChar(0x2014)).Strip());
+        return listed;
+    };
+    const struct {
+        const char* search;
+        std::vector<wxString> found;  // all of them, in this order
+    } kCases[] = {
+        {"page", {"PgUp", "PgDn"}},
+        {"space", {"Spc", "Bspc"}},
+        {"escape", {"Esc"}},
+        {"delete", {"Del"}},
+        {"return", {"Enter", "Enter (keypad)"}},
+        {"backspace", {"Bspc"}},
+        {"plus", {"=+key", "Num+"}},
+        {"minus", {"-_key", "Num-"}},
+        {"arrow", {"Right", "Left", "Down", "Up"}},
+        {"Page Down", {"PgDn"}},
+    };
+    for (const auto& c : kCases) {
+        chooser.Search(c.search);
+        EXPECT_EQ(names(), c.found) << c.search;
+    }
+
+    chooser.Search("");
+    const std::vector<wxString> all = chooser.ListedKeys();
+    EXPECT_EQ(std::set<wxString>(all.begin(), all.end()).size(), all.size()) << "every row reads differently";
+    chooser.Search("enter");
+    EXPECT_EQ(names(), (std::vector<wxString>{"Enter", "Enter (keypad)"}));
+    ASSERT_TRUE(chooser.Pick("Enter (keypad)"));
+    EXPECT_EQ(chooser.Chosen()->usage, 0x58);
+
+    // The field has room for its text, and the list is named for a screen reader.
+    wxWindow* search = chooser.FindWindow("KeySearch");
+    ASSERT_TRUE(search);
+    EXPECT_GE(search->GetSize().y, search->GetCharHeight() + 4);
+    EXPECT_EQ(AccessibleName(chooser.FindWindow("KeyList")), "Keys");
+#ifdef __WXGTK__
+    // What takes the focus in a GTK list is the tree view inside it.
+    AtkObject* focused = gtk_widget_get_accessible(chooser.FindWindow("KeyList")->GetConnectWidget());
+    ASSERT_TRUE(focused);
+    EXPECT_STREQ(atk_object_get_name(focused), "Keys");
+#endif
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/KeyTables.h"
+#include "model/KeyTyping.h"
 
 namespace velkor {
 namespace {
@@ -197,6 +198,20 @@ TEST(X11VirtualKey, EveryNamedVirtualKeyHasAPhysicalKey) {
     for (unsigned virtualKey = 0; virtualKey < 256; ++virtualKey) {
         if (NameForVirtualKey(static_cast<std::uint8_t>(virtualKey)).empty()) continue;
         EXPECT_EQ(produced.count(virtualKey), 1u) << "virtual key 0x" << std::hex << virtualKey;
+    }
+}
+
+// What a key types is asked at the position its usage names: pressing the
+// key there captures that very usage, but for the usages only a board or a
+// file brings (they share a key with another usage, or have none here).
+TEST(X11VirtualKey, TheKeyAtAUsagesPositionCapturesThatUsage) {
+    for (int usage = 1; usage < kUsageTableSize; ++usage) {
+        const auto key = static_cast<std::uint8_t>(usage);
+        const unsigned position = KeyPositionOfUsage(key);
+        if (position == 0 || key == 0x31 || key == 0x35 || key == 0x58) continue;
+        const auto pressed = PhysicalKeyForX11Keycode(Keycode(position), true);
+        ASSERT_TRUE(pressed) << "usage " << usage;
+        EXPECT_EQ(UsageForVirtualKey(pressed->virtualKey), key) << "usage " << usage << " at evdev code " << position;
     }
 }
 

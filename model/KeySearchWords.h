@@ -1,0 +1,13 @@
+// The words a person may search a key by besides its short name: its long
+// name and the usual other names ("Bspc": backspace; "PgUp": page up).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace velkor {
+
+// Lower case, several names apart by commas; empty for a key without others.
+std::string_view SearchWordsForUsage(std::uint8_t usage);
+
+}  // namespace velkor
