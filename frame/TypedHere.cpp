@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "frame/LayoutInUse.h"
+#include "model/Translatable.h"
 
 namespace velkor {
 
@@ -19,8 +20,8 @@ wxString TypesOnThisComputer(std::uint8_t usage, std::uint8_t modifierBits) {
     if (typed.empty()) return {};
     const auto layout = LayoutInUse();
     const wxString name = layout ? wxString::FromUTF8(layout->Name()) : wxString();
-    if (name.empty()) return wxString::Format(wxGetTranslation(wxString::FromUTF8("Types \u201C%s\u201D on this computer")), typed);
-    return wxString::Format(wxGetTranslation(wxString::FromUTF8("Types \u201C%s\u201D on this computer (%s)")), typed, name);
+    if (name.empty()) return wxString::Format(wxGetTranslation(wxString::FromUTF8(N_("Types \u201C%s\u201D on this computer"))), typed);
+    return wxString::Format(wxGetTranslation(wxString::FromUTF8(N_("Types \u201C%s\u201D on this computer (%s)"))), typed, name);
 }
 
 wxString LabelWithTypedHere(const wxString& label, std::uint8_t usage, std::uint8_t modifierBits) {

@@ -153,7 +153,7 @@ std::vector<Control> BuildControls() {
         Command(Role::Load, ids::WxButton2, 457, 39, N_("Load"), "WxButton2", N_("Load a configuration file")),
         Command(Role::Read, ids::WxButton3, 245, 40, N_("Read"), "WxButton3", N_("Read configuration from encoder unit")),
         Command(Role::Exit, ids::WxButton4, 664, 39, N_("Exit"), "WxButton4", N_("Quit Program")),
-        Command(Role::Refresh, ids::WxButton5, 152, 40, N_("Refresh"), "WxButton5", N_("Re-enumerate USB devices"), 62),
+        Command(Role::Refresh, ids::WxButton5, 151, 40, N_("Refresh"), "WxButton5", N_("Re-enumerate USB devices"), 64),
         Command(Role::Save, ids::WxButton6, 551, 39, N_("Save"), "WxButton6", N_("Save current configuration to file")),
         // Wide enough for a serial number of twelve characters; Refresh,
         // beside it, is only as wide as its word.

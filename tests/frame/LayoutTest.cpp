@@ -93,7 +93,7 @@ std::vector<ExpectedControl> SingleControls() {
         {wxCLASSINFO(wxButton), kLoadId, kFrameId, {457, 39}, command, "Load", "Load a configuration file (Ctrl+O)", "WxButton2"},
         {wxCLASSINFO(wxButton), kReadId, kFrameId, {245, 40}, command, "Read", "Read configuration from encoder unit (F8)", "WxButton3"},
         {wxCLASSINFO(wxButton), kExitId, kFrameId, {664, 39}, command, "Exit", "Quit Program (Ctrl+Q)", "WxButton4"},
-        {wxCLASSINFO(wxButton), kRefreshId, kFrameId, {152, 40}, {62, 25}, "Refresh", "Re-enumerate USB devices (F5)", "WxButton5"},
+        {wxCLASSINFO(wxButton), kRefreshId, kFrameId, {151, 40}, {64, 25}, "Refresh", "Re-enumerate USB devices (F5)", "WxButton5"},
         {wxCLASSINFO(wxButton), kSaveId, kFrameId, {551, 39}, command, "Save", "Save current configuration to file (Ctrl+S)", "WxButton6"},
         {wxCLASSINFO(wxChoice), kBoardListId, kFrameId, {27, 41}, {122, 23}, "", "Encoder Modules Attached to the USB", "Selection"},
         {wxCLASSINFO(wxButton), kKeySetId, kFrameId, {617, 353}, {128, 25}, "Use HIDMacros -->", "Toggle fixed and editable key set",

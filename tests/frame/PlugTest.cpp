@@ -173,7 +173,7 @@ TEST_F(PlugTest, TheFirstBoardIsReadAsAtStartUnlessChangesWouldBeLost) {
     EXPECT_EQ(frame->Image(), shown);
     EXPECT_TRUE(frame->HasUnwrittenChanges());
     Click(ids::WxButton3);
-    EXPECT_EQ(questions.asked, (std::vector<std::string>{"discard"}));
+    EXPECT_EQ(questions.asked, (std::vector<std::string>{"discard: Discard the changes and read VK0005E6?"}));
     EXPECT_EQ(InUse(), "VK0005E6");
     EXPECT_EQ(frame->Image(), BoardImage(5));
 }

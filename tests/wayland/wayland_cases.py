@@ -180,7 +180,8 @@ def starts_with_last_board(run):
 def command_shortcuts(run):
     """Each command's key, with the native file dialogs answered by keyboard."""
     run.wait_status(" Configuration upload complete")
-    os.remove(os.path.join(run.boards, "VK0001A7.xml"))  # unplugged
+    os.remove(os.path.join(run.boards, "VK0001A7.xml"))  # unplugged: the window sees it by itself
+    run.wait_status(" VK0001A7 unplugged")
     run.press("F5")
     run.wait_status(" 1 device present")
     run.press("F8")
