@@ -54,7 +54,7 @@ TEST_F(KeyboardLayoutTest, ASlotSaysWhatItsKeyTypesOnThisComputer) {
         {10, ""},  // F1 types nothing
     };
     // Below the slot's usual tooltip, which a screen reader reads as its description.
-    const wxString usual = "Click, then press the key";
+    const wxString usual = "Click, then press the key, or press Space";
     const auto tooltipSaying = [&usual](const char* said) {
         return *said ? usual + "\n" + wxString::FromUTF8(said) : usual;
     };

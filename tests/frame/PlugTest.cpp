@@ -106,6 +106,24 @@ TEST_F(PlugTest, AnotherBoardIsListedAndTheWindowStaysAsItIs) {
     EXPECT_TRUE(questions.asked.empty());
 }
 
+// Refresh after a board went lists what is there, and what the watcher saw
+// already is not told again afterwards.
+TEST_F(PlugTest, RefreshAfterAnUnplugSaysWhatIsThereAndStaysSo) {
+    Plug("VK0001A7", 1);
+    Plug("VK0002B3", 2);
+    StartOnFolder();
+    EXPECT_EQ(NextStatus([&] { Unplug("VK0001A7"); }), " VK0001A7 unplugged");
+    Click(ids::WxButton5);
+    EXPECT_EQ(Status(), " 1 device present");
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < settle) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    EXPECT_EQ(Status(), " 1 device present");
+    EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0002B3"}));
+}
+
 TEST_F(PlugTest, TheBoardInUseComesBackInUseAndUnread) {
     Plug("VK0001A7", 1);
     Plug("VK0002B3", 2);
