@@ -97,10 +97,17 @@ bool VelkorFrm::AdoptListedBoard() {
 }
 
 void VelkorFrm::ShowBoardList() {
+    // On Wayland, GTK leaves a list whose entries are replaced while it has
+    // the keyboard focus deaf to the keyboard (the window's shortcuts
+    // included) until the focus moves: it is handed to Refresh, beside it,
+    // and back once the list is renewed.
+    const bool focused = wxWindow::FindFocus() == Selection;
+    if (focused) WxButton5->SetFocus();
     Selection->Clear();
     for (const BoardEntry& board : link_.Boards()) Selection->Append(wxString::FromUTF8(board.DisplayName()));
     const auto selected = link_.SelectedPosition();
     Selection->SetSelection(selected ? static_cast<int>(*selected) : wxNOT_FOUND);
+    if (focused) Selection->SetFocus();
 }
 
 void VelkorFrm::ShowTitleAndBoard() {

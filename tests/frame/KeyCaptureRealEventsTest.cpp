@@ -193,6 +193,17 @@ TEST_F(KeyCaptureRealEventsTest, ShortcutsClickTheirButtonsButNotWhileASlotIsArm
     EXPECT_EQ(frame->ArmedSlot(), 2);
 }
 
+// Refresh renews the board list the focus is on; the keys go on working.
+TEST_F(KeyCaptureRealEventsTest, ShortcutsGoOnWorkingAfterRefreshRenewsTheList) {
+    PlugBoard(0, "VK1");
+    ASSERT_TRUE(FocusOn(Find(ids::Selection)));
+    simulator.Char(WXK_F5);
+    if (!WaitUntil([&] { return Status() == " 1 device present"; })) GTEST_SKIP() << "real key events do not reach the window on this display";
+    Settle();
+    simulator.Char(WXK_F8);
+    EXPECT_TRUE(WaitUntil([&] { return Status() == " Configuration upload complete"; })) << Status();
+}
+
 // Tab walks the top row as it reads, left to right.
 TEST_F(KeyCaptureRealEventsTest, TabWalksTheTopRowLeftToRight) {
     PlugBoard(0, "VK1");
