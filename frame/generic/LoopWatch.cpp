@@ -2,9 +2,9 @@
 // watcher that can only look gets a timer, window messages need nothing.
 #include <wx/evtloop.h>
 #include <wx/evtloopsrc.h>
-#include <wx/timer.h>
 
 #include "frame/LoopWatch.h"
+#include "frame/PollWatch.h"
 
 namespace velkor {
 namespace {
@@ -26,17 +26,6 @@ private:
 
     BoardWatcher& watcher_;
     wxEventLoopSource* source_ = nullptr;
-};
-
-class PollWatch final : public LoopWatch, private wxTimer {
-public:
-    explicit PollWatch(BoardWatcher& watcher) : watcher_(watcher) {
-        Start(static_cast<int>(kWatchPollInterval.count()));
-    }
-
-private:
-    void Notify() override { watcher_.Dispatch(); }
-    BoardWatcher& watcher_;
 };
 
 }  // namespace
