@@ -11,6 +11,7 @@ spell of the machine that lasts longer than a round then changes neither.
 Prints the median times, then, last, the figure lines.
 """
 import json
+import re
 import statistics
 import sys
 
@@ -40,7 +41,8 @@ def round_times(path):
         for run in json.load(results)["benchmarks"]:
             if run.get("run_type") != "iteration" or run.get("error_occurred"):
                 continue
-            name = run["run_name"].removesuffix("/manual_time")
+            # A benchmark with a fixed count of iterations carries it in its name.
+            name = re.sub(r"/iterations:\d+", "", run["run_name"].removesuffix("/manual_time"))
             times.setdefault(name, []).append(run["real_time"] * SECONDS_PER_UNIT[run["time_unit"]])
     return times
 
