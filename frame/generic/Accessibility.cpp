@@ -68,11 +68,16 @@ NamedAccessible* AccessibleOf(wxWindow* control) {
 // wxWidgets relates no text to the control made after it here.
 void NameControlsOnlyByTheirOwnNames() {}
 
-void SetAccessibleName(wxWindow* control, const wxString& name) {
+// Sets one of the texts a screen reader reads and tells it of the change.
+static void SetAccessibleText(wxWindow* control, wxString NamedAccessible::*text, const wxString& value, int change) {
     if (NamedAccessible* accessible = AccessibleOf(control)) {
-        accessible->name = name;
-        wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_NAMECHANGE, control, wxOBJID_CLIENT, wxACC_SELF);
+        accessible->*text = value;
+        wxAccessible::NotifyEvent(change, control, wxOBJID_CLIENT, wxACC_SELF);
     }
+}
+
+void SetAccessibleName(wxWindow* control, const wxString& name) {
+    SetAccessibleText(control, &NamedAccessible::name, name, wxACC_EVENT_OBJECT_NAMECHANGE);
 }
 
 wxString AccessibleName(wxWindow* control) {
@@ -81,10 +86,7 @@ wxString AccessibleName(wxWindow* control) {
 }
 
 void SetAccessibleDescription(wxWindow* control, const wxString& description) {
-    if (NamedAccessible* accessible = AccessibleOf(control)) {
-        accessible->description = description;
-        wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_DESCRIPTIONCHANGE, control, wxOBJID_CLIENT, wxACC_SELF);
-    }
+    SetAccessibleText(control, &NamedAccessible::description, description, wxACC_EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
 wxString AccessibleDescription(wxWindow* control) {

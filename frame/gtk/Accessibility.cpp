@@ -239,14 +239,17 @@ void SetAccessiblePressed(wxWindow* control, bool pressed) {
         atk_object_notify_state_change(made, ATK_STATE_PRESSED, pressed);
 }
 
-bool AccessiblePressed(wxWindow* control) {
+// What a screen reader is told of the control's state.
+static bool HasAccessibleState(wxWindow* control, AtkStateType state) {
     AtkObject* accessible = AccessibleOf(control);
     if (!accessible) return false;
     AtkStateSet* states = atk_object_ref_state_set(accessible);
-    const bool pressed = atk_state_set_contains_state(states, ATK_STATE_PRESSED);
+    const bool has = atk_state_set_contains_state(states, state);
     g_object_unref(states);
-    return pressed;
+    return has;
 }
+
+bool AccessiblePressed(wxWindow* control) { return HasAccessibleState(control, ATK_STATE_PRESSED); }
 
 void SetAccessibleProblem(wxWindow* field, const wxString& problem) {
     std::optional<std::string> text;
@@ -260,14 +263,7 @@ void SetAccessibleProblem(wxWindow* field, const wxString& problem) {
     atk_object_notify_state_change(made, ATK_STATE_INVALID_ENTRY, text.has_value());
 }
 
-bool AccessibleInvalid(wxWindow* field) {
-    AtkObject* accessible = AccessibleOf(field);
-    if (!accessible) return false;
-    AtkStateSet* states = atk_object_ref_state_set(accessible);
-    const bool invalid = atk_state_set_contains_state(states, ATK_STATE_INVALID_ENTRY);
-    g_object_unref(states);
-    return invalid;
-}
+bool AccessibleInvalid(wxWindow* field) { return HasAccessibleState(field, ATK_STATE_INVALID_ENTRY); }
 
 void MakeAccessibleStatusLine(wxWindow* statusLine) {
     if (AtkObject* made = Describe(statusLine, [](Described& described) { described.role = ATK_ROLE_STATUSBAR; }))
