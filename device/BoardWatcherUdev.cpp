@@ -1,15 +1,36 @@
 // Linux: a udev monitor of the hidraw subsystem.  udev announces a node
 // once its rules ran, so a board that arrives is announced with its access
 // rule applied, and hidapi (which enumerates through udev too) sees it.
+//
+// A removal is announced before the device has left sysfs: the kernel sends
+// its "remove" event first and takes the device's folder away afterwards.
+// Listing in between would still find the board, and nothing would wake us
+// again, so a removal is told only once its folder is gone (looked at again
+// on a short timer, for at most kLeavingPatience).
 #include <libudev.h>
+#include <sys/epoll.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "device/BoardWatcher.h"
 
 namespace velkor {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kLeavingLookInterval{10};
+constexpr std::chrono::milliseconds kLeavingPatience{1000};
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 class UdevBoardWatcher final : public BoardWatcher {
 public:
@@ -18,13 +39,23 @@ public:
         if (udev_) monitor_ = udev_monitor_new_from_netlink(udev_, "udev");
         if (!monitor_ || udev_monitor_filter_add_match_subsystem_devtype(monitor_, "hidraw", nullptr) < 0 ||
             udev_monitor_enable_receiving(monitor_) < 0) {
-            problem_ = std::string("Can't watch for boards being plugged in: ") + std::strerror(errno);
+            Fail("Can't watch for boards being plugged in: ");
             return;
         }
-        descriptor_ = udev_monitor_get_fd(monitor_);  // non-blocking already
+        // One descriptor for the caller's loop: readable when the monitor
+        // has news or the timer for a board still leaving went off.
+        timer_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        poll_ = epoll_create1(EPOLL_CLOEXEC);
+        if (timer_ < 0 || poll_ < 0 || !WaitOn(udev_monitor_get_fd(monitor_)) || !WaitOn(timer_)) {
+            Fail("Can't watch for boards being pulled out: ");
+            return;
+        }
+        descriptor_ = poll_;
     }
 
     ~UdevBoardWatcher() override {
+        if (poll_ >= 0) close(poll_);
+        if (timer_ >= 0) close(timer_);
         if (monitor_) udev_monitor_unref(monitor_);
         if (udev_) udev_unref(udev_);
     }
@@ -33,21 +64,67 @@ public:
     int Descriptor() const override { return descriptor_; }
 
     void Dispatch() override {
-        if (!monitor_) return;
+        if (descriptor_ < 0) return;
+        std::uint64_t expirations = 0;
+        while (read(timer_, &expirations, sizeof expirations) > 0) {
+        }
         bool changed = false;
         // Several nodes arrive together from a hub: one change for all of them.
         while (udev_device* device = udev_monitor_receive_device(monitor_)) {
             const char* action = udev_device_get_action(device);
-            if (action && (std::strcmp(action, "add") == 0 || std::strcmp(action, "remove") == 0)) changed = true;
+            const char* folder = udev_device_get_syspath(device);
+            if (action && std::strcmp(action, "add") == 0) changed = true;
+            if (action && std::strcmp(action, "remove") == 0) {
+                if (folder && Exists(folder)) {
+                    if (leaving_.empty()) leavingSince_ = Clock::now();
+                    leaving_.emplace_back(folder);
+                } else {
+                    changed = true;
+                }
+            }
             udev_device_unref(device);
+        }
+        if (!leaving_.empty()) {
+            leaving_.erase(std::remove_if(leaving_.begin(), leaving_.end(), [](const std::string& f) { return !Exists(f); }),
+                           leaving_.end());
+            // A folder that stays (a test bed, a stuck driver) is not waited
+            // for for ever: the listing then says what is there.
+            if (leaving_.empty() || Clock::now() - leavingSince_ >= kLeavingPatience) {
+                leaving_.clear();
+                changed = true;
+            }
+            ArmTimer(leaving_.empty() ? std::chrono::milliseconds{0} : kLeavingLookInterval);
         }
         if (changed) BoardsChanged();
     }
 
 private:
+    void Fail(const char* what) {
+        problem_ = std::string(what) + std::strerror(errno);
+        descriptor_ = -1;
+    }
+
+    bool WaitOn(int descriptor) {
+        epoll_event wanted{};
+        wanted.events = EPOLLIN;
+        wanted.data.fd = descriptor;
+        return epoll_ctl(poll_, EPOLL_CTL_ADD, descriptor, &wanted) == 0;
+    }
+
+    // A zero interval disarms it.
+    void ArmTimer(std::chrono::milliseconds after) {
+        itimerspec when{};
+        when.it_value.tv_nsec = static_cast<long>(std::chrono::nanoseconds(after).count());
+        timerfd_settime(timer_, 0, &when, nullptr);
+    }
+
     udev* udev_ = nullptr;
     udev_monitor* monitor_ = nullptr;
+    int timer_ = -1;
+    int poll_ = -1;
     int descriptor_ = -1;
+    std::vector<std::string> leaving_;  // sysfs folders of boards announced as removed, still there
+    Clock::time_point leavingSince_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ umockdev-wrapper: the test bed checks its own /sys through the preload too.
 import errno
 import os
 import struct
+import time
 from dataclasses import dataclass, field
 
 def _umockdev():
@@ -30,6 +31,8 @@ FEATURE_REPORT_LENGTH = 50  # report ID and 49 payload bytes
 # byte, payload bytes).  Configuration bytes 48-63 never travel.
 REPORT_PAYLOADS = {1: (0, 48), 3: (64, 32), 4: (96, 32), 5: (128, 32), 6: (160, 32)}
 MEMORY_SIZE = 192
+# Seconds between a device's remove event and its folders leaving sysfs.
+UNPLUG_LAG = 0.3
 
 # hidraw's ioctl numbers, as <linux/hidraw.h> builds them.
 _IOC_WRITE, _IOC_READ = 1, 2
@@ -163,6 +166,10 @@ class EmulatedBus:
         # removes silently).
         if device.syspaths:
             self.testbed.uevent(device.syspaths[0], "remove")
+            # The kernel sends the event before it takes the device's folders
+            # away; a moment between the two lets a watcher that lists at
+            # once find the board still there, as it can on a real machine.
+            time.sleep(UNPLUG_LAG)
         for syspath in device.syspaths:
             self.testbed.remove_device(syspath)
         if os.path.exists(self.node_file(device)):
