@@ -46,11 +46,8 @@ public:
         // has news or the timer for a board still leaving went off.
         timer_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         poll_ = epoll_create1(EPOLL_CLOEXEC);
-        if (timer_ < 0 || poll_ < 0 || !WaitOn(udev_monitor_get_fd(monitor_)) || !WaitOn(timer_)) {
+        if (timer_ < 0 || poll_ < 0 || !WaitOn(udev_monitor_get_fd(monitor_)) || !WaitOn(timer_))
             Fail("Can't watch for boards being pulled out: ");
-            return;
-        }
-        descriptor_ = poll_;
     }
 
     ~UdevBoardWatcher() override {
@@ -61,10 +58,11 @@ public:
     }
 
     WakeUp HowToWake() const override { return WakeUp::Descriptor; }
-    int Descriptor() const override { return descriptor_; }
+    // One that could not be set up whole waits on nothing.
+    int Descriptor() const override { return problem_.empty() ? poll_ : -1; }
 
     void Dispatch() override {
-        if (descriptor_ < 0) return;
+        if (Descriptor() < 0) return;
         std::uint64_t expirations = 0;
         while (read(timer_, &expirations, sizeof expirations) > 0) {
         }
@@ -75,34 +73,33 @@ public:
             const char* folder = udev_device_get_syspath(device);
             if (action && std::strcmp(action, "add") == 0) changed = true;
             if (action && std::strcmp(action, "remove") == 0) {
-                if (folder && Exists(folder)) {
-                    if (leaving_.empty()) leavingSince_ = Clock::now();
+                if (leaving_.empty()) leavingSince_ = Clock::now();
+                if (folder)
                     leaving_.emplace_back(folder);
-                } else {
+                else
                     changed = true;
-                }
             }
             udev_device_unref(device);
         }
-        if (!leaving_.empty()) {
-            leaving_.erase(std::remove_if(leaving_.begin(), leaving_.end(), [](const std::string& f) { return !Exists(f); }),
-                           leaving_.end());
-            // A folder that stays (a test bed, a stuck driver) is not waited
-            // for for ever: the listing then says what is there.
-            if (leaving_.empty() || Clock::now() - leavingSince_ >= kLeavingPatience) {
-                leaving_.clear();
-                changed = true;
-            }
-            ArmTimer(leaving_.empty() ? std::chrono::milliseconds{0} : kLeavingLookInterval);
+        if (leaving_.empty()) {
+            if (changed) BoardsChanged();
+            return;
         }
+        const auto gone = std::remove_if(leaving_.begin(), leaving_.end(), [](const std::string& f) { return !Exists(f); });
+        if (gone != leaving_.end()) changed = true;
+        leaving_.erase(gone, leaving_.end());
+        // A folder that stays (a test bed, a stuck driver) is not waited for
+        // for ever: the listing then says what is there.
+        if (!leaving_.empty() && Clock::now() - leavingSince_ >= kLeavingPatience) {
+            leaving_.clear();
+            changed = true;
+        }
+        ArmTimer(leaving_.empty() ? std::chrono::milliseconds{0} : kLeavingLookInterval);
         if (changed) BoardsChanged();
     }
 
 private:
-    void Fail(const char* what) {
-        problem_ = std::string(what) + std::strerror(errno);
-        descriptor_ = -1;
-    }
+    void Fail(const char* what) { problem_ = std::string(what) + std::strerror(errno); }
 
     bool WaitOn(int descriptor) {
         epoll_event wanted{};
@@ -121,8 +118,7 @@ private:
     udev* udev_ = nullptr;
     udev_monitor* monitor_ = nullptr;
     int timer_ = -1;
-    int poll_ = -1;
-    int descriptor_ = -1;
+    int poll_ = -1;  // the monitor and the timer: what the caller waits on
     std::vector<std::string> leaving_;  // sysfs folders of boards announced as removed, still there
     Clock::time_point leavingSince_;
 };
