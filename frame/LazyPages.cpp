@@ -1,17 +1,16 @@
 #include "frame/LazyPages.h"
 
 #include <wx/app.h>
-#include <wx/choice.h>
 #include <wx/notebook.h>
-#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <optional>
 #include <utility>
 
-#include "frame/ChangeOnlySetters.h"
 #include "frame/TabOrder.h"
-#include "frame/TestPage.h"
+#include "frame/pages/TestPage.h"
 
 namespace velkor {
 namespace {
@@ -46,6 +45,15 @@ void LazyPages::BuildShownControls() {
     const std::vector<layout::Control>& controls = layout::Controls();
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (!OnHiddenPage(controls[i])) BuildControlOnce(i);
+    builders_.parentWindow(layout::Parent::Notebook)->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &LazyPages::OnPageChanging, this);
+}
+
+void LazyPages::OnPageChanging(wxBookCtrlEvent& event) {
+    event.Skip();
+    // Built before the switch, the page appears complete in its first frame.
+    const int page = event.GetSelection();
+    auto* notebook = dynamic_cast<wxNotebook*>(builders_.parentWindow(layout::Parent::Notebook));
+    if (page != wxNOT_FOUND) BuildPage(notebook->GetPage(static_cast<std::size_t>(page)));
 }
 
 bool LazyPages::OnHiddenPage(const layout::Control& c) const {
@@ -54,18 +62,13 @@ bool LazyPages::OnHiddenPage(const layout::Control& c) const {
     return notebook && parent && parent->GetParent() == notebook && parent != notebook->GetPage(0);
 }
 
-void LazyPages::Adopt(const layout::Control& control, wxWindow* window) {
-    if (const auto row = RowOf(control.id)) built_[*row] = window;
-    ShowPendingLook(control.id, window);
-}
-
 void LazyPages::BuildControlOnce(std::size_t index) {
     // Marked first: what making a control sets off must not make it again.
     if (begun_[index]) return;
     begun_[index] = true;
     const std::vector<layout::Control>& controls = layout::Controls();
     const layout::Control& c = controls[index];
-    builders_.buildControl(c);
+    built_[index] = builders_.buildControl(c);
     // Controls are built in the table's order, however they are built: with
     // the last of a parent's built, the parent is complete and its Tab order
     // can follow the screen.  (The notebook orders its pages itself.)
@@ -100,41 +103,6 @@ wxWindow* LazyPages::Control(int id) {
 wxWindow* LazyPages::Built(int id) const {
     const auto row = RowOf(id);
     return row ? built_[*row] : nullptr;
-}
-
-void LazyPages::ShowText(int id, const wxString& text) {
-    wxWindow* control = Built(id);
-    if (!control) {
-        pendingLooks_[id].text = text;
-    } else if (auto* field = wxDynamicCast(control, wxTextCtrl)) {
-        if (field->GetValue() != text) field->SetValue(text);
-    } else if (auto* labelled = wxDynamicCast(control, wxControl)) {
-        SetLabelIfChanged(labelled, text);
-    }
-}
-
-void LazyPages::ShowSelection(int id, int index) {
-    if (auto* choice = wxDynamicCast(Built(id), wxChoice))
-        SetSelectionIfChanged(choice, index);
-    else
-        pendingLooks_[id].selection = index;
-}
-
-void LazyPages::ShowEnabled(int id, bool enabled) {
-    if (wxWindow* control = Built(id))
-        control->Enable(enabled);
-    else
-        pendingLooks_[id].enabled = enabled;
-}
-
-void LazyPages::ShowPendingLook(int id, wxWindow* window) {
-    const auto pending = pendingLooks_.find(id);
-    if (pending == pendingLooks_.end() || !window) return;
-    const PendingLook look = pending->second;
-    pendingLooks_.erase(pending);
-    if (look.enabled) ShowEnabled(id, *look.enabled);
-    if (look.text) ShowText(id, *look.text);
-    if (look.selection) ShowSelection(id, *look.selection);
 }
 
 void LazyPages::OnIdle(wxIdleEvent& event) {

@@ -2,7 +2,7 @@
 
 #include <wx/msgdlg.h>
 
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 
 namespace velkor {
 

@@ -1,24 +1,22 @@
-// The frame's life: construction, first activation, closing and shut-down.
+// The frame's life: construction, first activation, closing and shut-down;
+// and its looks, written to the pages from the image and the state.
 #include "frame/VelkorFrm.h"
 
 #include <wx/choice.h>
 #include <wx/panel.h>
-#include <wx/stattext.h>
-#include <wx/statusbr.h>
 
 #include "frame/Accessibility.h"
 #include "frame/CompactStyle.h"
-#include "frame/VelkorIds.h"
 #include "frame/WindowIcon.h"
-#include "model/FirmwareVersion.h"
 
 namespace velkor {
 VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID id, const wxString& title,
                      const wxPoint& position, const wxSize& size, long style)
     : link_(services.platform, services.boardLockWait),
       services_(services, this),
-      pages_({[this](layout::Parent of) { return ParentWindow(of); },
-              [this](const layout::Control& control) { BuildControl(control); },
+      looks_(LooksOf(image_, state_, SlotArming::kNone, words_.Get())),
+      pages_({[this](layout::Parent of) { return book_.Parent(of); },
+              [this](const layout::Control& control) { return BuildControl(control); },
               // The icon, which the window manager shows beside the window and
               // not in it, is drawn from its SVG at several sizes: a few
               // milliseconds that need not delay the window's first frame.
@@ -30,19 +28,32 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
     // in between is missed.
     plugging_.Watch(services.boardWatcher, [this] { BoardsChanged(); });
     layoutWatch_ = WhenLayoutChanges([this] {
-        for (int slot = 1; slot <= kSlotCount; ++slot) DescribeTyping(slot);
+        words_.LayoutChanged();
+        ShowLooks();
     });
 }
 
 VelkorFrm::~VelkorFrm() = default;
 
-wxString VelkorFrm::StatusText() const { return WxStatusBar1->GetStatusText(0); }
+void VelkorFrm::SetStatus(const wxString& status) { status_.Show(status); }
 
-void VelkorFrm::SetStatus(const char* text) { SetStatus(wxString::FromUTF8(text)); }
+void VelkorFrm::ShowLooks() {
+    // A key must not land in a slot the user can no longer use: one that a
+    // function or the key set has just locked is disarmed.
+    const int armed = KeyButton.Armed();
+    if (state_.LockedSinceAsked(armed)) {
+        CancelArming();  // which shows the looks
+        return;
+    }
+    looks_ = LooksOf(image_, state_, armed, words_.Get());
+    slots_.Show(looks_.slots);
+    inputs_.Show(looks_);
+    parameters_.Show(looks_);
+}
 
-void VelkorFrm::SetStatus(const wxString& status) {
-    WxStatusBar1->SetStatusText(status, 0);
-    AnnounceStatus(WxStatusBar1, status);
+void VelkorFrm::UpdateButtons() {
+    state_.ShowImage(image_);
+    ShowLooks();
 }
 
 bool VelkorFrm::Show(bool show) {
@@ -55,13 +66,13 @@ bool VelkorFrm::Show(bool show) {
     if (show && !IsShown()) CentreWhenShown(this);
     const bool changed = wxFrame::Show(show);
     if (changed && show) {
-        FitKeySetButton();
+        parameters_.FitKeySetButton();
         // The keyboard starts on the first control it walks, the board list,
         // rather than on a page that shows nothing of its own: once the
         // toolkit has placed its own first focus.
         CallAfter([this] {
             wxWindow* focus = FindFocus();
-            if (!focus || !IsDescendant(focus) || wxDynamicCast(focus, wxPanel)) Selection->SetFocus();
+            if (!focus || !IsDescendant(focus) || wxDynamicCast(focus, wxPanel)) commands_.BoardList()->SetFocus();
         });
     }
     return changed;
@@ -85,8 +96,9 @@ void VelkorFrm::FirstActivation() {
     } else {
         image_.Configuration[ConfigByte::Length] = kDefaultLength;
         image_.Configuration[ConfigByte::Space] = kDefaultSpace;
-        ShowTimingFields();  // the defaults that a Save or Write would use
-        pages_.ShowText(ids::WxStaticText6, kNoFirmwareVersionText);
+        state_.ShowTiming();  // the defaults that a Save or Write would use
+        state_.NoBoardAtStart();
+        ShowLooks();
     }
     // Whatever the start left in the image, the user has changed nothing yet.
     edits_.Settle(image_);

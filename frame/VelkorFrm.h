@@ -1,43 +1,45 @@
-// The main window: every control at its fixed place, the event table, and the
-// handlers, which work on the configuration image and update their own controls.
+// The main window: the pages built from the layout table, the event table,
+// and the handlers, which change the configuration image and the window's
+// state; what every page shows is computed from those two (PageLooks) and
+// written to its widgets, never read back from them.
 //
-// Names fixed by the window's design: a control's member is named after its
-// window name (WxButton1, WxChoice33, WxEdit1, WxStaticText6, Selection), its
-// handler after that name and the event (WxButton1Click, WxChoice33Selected,
+// Names fixed by the window's design: a handler is named after its
+// control's window name and the event (WxButton1Click, WxChoice33Selected,
 // WxEdit1Updated, SelectionSelected), and so are the helpers HIDInit,
 // ReadFeatureReports, UpdateButtons, UpdateArrays, UpdateSelection1 to
-// UpdateSelection24, GetKeyInfo, DisableButtons and EnableButtons, and the
-// state InitFlag and KeyButton.  Everything else follows the house style.
+// UpdateSelection24, and the state InitFlag and KeyButton.  The controls'
+// members live in the pages that own them, under their window names.
 #pragma once
 
 #include <wx/frame.h>
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "device/BoardLink.h"
 #include "frame/BoardPlugging.h"
 #include "frame/ControlFamilies.h"
-#include "frame/EditTracker.h"
 #include "frame/KeyStroke.h"
 #include "frame/LayoutInUse.h"
 #include "frame/LazyPages.h"
+#include "frame/NotebookPages.h"
 #include "frame/SlotArming.h"
-#include "frame/TypedEdits.h"
-#include "frame/WindowLayout.h"
+#include "frame/StatusLine.h"
 #include "frame/WindowServices.h"
+#include "frame/WindowWords.h"
+#include "frame/edits/EditTracker.h"
+#include "frame/looks/PageLooks.h"
+#include "frame/looks/WindowState.h"
+#include "frame/pages/CommandRow.h"
+#include "frame/pages/InputRows.h"
+#include "frame/pages/ParameterFields.h"
+#include "frame/pages/SlotButtons.h"
 #include "model/ConfigImage.h"
 
 class wxBookCtrlEvent;
 class wxButton;
-class wxContextMenuEvent;
 class wxChoice;
-class wxNotebook;
-class wxPanel;
-class wxStaticText;
-class wxStatusBar;
-class wxTextCtrl;
+class wxContextMenuEvent;
 
 namespace velkor {
 
@@ -56,7 +58,7 @@ public:
     bool Show(bool show = true) override;
     // Every event, once handled: an image that changed is an edit to undo.
     bool ProcessEvent(wxEvent& event) override;
-    // Rebuilds the whole window from the configuration image.
+    // Shows the whole configuration image anew.
     void UpdateButtons();
 
     // For tests and benchmarks.  Asking for a control of a page not built
@@ -67,14 +69,14 @@ public:
     int ArmedSlot() const { return KeyButton.Armed(); }
     bool Initialised() const { return InitFlag != 0; }
     bool HasUnwrittenChanges() const { return edits_.HasUnwrittenChanges(image_); }
-    wxString StatusText() const;
-    TestPage* KeyTester() const { return testPage_; }
+    wxString StatusText() const { return status_.Text(); }
+    TestPage* KeyTester() const { return book_.Tester(); }
     void BuildHiddenPagesWhenIdle(bool build) { pages_.BuildWhenIdle(build); }
     void BuildAllPages() { pages_.BuildAllPages(); }
     wxWindow* Control(int id);
     wxButton* SlotButton(int slot);
-    wxChoice* ModuleFunctionChoice(int module) const { return moduleChoices_[static_cast<std::size_t>(module - 1)]; }
-    wxChoice* RatioChoice(int module) const { return ratioChoices_[static_cast<std::size_t>(module - 1)]; }
+    wxChoice* ModuleFunctionChoice(int module);
+    wxChoice* RatioChoice(int module);
     wxChoice* SwitchFunctionChoice(int sw);
 
     // The handlers the event table binds.
@@ -94,6 +96,8 @@ public:
     void WxEdit1Updated(wxCommandEvent& event);   // length
     void WxEdit2Updated(wxCommandEvent& event);   // space
     void OnShortcut(wxCommandEvent& event);       // a command's key: clicks its button
+    void OnContextMenu(wxContextMenuEvent& event);  // a slot's menu
+    void OnPageChanged(wxBookCtrlEvent& event);   // disarms the armed slot, starts a fresh key test
 
 #define VELKOR_DECLARE_SLOT_HANDLER(n) void WxButton##n##Click(wxCommandEvent& event);
     VELKOR_SLOT_BUTTONS(VELKOR_DECLARE_SLOT_HANDLER)
@@ -111,31 +115,23 @@ public:
 #undef VELKOR_DECLARE_SWITCH_HANDLERS
 
 private:
-    // VelkorFrm.cpp: the window's life.
+    // VelkorFrm.cpp: the window's life, and its looks.
     void FirstActivation();
     bool MayClose();
     void ShutDown();
-    void SetStatus(const char* text);  // UTF-8, shown as it is
     void SetStatus(const wxString& text);
+    void ShowLooks();  // every page from the image and the state, where it changed
 
-    // VelkorFrmLayout.cpp: construction from the layout table, and the pages.
+    // VelkorFrmLayout.cpp: construction from the layout table.
     void CreateGUIControls();
-    wxWindow* ParentWindow(layout::Parent parent) const;
-    void BuildControl(const layout::Control& control);  // every control, whenever it is built
-    void Keep(const layout::Control& control, wxWindow* window);
-    void ApplyWindowSettings();
-    void OnPageChanging(wxBookCtrlEvent& event);
-    void OnPageChanged(wxBookCtrlEvent& event);  // disarms the armed slot, starts a fresh key test
+    wxWindow* BuildControl(const layout::Control& control);  // every control, whenever it is built
 
     // VelkorFrmDevice.cpp: the boards, the board list and the title, Read.
     void HIDInit();
-    void ShowBoardList();
-    void ShowTitleAndBoard();  // the image's source in the title, the board in use in the list's tooltip
-    ImageOrigin BoardInUse() const;
-    bool ReadFeatureReports();  // true when the whole image came
-    void ImageCameFromBoard();
-    void BoardsChanged();       // the watcher's news: see BoardPlugging
     void EnableBoardButtons();
+    void ShowTitleAndBoard();  // the image's source in the title, the board in use in the list's tooltip
+    bool ReadFeatureReports();  // true when the whole image came
+    void BoardsChanged();       // the watcher's news: see BoardPlugging
     bool AdoptListedBoard();    // none in use, none lost: the one discovery would take
 
     // VelkorFrmWrite.cpp
@@ -144,66 +140,31 @@ private:
 
     // VelkorFrmEdits.cpp
     void StartHistoryAfresh();
+    ImageOrigin BoardInUse() const;
     bool MayDropChanges(const wxString& question);  // asks it only when there is something to drop
     bool UndoOrRedo(const wxKeyEvent& event);
 
-    // VelkorFrmSlots.cpp: arming, capture, labels, the slot menu, and where a key goes.
+    // VelkorFrmSlots.cpp: arming, the one way a stroke goes into a slot, the
+    // slot menu, and where a key goes.
     void SlotButtonClicked(int slot);
-    void UpdateArrays(std::uint8_t modifierBits, std::uint8_t virtualKey, const std::string& label);
-    std::string GetKeyInfo(int index) const;  // index 0-based: slot - 1
-    void DisableButtons();
-    void EnableButtons();
-    void SetSlotUsable(int slot, bool usable);
     void ArmSlot(int slot);
     void CancelArming();  // the armed slot, if any, shows its key stroke again
-    void LabelSlot(int slot, const wxString& label);
-    void DescribeTyping(int slot);  // tooltip and description: what the slot's key types on this computer
-    void ShowSlotLabel(int slot, const wxString& label);
-    void OnContextMenu(wxContextMenuEvent& event);
-    int SlotOf(const wxObject* window) const;  // 0: not a slot button
-    bool OpensSlotMenu(const wxKeyEvent& event) const;
-    void OpenSlotMenu(int slot);
+    void UpdateArrays(KeyStroke stroke);  // the armed slot takes the key just pressed
     void StoreKeyStroke(int slot, KeyStroke stroke);
+    void OpenSlotMenu(int slot);
     bool KeyPressBelongsToCapture() const;
-    bool TestPageTakes(const wxKeyEvent& event);  // every key, while the Test page is shown
 
-    // VelkorFrmInputs.cpp.  A row's refresh first decides which of its slot
-    // buttons are usable, then applies that; the whole-window refresh decides
-    // for every row and applies once.
-    using SlotUsability = std::array<std::optional<bool>, kSlotCount>;  // by slot - 1; nothing: untouched
-    void ModuleFunctionPicked(int module);
+    // VelkorFrmInputs.cpp and VelkorFrmParameters.cpp: what the user picks and types.
+    void FunctionPicked(int input);  // module 1..8 or switch 17..32
     void RatioPicked(int module);
-    void UpdateModuleRow(int module);
-    void PlanModuleRow(int module, SlotUsability& slots);  // from the image's function byte
-    void SwitchFunctionPicked(int sw);
-    void UpdateSwitchRow(int sw);
-    void PlanSwitchRow(int sw, SlotUsability& slots);  // from the image's function byte
-    void ApplySlotUsability(const SlotUsability& slots);
-
-    // VelkorFrmParameters.cpp
-    struct TimingField {
-        wxTextCtrl* control;
-        std::size_t byte;
-        const char* problem;  // the status text while the field holds what the byte cannot take
-        const char* corrected;  // the status text, with the value, once it takes it again
-    };
-    std::array<TimingField, 2> TimingFields() const;
-    bool TimingFieldValid(const TimingField& field, const wxString& text) const;
-    void TimingTyped(wxTextCtrl* control, const wxString& text);
-    bool StatusIsAbout(const TimingField& field) const;  // the field's problem, or the value that mended it
-    const char* TimingProblem() const;
-    bool RefusedForTiming();  // a field holds what its byte cannot take: says so and shows the field
-    void ShowTimingFields();
-    void ShowOverrun(bool on);
-    void ShowKeySetLook(bool hidMacros, const char* label);
-    void FitKeySetButton();
+    void TimingTyped(TimingField field, const wxString& text);
+    bool RefusedForTiming(bool showTheField);  // a field holds what its byte cannot take: says so
 
     ConfigImage image_;
     BoardLink link_;
     BoardPlugging plugging_{link_};
     WindowServices services_;
     EditTracker edits_;
-    TypedEdits typedEdits_{[this] { edits_.CloseTyping(); }};
     int eventDepth_ = 0;
     // What the title and the board list's tooltip were last made of: they
     // are looked at after every event the frame handles.
@@ -218,34 +179,18 @@ private:
 
     unsigned char InitFlag = 0;
     SlotArming KeyButton;  // the armed slot (1..64, 0 for none) and the key it just took
-    wxString armedSlotLabel_;  // what the armed slot shows again once disarmed
+    WindowState state_;
+    WindowWords words_;
+    PageLooks looks_;          // what the pages show now; a page built late takes its part
     LayoutWatch layoutWatch_;  // the slots say again what they type after a layout switch
 
-    // Controls, owned by their parents; those of hidden pages stay nullptr
-    // until their page is built.
-    wxButton* WxButton1 = nullptr;
-    wxButton* WxButton2 = nullptr;
-    wxButton* WxButton3 = nullptr;
-    wxButton* WxButton4 = nullptr;
-    wxButton* WxButton5 = nullptr;
-    wxButton* WxButton6 = nullptr;
-    wxButton* WxButton71 = nullptr;
-    wxButton* WxButton72 = nullptr;
-    wxChoice* Selection = nullptr;
-    wxStatusBar* WxStatusBar1 = nullptr;
-    wxNotebook* Notebook = nullptr;
-    wxPanel* EncoderPage = nullptr;
-    wxPanel* SwitchPage = nullptr;
-    wxPanel* ParameterPage = nullptr;
-    wxTextCtrl* WxEdit1 = nullptr;
-    wxTextCtrl* WxEdit2 = nullptr;
-    wxStaticText* WxStaticText6 = nullptr;
-    wxStaticText* WxStaticText7 = nullptr;
-    TestPage* testPage_ = nullptr;
-    std::array<wxButton*, kSlotCount> slotButtons_{};          // WxButton7..WxButton70
-    std::array<wxChoice*, kModuleCount> moduleChoices_{};      // WxChoice1..WxChoice8
-    std::array<wxChoice*, kModuleCount> ratioChoices_{};       // WxChoice33..WxChoice40
-    std::array<wxChoice*, kSwitchCount> switchChoices_{};      // WxChoice9..WxChoice24
+    // The pages, which own their controls.
+    StatusLine status_;
+    NotebookPages book_{this};
+    CommandRow commands_;
+    SlotButtons slots_;
+    InputRows inputs_;
+    ParameterFields parameters_{[this] { edits_.CloseTyping(); }};
     LazyPages pages_;  // last: it builds the controls above
 
     wxDECLARE_EVENT_TABLE();

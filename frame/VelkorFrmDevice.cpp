@@ -7,7 +7,7 @@
 
 #include "frame/Questions.h"
 #include "frame/VelkorFrm.h"
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 
 namespace velkor {
 namespace {
@@ -48,7 +48,7 @@ wxString TransferStatus(const TransferResult& result, const wxString& complete, 
 
 void VelkorFrm::HIDInit() {
     const DiscoveryResult found = link_.Discover();
-    ShowBoardList();
+    commands_.ShowBoards(link_);
     EnableBoardButtons();
     if (link_.MemberHit() > 0) {
         SetStatus(wxString::Format(wxPLURAL(" %d device present", " %d devices present", link_.MemberHit()), link_.MemberHit()));
@@ -62,9 +62,7 @@ void VelkorFrm::HIDInit() {
 
 void VelkorFrm::EnableBoardButtons() {
     // A board pulled out while in use keeps Read and Write, which say it is gone.
-    const bool enable = link_.MemberHit() > 0 || link_.LostBoard().has_value();
-    WxButton1->Enable(enable);
-    WxButton3->Enable(enable);
+    commands_.EnableBoardButtons(link_.MemberHit() > 0 || link_.LostBoard().has_value());
 }
 
 void VelkorFrm::BoardsChanged() {
@@ -75,7 +73,7 @@ void VelkorFrm::BoardsChanged() {
     }
     const PlugNews news = plugging_.Relist(HasUnwrittenChanges());
     if (!news.listChanged) return;
-    ShowBoardList();
+    commands_.ShowBoards(link_);
     EnableBoardButtons();
     const wxString status = PlugStatus(news);
     bool readFailed = false;
@@ -92,22 +90,8 @@ bool VelkorFrm::AdoptListedBoard() {
     // Never another board in place of the one pulled out while in use.
     if (link_.MemberHit() == 0 || link_.LostBoard()) return false;
     link_.Select(static_cast<std::size_t>(link_.MemberHit() - 1));
-    ShowBoardList();
+    commands_.ShowBoards(link_);
     return link_.SelectedPosition().has_value();
-}
-
-void VelkorFrm::ShowBoardList() {
-    // On Wayland, GTK leaves a list whose entries are replaced while it has
-    // the keyboard focus deaf to the keyboard (the window's shortcuts
-    // included) until the focus moves: it is handed to Refresh, beside it,
-    // and back once the list is renewed.
-    const bool focused = wxWindow::FindFocus() == Selection;
-    if (focused) WxButton5->SetFocus();
-    Selection->Clear();
-    for (const BoardEntry& board : link_.Boards()) Selection->Append(wxString::FromUTF8(board.DisplayName()));
-    const auto selected = link_.SelectedPosition();
-    Selection->SetSelection(selected ? static_cast<int>(*selected) : wxNOT_FOUND);
-    if (focused) Selection->SetFocus();
 }
 
 void VelkorFrm::ShowTitleAndBoard() {
@@ -117,38 +101,36 @@ void VelkorFrm::ShowTitleAndBoard() {
     // is picked and not read: Write's question then names both.
     const auto selected = link_.SelectedPosition();
     TitleSource source{edits_.TitleSuffix(image_), selected ? link_.Boards()[*selected].DisplayName() : std::string(),
-                       Selection != nullptr};  // Windows sends the frame events while it is being made
+                       commands_.BoardList() != nullptr};  // Windows sends the frame events while it is being made
     if (titleSource_ == source) return;
     titleSource_ = source;
 
     SetTitle(wxGetTranslation(layout::kTitle) + wxString::FromUTF8(source.origin));
-    if (!Selection) return;
-    wxString tooltip = wxGetTranslation(layout::kBoardListTooltip);
-    if (!source.board.empty()) tooltip += "\n" + wxString::FromUTF8(source.board);
-    if (Selection->GetToolTipText() != tooltip) Selection->SetToolTip(tooltip);
+    if (source.boardList) commands_.ShowPickedBoard(source.board);
 }
 
 void VelkorFrm::WxButton5Click(wxCommandEvent&) {
     // Only the device link is renewed: the image and the rest of the window
     // keep the configuration the user sees, so a Write sends what is shown.
-    Selection->Clear();
+    commands_.BoardList()->Clear();
     HIDInit();
 }
 
 void VelkorFrm::SelectionSelected(wxCommandEvent&) {
     CancelArming();
-    const int position = Selection->GetSelection();
-    if (position < 0) return;
+    wxChoice* list = commands_.BoardList();
+    const int position = list->GetSelection();  // the user's pick
+    const auto& boards = link_.Boards();
+    if (position < 0 || static_cast<std::size_t>(position) >= boards.size()) return;
     // The list must keep naming the board that Read and Write use.
     const auto selected = link_.SelectedPosition();
     const int inUse = selected ? static_cast<int>(*selected) : wxNOT_FOUND;
-    const wxString picked = Selection->GetString(static_cast<unsigned>(position));
+    const wxString picked = wxString::FromUTF8(boards[static_cast<std::size_t>(position)].DisplayName());
     if (position != inUse && !MayDropChanges(wxString::Format(wxGetTranslation(kDiscardAndUseQuestion), picked))) {
-        Selection->SetSelection(inUse);
+        list->SetSelection(inUse);
         return;
     }
-    const auto& boards = link_.Boards();
-    const std::string path = static_cast<std::size_t>(position) < boards.size() ? boards[static_cast<std::size_t>(position)].path : "";
+    const std::string path = boards[static_cast<std::size_t>(position)].path;
     switch (link_.Select(static_cast<std::size_t>(position))) {
         case SelectOutcome::Selected:
             break;
@@ -156,7 +138,7 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
             SetStatus(OpenFailureText(path, link_.LastError(), link_.LastOpenDenied()));
             break;
         case SelectOutcome::NotFound:
-            Selection->SetSelection(inUse);
+            list->SetSelection(inUse);
             SetStatus(_(" Selected device not found"));
             return;
     }
@@ -169,10 +151,11 @@ void VelkorFrm::WxButton3Click(wxCommandEvent&) {
         SetStatus(link_.LostBoard() ? _(" Selected device not found") : _(" No devices present"));
         return;
     }
-    // The list names the board Read uses, as the question does; with none
+    // The question names the board Read uses, as the list does; with none
     // picked, the one Read would take, the first listed.
-    wxString board = Selection->GetStringSelection();
-    if (board.empty() && Selection->GetCount() > 0) board = Selection->GetString(0);
+    const auto selected = link_.SelectedPosition();
+    const auto& boards = link_.Boards();
+    const wxString board = wxString::FromUTF8(boards[selected ? *selected : 0].DisplayName());
     if (!MayDropChanges(wxString::Format(wxGetTranslation(kDiscardAndReadQuestion), board))) return;
     // A board that came to a window without one: Read is how the user takes it.
     if (!AdoptListedBoard()) {
@@ -186,7 +169,10 @@ bool VelkorFrm::ReadFeatureReports() {
     const TransferResult result = link_.Fetch(image_);
     UpdateButtons();
     SetStatus(TransferStatus(result, _(" Configuration upload complete"), _(" Configuration upload failed")));
-    if (result.Succeeded()) ImageCameFromBoard();
+    if (result.Succeeded()) {
+        edits_.CameFrom(BoardInUse(), image_);
+        StartHistoryAfresh();
+    }
     return result.Succeeded();
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frame/EditDescription.h"
+#include "frame/edits/EditDescription.h"
 #include "frame/VelkorFrm.h"
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 
 namespace velkor {
 
@@ -38,11 +38,6 @@ ImageOrigin VelkorFrm::BoardInUse() const {
         origin.path = link_.Boards()[*position].path;
     }
     return origin;
-}
-
-void VelkorFrm::ImageCameFromBoard() {
-    edits_.CameFrom(BoardInUse(), image_);
-    StartHistoryAfresh();
 }
 
 bool VelkorFrm::MayDropChanges(const wxString& question) {

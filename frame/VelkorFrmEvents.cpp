@@ -47,21 +47,28 @@ wxEND_EVENT_TABLE()
     void VelkorFrm::WxButton##n##Click(wxCommandEvent&) { SlotButtonClicked(SlotOfButtonNumber(n)); }
 VELKOR_SLOT_BUTTONS(VELKOR_DEFINE_SLOT_HANDLER)
 
+// A row shows its input's function byte: a pick has just stored it.
 #define VELKOR_DEFINE_MODULE_HANDLERS(m, r)                                    \
     void VelkorFrm::WxChoice##m##Selected(wxCommandEvent&) {                   \
-        ModuleFunctionPicked(m);                                               \
+        FunctionPicked(m);                                                     \
         UpdateSelection##m();                                                  \
     }                                                                          \
-    void VelkorFrm::WxChoice##r##Selected(wxCommandEvent&) { RatioPicked(m); }          \
-    void VelkorFrm::UpdateSelection##m() { UpdateModuleRow(m); }
+    void VelkorFrm::WxChoice##r##Selected(wxCommandEvent&) { RatioPicked(m); } \
+    void VelkorFrm::UpdateSelection##m() {                                     \
+        state_.ShowRow(m, image_);                                             \
+        ShowLooks();                                                           \
+    }
 VELKOR_MODULES(VELKOR_DEFINE_MODULE_HANDLERS)
 
 #define VELKOR_DEFINE_SWITCH_HANDLERS(n, k)                                    \
     void VelkorFrm::WxChoice##n##Selected(wxCommandEvent&) {                   \
-        SwitchFunctionPicked(k);                                               \
+        FunctionPicked(k);                                                     \
         UpdateSelection##n();                                                  \
     }                                                                          \
-    void VelkorFrm::UpdateSelection##n() { UpdateSwitchRow(k); }
+    void VelkorFrm::UpdateSelection##n() {                                     \
+        state_.ShowRow(k, image_);                                             \
+        ShowLooks();                                                           \
+    }
 VELKOR_SWITCHES(VELKOR_DEFINE_SWITCH_HANDLERS)
 
 void VelkorFrm::OnShortcut(wxCommandEvent& event) {
@@ -69,7 +76,7 @@ void VelkorFrm::OnShortcut(wxCommandEvent& event) {
     // that reached this far (the focus was on another control) does nothing.
     if (KeyButton.Armed() != SlotArming::kNone) return;
     auto* button = wxDynamicCast(FindWindow(event.GetId()), wxButton);
-    if (!button || !button->IsEnabled()) return;
+    if (!button || !commands_.Enabled(event.GetId())) return;
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
     button->ProcessWindowEvent(click);

@@ -9,10 +9,7 @@
 namespace velkor {
 
 void VelkorFrm::WxButton6Click(wxCommandEvent&) {
-    if (const char* problem = TimingProblem()) {
-        SetStatus(wxGetTranslation(problem));
-        return;
-    }
+    if (RefusedForTiming(false)) return;
     const auto path = services_.Dialogs().AskSavePath(wxString::FromUTF8(FileNameForSerial(link_.SelectedSerialNumber())));
     if (!path) {
         SetStatus(_(" Save File Aborted"));

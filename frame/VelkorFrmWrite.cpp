@@ -52,7 +52,7 @@ bool VelkorFrm::WriteToBoard() {
         SetStatus(_(" Selected device not found"));
         return false;
     }
-    if (RefusedForTiming()) return false;
+    if (RefusedForTiming(true)) return false;
     if (!ConfirmTargetBoard()) {
         SetStatus(_(" Write cancelled: nothing written"));
         return false;

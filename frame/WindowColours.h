@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/window.h>
 
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 
 namespace velkor {
 

@@ -12,7 +12,7 @@
 #include "FrameFixture.h"
 #include "frame/Accessibility.h"
 #include "frame/VelkorIds.h"
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>

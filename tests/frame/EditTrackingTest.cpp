@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/EditDescription.h"
-#include "frame/EditHistory.h"
-#include "frame/EditTracker.h"
+#include "frame/edits/EditDescription.h"
+#include "frame/edits/EditHistory.h"
+#include "frame/edits/EditTracker.h"
 #include "frame/SlotArming.h"
-#include "frame/UnsavedChanges.h"
+#include "frame/edits/UnsavedChanges.h"
 
 namespace velkor {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "TestImage.h"
 #include "device/SimulatedPlatform.h"
-#include "frame/TestPage.h"
+#include "frame/pages/TestPage.h"
 #include "frame/VelkorFrm.h"
 
 namespace velkor::test {

@@ -8,7 +8,7 @@
 #include "frame/Accessibility.h"
 #include "frame/KeyChooser.h"
 #include "frame/LayoutInUse.h"
-#include "frame/TestPage.h"
+#include "frame/pages/TestPage.h"
 #include "frame/VelkorIds.h"
 
 namespace velkor::test {
@@ -72,6 +72,29 @@ TEST_F(KeyboardLayoutTest, ASlotSaysWhatItsKeyTypesOnThisComputer) {
     EXPECT_EQ(AccessibleDescription(frame->SlotButton(1)), usual);
     Click(frame->SlotButton(1));
     EXPECT_EQ(frame->SlotButton(1)->GetToolTipText(), tooltipSaying(kCases[0].said));
+}
+
+// A stroke says what it types however it came into the slot: captured
+// from the keyboard, chosen in Choose key..., or cleared and set again.
+TEST_F(KeyboardLayoutTest, AStoredStrokeSaysWhatItTypesHoweverItCame) {
+    StartWithKeys();
+    const wxString typesZ = "Click, then press the key, or press Space\n" + wxString::FromUTF8("Types \u201Cz\u201D on this computer (German)");
+    // Captured: the key the board calls Y, which types z here.
+    Click(frame->SlotButton(2));
+    PressKey({'Z', 21 + 8});
+    ReleaseKey('Z');
+    ASSERT_EQ(frame->SlotButton(2)->GetLabel(), " Y");
+    EXPECT_EQ(frame->SlotButton(2)->GetToolTipText(), typesZ) << "captured";
+    EXPECT_EQ(AccessibleDescription(frame->SlotButton(2)), typesZ) << "captured";
+
+    slotQuestions.actions.push_back(SlotAction::ChooseKey);
+    slotQuestions.keyStrokes.push_back(KeyStroke{0, kY});
+    wxContextMenuEvent rightClick(wxEVT_CONTEXT_MENU, frame->SlotButton(10)->GetId());
+    rightClick.SetEventObject(frame->SlotButton(10));
+    frame->SlotButton(10)->GetEventHandler()->ProcessEvent(rightClick);
+    ASSERT_EQ(frame->SlotButton(10)->GetLabel(), " Y");
+    EXPECT_EQ(frame->SlotButton(10)->GetToolTipText(), typesZ) << "chosen";
+    EXPECT_EQ(AccessibleDescription(frame->SlotButton(10)), typesZ) << "chosen";
 }
 
 TEST_F(KeyboardLayoutTest, TheTestPageSaysWhatEachStrokeTypes) {

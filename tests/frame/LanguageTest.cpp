@@ -25,7 +25,7 @@
 #include "TestFolder.h"
 #include "frame/UserLanguage.h"
 #include "frame/VelkorIds.h"
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 #include "model/InputFunctions.h"
 
 namespace velkor::test {
@@ -122,6 +122,29 @@ TEST_F(LanguageTest, CaptionsAndStatusAreTheCatalogues) {
     // A status text of a toggle.
     Click(ids::WxButton72);
     EXPECT_EQ(Status(), Tr(" Overrun enabled"));
+}
+
+// Corrected, a timing field's status follows what it holds digit by digit,
+// in every language as in English.
+TEST_F(LanguageTest, TheStatusFollowsACorrectedTimingFieldDigitByDigit) {
+    Start();
+    const struct {
+        int field;
+        const char* problem;
+        const char* value;
+    } kFields[] = {{ids::WxEdit1, " Length must be 1 to 250 ms", " Length %s ms"},
+                   {ids::WxEdit2, " Space must be 1 to 250 ms", " Space %s ms"}};
+    for (const auto& f : kFields) {
+        SCOPED_TRACE(f.value);
+        auto* field = wxDynamicCast(Find(f.field), wxTextCtrl);
+        ASSERT_NE(field, nullptr);
+        field->SetValue("300");  // each value raises the text event, as typing does
+        EXPECT_EQ(Status(), Tr(f.problem));
+        for (const char* text : {"30", "3"}) {
+            field->SetValue(text);
+            EXPECT_EQ(Status(), wxString::Format(Tr(f.value), text));
+        }
+    }
 }
 
 // Answers the toolkit's message box at once, keeping what it showed.

@@ -10,7 +10,7 @@
 
 #include "FrameFixture.h"
 #include "frame/VelkorIds.h"
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 
 namespace velkor::test {
 namespace {

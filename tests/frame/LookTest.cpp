@@ -21,7 +21,7 @@
 #include "frame/CompactStyle.h"
 #include "frame/VelkorIds.h"
 #include "frame/WindowColours.h"
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 
 namespace velkor::test {
 namespace {

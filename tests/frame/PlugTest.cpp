@@ -57,11 +57,11 @@ protected:
         SetStatusMark();
         change();
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Status() == kMark && std::chrono::steady_clock::now() < giveUp) {
+        while (StatusBarText() == kMark && std::chrono::steady_clock::now() < giveUp) {
             wxTheApp->Yield(true);
             wxMilliSleep(5);
         }
-        return Status() == kMark ? before : Status();
+        return StatusBarText() == kMark ? before : Status();
     }
 
     ConfigImage BoardImage(std::uint8_t seed) const { return AsFetchedFrom(SampleBoardMemory(seed)); }
@@ -75,9 +75,11 @@ protected:
 private:
     static constexpr const char* kMark = " (waiting)";
     // A status no change of boards writes, so that a repeated text shows too.
+    // A mark in the status bar itself, which the window's next status replaces.
     void SetStatusMark() {
         frame->GetStatusBar()->SetStatusText(kMark, 0);
     }
+    wxString StatusBarText() const { return frame->GetStatusBar()->GetStatusText(0); }
 
     fs::path folder_;
 

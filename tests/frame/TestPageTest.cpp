@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "FrameFixture.h"
-#include "frame/TestPage.h"
+#include "frame/pages/TestPage.h"
 #include "frame/VelkorIds.h"
 
 namespace velkor::test {

@@ -71,13 +71,14 @@ wxString ListedBoards(velkor::VelkorFrm& frame) {
     return listed;
 }
 
-// Prints every status the window shows, as it shows it, until terminated.
+// Prints every status the window shows, as it shows it, until terminated:
+// a mark in the status bar itself tells when the window showed another.
 void PrintStatusChanges(velkor::VelkorFrm& frame) {
     const wxString mark = " (printed)";
     frame.GetStatusBar()->SetStatusText(mark, 0);
     for (;;) {
         wxTheApp->Yield(true);
-        if (frame.StatusText() == mark) {
+        if (frame.GetStatusBar()->GetStatusText(0) == mark) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/EditHistory.h"
-#include "frame/UnsavedChanges.h"
+#include "frame/edits/EditHistory.h"
+#include "frame/edits/UnsavedChanges.h"
 #include "model/ConfigImage.h"
 
 namespace velkor {

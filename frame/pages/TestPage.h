@@ -16,6 +16,7 @@
 #include "model/ConfigImage.h"
 #include "model/KeyStrokeTester.h"
 
+class wxKeyEvent;
 class wxListBox;
 class wxStaticText;
 
@@ -33,6 +34,8 @@ public:
     void BuildControls();
     // A new test: the history and counters start empty.  Called when the page is shown.
     void Restart(const ConfigImage& image);
+    // A key pressed while the page is shown: a stroke to name, or a page key.
+    void TakeKey(const wxKeyEvent& event, const ConfigImage& image);
     void Take(const ConfigImage& image, const DecodedKeyStroke& stroke);
     void ShowCounters();
     // Empties the history and the counters, as the Clear button does.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 
 namespace velkor::layout {
 

@@ -1,4 +1,4 @@
-#include "frame/AccessibleNames.h"
+#include "frame/layout/AccessibleNames.h"
 
 #include <wx/string.h>
 #include <wx/translation.h>

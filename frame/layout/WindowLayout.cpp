@@ -1,4 +1,4 @@
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 
 #include <wx/defs.h>
 #include <iterator>

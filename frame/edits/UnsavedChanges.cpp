@@ -1,4 +1,4 @@
-#include "frame/UnsavedChanges.h"
+#include "frame/edits/UnsavedChanges.h"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "frame/TestPage.h"
+#include "frame/pages/TestPage.h"
 
 #include <wx/button.h>
 #include <wx/datetime.h>
@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/AccessibleNames.h"
+#include <wx/notebook.h>
+
 #include "frame/CompactStyle.h"
 #include "frame/CounterTable.h"
 #include "frame/PageKeys.h"
-#include "frame/WindowColours.h"
-#include "model/KeyLabel.h"
 #include "frame/TypedHere.h"
+#include "frame/WindowColours.h"
+#include "frame/layout/AccessibleNames.h"
+#include "model/KeyLabel.h"
 #include "model/SlotPlaces.h"
 #include "model/Translatable.h"
 
@@ -141,6 +143,21 @@ void TestPage::ShowNotice(const ConfigImage& image) {
     }
     notice_->SetLabel(notice);
     notice_->SetToolTip(notice);  // the whole text, should the line cut it
+}
+
+void TestPage::TakeKey(const wxKeyEvent& event, const ConfigImage& image) {
+    // A key that reaches the char hook was typed into this window, so the
+    // window is the active one.  Every key is the page's, Space, Enter, Tab
+    // and Escape included: the board may send any of them.  Only the page
+    // keys are the user's: a way out, and to Clear.
+    const DecodedKeyStroke stroke = DecodeKeyStroke(event);
+    switch (PageKeyOf(stroke.stroke)) {
+        case PageKey::Previous:
+        case PageKey::Next: TurnPage(wxDynamicCast(GetParent(), wxNotebook), PageKeyOf(stroke.stroke)); return;
+        case PageKey::ClearTest: Clear(); return;
+        case PageKey::None: break;
+    }
+    if (!stroke.modifierAlone) Take(image, stroke);
 }
 
 void TestPage::Take(const ConfigImage& image, const DecodedKeyStroke& key) {

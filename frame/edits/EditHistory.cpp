@@ -1,4 +1,4 @@
-#include "frame/EditHistory.h"
+#include "frame/edits/EditHistory.h"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "frame/EditTracker.h"
+#include "frame/edits/EditTracker.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "frame/EditDescription.h"
+#include "frame/edits/EditDescription.h"
 
 #include <string>
 

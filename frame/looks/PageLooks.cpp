@@ -1,0 +1,122 @@
+#include "frame/looks/PageLooks.h"
+
+#include <string>
+
+#include "frame/layout/AccessibleNames.h"
+#include "frame/layout/WindowLayout.h"
+#include "model/FirmwareVersion.h"
+#include "model/InputFunctions.h"
+#include "model/KeyLabel.h"
+#include "model/KeyTables.h"
+#include "model/TimingValue.h"
+
+namespace velkor {
+namespace {
+
+// A catalogue's format with its one %s filled in.
+std::string Filled(std::string format, const std::string& text) {
+    const auto at = format.find("%s");
+    if (at != std::string::npos) format.replace(at, 2, text);
+    return format;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+const layout::Control& KeySetControl() {
+    for (const layout::Control& c : layout::Controls())
+        if (c.role == layout::Role::KeySet) return c;
+    return layout::Controls().front();
+}
+
+KeySetLook KeySetLookOf(KeySetShows shows, const Words& words) {
+    KeySetLook look;
+    switch (shows) {
+        case KeySetShows::AsBuilt:
+            look.label = words.translate(KeySetControl().text.c_str());
+            look.name = look.label;
+            return look;
+        case KeySetShows::OwnKeys: look.label = words.translate(N_("Use HidMacros -->")); break;
+        case KeySetShows::HidMacrosChosen: look.label = words.translate(N_("Use My Own Keys -->")); break;
+        case KeySetShows::HidMacrosRead: look.label = words.translate(N_("Use My Own Keys ->")); break;
+    }
+    const bool hidMacros = shows != KeySetShows::OwnKeys;
+    look.colour = hidMacros ? KeySetColour::HidMacros : KeySetColour::OwnKeys;
+    // The label says what a click does; the name says also which set is in use.
+    const std::string action = Trimmed(look.label.substr(0, look.label.find('-')));
+    look.name = Filled(words.translate(hidMacros ? layout::kHidMacrosInUseName : layout::kOwnKeysInUseName), action);
+    return look;
+}
+
+}  // namespace
+
+std::string GetKeyInfo(const ConfigImage& image, int index, const Words& words) {
+    const auto i = static_cast<std::size_t>(index);
+    return ComposeLabel(image.Modifier[i], words.keyName(NameForUsage(image.UsageID[i])));
+}
+
+SlotLook SlotLookOf(const ConfigImage& image, const WindowState& state, int armedSlot, int slot, const Words& words) {
+    SlotLook look;
+    look.armed = armedSlot == slot;
+    look.usable = state.Enabled(slot);
+    const SlotShows shows = state.Shows(slot);
+    // The armed slot keeps its cue; what it holds shows once it is disarmed.
+    if (look.armed)
+        look.label = words.translate(kArmedCue);
+    else if (shows == SlotShows::KeyStroke)
+        look.label = GetKeyInfo(image, slot - 1, words);
+    else if (shows == SlotShows::Nothing)
+        look.label = " ";
+    look.tooltip = words.translate(layout::kSlotTooltip);
+    // Only a slot that shows its stroke says what it types: not while it is
+    // armed, nor while its input does not use it.
+    if (!look.armed && shows == SlotShows::KeyStroke) {
+        const auto i = static_cast<std::size_t>(slot - 1);
+        const std::string typed = words.typesHere(image.UsageID[i], image.Modifier[i]);
+        if (!typed.empty()) look.tooltip += "\n" + typed;
+    }
+    look.name = layout::SlotNameWithLabel(slot, look.label);
+    return look;
+}
+
+FieldLook FieldLookOf(const ConfigImage& image, const WindowState& state, TimingField field, const Words& words) {
+    const TimingFieldFacts& facts = kTimingFields[static_cast<std::size_t>(field)];
+    const std::string stored = std::to_string(image.Configuration[facts.byte]);
+    FieldLook look;
+    look.text = state.TypedText(field).value_or(stored);
+    // A value from a board or a file is shown and carried as it is, in or
+    // out of range; only what the user types must fit.
+    look.valid = ParseTimingValue(look.text).has_value() || look.text == stored;
+    if (!look.valid) look.problem = words.translate(facts.problem);
+    return look;
+}
+
+PageLooks LooksOf(const ConfigImage& image, const WindowState& state, int armedSlot, const Words& words) {
+    PageLooks looks;
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        looks.slots[static_cast<std::size_t>(slot - 1)] = SlotLookOf(image, state, armedSlot, slot, words);
+    const ImageBytes& block = image.Configuration;
+    for (int m = 1; m <= kModuleCount; ++m) {
+        ModuleRowLook& row = looks.modules[static_cast<std::size_t>(m - 1)];
+        if (!state.RowShown(m)) continue;  // as built: nothing picked yet
+        row.function = Encoder(block[ModuleFunctionOffset(m)]);
+        // The ratio byte keeps its value while the choice is not offered.
+        const bool offered = ModuleRow(row.function).ratioOffered;
+        row.ratio = offered ? RatioChoiceIndex(block[ModuleRatioOffset(m)]) : kNoSelection;
+        row.ratioEnabled = offered;
+    }
+    for (int k = kFirstSwitch; k <= kLastSwitch; ++k)
+        if (state.RowShown(k)) looks.switches[static_cast<std::size_t>(k - kFirstSwitch)].function = Switch(block[SwitchFunctionOffset(k)]);
+    for (std::size_t f = 0; f < kTimingFieldCount; ++f) looks.timing[f] = FieldLookOf(image, state, static_cast<TimingField>(f), words);
+    looks.keySet = KeySetLookOf(state.KeySet(), words);
+    const bool on = block[ConfigByte::Overrun] != 0;
+    looks.overrun = {words.translate(on ? N_("ON") : N_("OFF")), on};
+    looks.firmwareVersion = state.NoBoardShown() ? kNoFirmwareVersionText
+                                                 : FirmwareVersionText(block[ConfigByte::FirmwareHigh], block[ConfigByte::FirmwareLow]);
+    return looks;
+}
+
+}  // namespace velkor

@@ -1,0 +1,104 @@
+// What every page of the window shows, computed from the configuration
+// image and the window's own state: each slot's label, tooltip, name,
+// whether it is usable and armed; each input row's choices; each field's
+// text and validity; the key-set and overrun buttons; the firmware version.
+// The pages write their widgets from these and never read a widget back to
+// learn what the window shows.  No toolkit types here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "frame/looks/WindowState.h"
+#include "model/ConfigImage.h"
+#include "model/Translatable.h"
+
+namespace velkor {
+
+// The words the looks are made of, in the user's language and layout.
+struct Words {
+    // A text of the window's catalogue.
+    std::function<std::string(const char*)> translate;
+    // A key name from the key tables, as a slot's label shows it.
+    std::function<std::string(std::string_view)> keyName;
+    // "Types “z” on this computer (German)"; empty where a key types what its label says.
+    std::function<std::string(std::uint8_t usage, std::uint8_t modifierBits)> typesHere;
+};
+
+// What an armed slot shows instead of its key stroke, so that it stands out
+// without relying on its colour.
+inline constexpr const char* kArmedCue = N_("press a key\u2026");
+
+struct SlotLook {
+    std::string label;
+    std::string tooltip;  // also what a screen reader reads after the name
+    std::string name;     // what a screen reader calls it: its place and its stroke
+    bool usable = true;
+    bool armed = false;
+    bool operator==(const SlotLook& other) const {
+        return label == other.label && tooltip == other.tooltip && name == other.name && usable == other.usable &&
+               armed == other.armed;
+    }
+    bool operator!=(const SlotLook& other) const { return !(*this == other); }
+};
+
+struct ModuleRowLook {
+    int function = -1;  // the choice's item; -1: none
+    int ratio = -1;
+    bool ratioEnabled = true;
+};
+
+struct SwitchRowLook {
+    int function = -1;
+};
+
+// A timing field, and the status texts that go with it.
+struct TimingFieldFacts {
+    std::size_t byte;
+    const char* problem;    // while the field holds what the byte cannot take
+    const char* corrected;  // with the value, once it takes it again
+};
+inline constexpr std::array<TimingFieldFacts, kTimingFieldCount> kTimingFields{{
+    {ConfigByte::Length, N_(" Length must be 1 to 250 ms"), N_(" Length %s ms")},
+    {ConfigByte::Space, N_(" Space must be 1 to 250 ms"), N_(" Space %s ms")},
+}};
+
+struct FieldLook {
+    std::string text;
+    bool valid = true;
+    std::string problem;  // empty while valid
+};
+
+enum class KeySetColour { Toolkit, OwnKeys, HidMacros };
+struct KeySetLook {
+    std::string label;
+    std::string name;
+    KeySetColour colour = KeySetColour::Toolkit;
+};
+
+struct OverrunLook {
+    std::string label;
+    bool on = false;
+};
+
+struct PageLooks {
+    std::array<SlotLook, kSlotCount> slots;         // by slot - 1
+    std::array<ModuleRowLook, kModuleCount> modules;  // by module - 1
+    std::array<SwitchRowLook, kSwitchCount> switches;  // by switch - 17
+    std::array<FieldLook, kTimingFieldCount> timing;
+    KeySetLook keySet;
+    OverrunLook overrun;
+    std::string firmwareVersion;
+};
+
+// The label of the stroke the image holds for a 0-based slot index.
+std::string GetKeyInfo(const ConfigImage& image, int index, const Words& words);
+
+SlotLook SlotLookOf(const ConfigImage& image, const WindowState& state, int armedSlot, int slot, const Words& words);
+FieldLook FieldLookOf(const ConfigImage& image, const WindowState& state, TimingField field, const Words& words);
+PageLooks LooksOf(const ConfigImage& image, const WindowState& state, int armedSlot, const Words& words);
+
+}  // namespace velkor

@@ -1,0 +1,34 @@
+// The 64 slot buttons of the Encoders and Switches pages.  Each is written
+// from its look as it is built and whenever its look changes; what a button
+// was last written with is kept here, so nothing reads a button back.
+#pragma once
+
+#include <array>
+
+#include "frame/looks/PageLooks.h"
+
+class wxButton;
+class wxObject;
+
+namespace velkor {
+
+class SlotButtons {
+public:
+    // A slot's button just built: it shows its look at once.
+    void Adopt(int slot, wxButton* button, const SlotLook& look);
+    // Every built button whose look changed.
+    void Show(const std::array<SlotLook, kSlotCount>& looks);
+
+    wxButton* Button(int slot) const { return buttons_[Index(slot)]; }
+    // The slot of a button; 0 for any other window.
+    int SlotOf(const wxObject* window) const;
+
+private:
+    static std::size_t Index(int slot) { return static_cast<std::size_t>(slot - 1); }
+    void Write(int slot, const SlotLook& look);
+
+    std::array<wxButton*, kSlotCount> buttons_{};  // nullptr until its page is built
+    std::array<SlotLook, kSlotCount> shown_;        // what each button was last written with
+};
+
+}  // namespace velkor
