@@ -9,7 +9,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-#include "frame/WindowLayout.h"
+#include "frame/layout/WindowLayout.h"
 #include "model/InputFunctions.h"
 
 namespace velkor::bench {
