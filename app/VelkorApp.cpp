@@ -7,15 +7,17 @@
 #include "frame/VelkorFrm.h"
 #include "frame/WindowColours.h"
 
-wxIMPLEMENT_APP(VelkorFrmApp);
+// The entry point is app/MainPosix.cpp or app/MainWindows.cpp: it answers the
+// command line before the toolkit starts.
+wxIMPLEMENT_APP_NO_MAIN(VelkorFrmApp);
 
 // The application object is made before the toolkit starts, which reads
 // the program's name as it starts.
 VelkorFrmApp::VelkorFrmApp() { velkor::UseDesktopEntryName(); }
 
 bool VelkorFrmApp::OnInit() {
-    // The program takes no command-line arguments, so the base class's
-    // parsing is not called.
+    // The entry point has answered every argument the program could be
+    // given before the toolkit started, so the base class's parsing is not called.
     velkor::UseUserLanguage(velkor::InstalledCatalogueFolder());
     velkor::ApplyCompactStyle();
     platform_ = velkor::MakePlatform();
