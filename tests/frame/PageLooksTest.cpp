@@ -1,0 +1,181 @@
+// What the pages show, computed from an image and the window's state alone:
+// no toolkit, no display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestImage.h"
+#include "frame/looks/PageLooks.h"
+#include "frame/looks/WindowState.h"
+#include "model/InputFunctions.h"
+
+namespace velkor::test {
+namespace {
+
+constexpr std::uint8_t kY = 0x1C, kA = 0x04;
+constexpr std::uint8_t kEncoder = 1, kEncoderPlusSwitch = 8, kSwitchPushbutton = 16;
+const char* const kUsual = "Click, then press the key, or press Space";
+
+// The catalogue's words as written; Y types z on this made-up computer.
+Words MadeUpWords() {
+    Words words;
+    words.translate = [](const char* text) { return std::string(text); };
+    words.keyName = [](std::string_view name) { return std::string(name); };
+    words.typesHere = [](std::uint8_t usage, std::uint8_t) { return usage == kY ? std::string("Types z here") : std::string(); };
+    return words;
+}
+
+SlotLook Look(const ConfigImage& image, const WindowState& state, int slot, int armed = 0) {
+    return SlotLookOf(image, state, armed, slot, MadeUpWords());
+}
+
+// Module 1 "Encoder" with Y on its UP/On slot; module 2 unused with A.
+ConfigImage Sample() { return TestImage().ModuleFunction(1, kEncoder).Slot(1, 0, kY).Slot(2, 0, kA).Byte(ConfigByte::KeySet, 0); }
+
+TEST(PageLooksTest, ASlotShowsItsStrokeWhateverWayItCame) {
+    const ConfigImage image = Sample();
+    const struct {
+        const char* name;
+        void (*state)(WindowState&, const ConfigImage&);
+        int slot, armed;
+        const char* label;
+        const char* typed;  // the tooltip's line below the usual one
+        bool usable;
+    } kCases[] = {
+        {"as built", [](WindowState&, const ConfigImage&) {}, 1, 0, "", "", true},
+        {"shown with the image", [](WindowState& s, const ConfigImage& i) { s.ShowImage(i); }, 1, 0, " Y", "Types z here", true},
+        {"captured or chosen before any refresh", [](WindowState& s, const ConfigImage&) { s.StrokeStored(1); }, 1, 0, " Y",
+         "Types z here", true},
+        {"armed: the cue, and nothing of a stroke", [](WindowState& s, const ConfigImage& i) { s.ShowImage(i); }, 1, 1,
+         "press a key\u2026", "", true},
+        {"unused by its input", [](WindowState& s, const ConfigImage& i) { s.ShowImage(i); }, 2, 0, " ", "", false},
+        {"unused, then a stroke stored in it", [](WindowState& s, const ConfigImage& i) { s.ShowImage(i); s.StrokeStored(2); },
+         2, 0, " A", "", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        WindowState state;
+        c.state(state, image);
+        const SlotLook look = Look(image, state, c.slot, c.armed);
+        EXPECT_EQ(look.label, c.label);
+        EXPECT_EQ(look.tooltip, *c.typed ? std::string(kUsual) + "\n" + c.typed : std::string(kUsual));
+        EXPECT_EQ(look.usable, c.usable);
+        EXPECT_EQ(look.armed, c.armed == c.slot);
+        EXPECT_EQ(look.name.find("Module"), 0u) << "named by its place: " << look.name;
+    }
+}
+
+TEST(PageLooksTest, TheKeySetButtonAndTheSlotsFollowTheByteAndTheToggle) {
+    const struct {
+        const char* name;
+        std::uint8_t byte;
+        int clicks;  // toggles after the image was shown; each flips the byte as the window does
+        const char* label;
+        KeySetColour colour;
+        bool unusedSlotEnabled, usedSlotEnabled;
+    } kCases[] = {
+        {"own keys read", 0, 0, "Use HidMacros -->", KeySetColour::OwnKeys, false, true},
+        // A board's set shows one dash less than a click gives, and locks the slots.
+        {"board's set read", 1, 0, "Use My Own Keys ->", KeySetColour::HidMacros, false, false},
+        // Only the toggle's own value locks them.
+        {"a larger byte read", 7, 0, "Use My Own Keys ->", KeySetColour::HidMacros, false, true},
+        {"chosen by a click", 0, 1, "Use My Own Keys -->", KeySetColour::HidMacros, false, false},
+        // Two clicks unlock all 64, used by their input or not.
+        {"chosen and back", 0, 2, "Use HidMacros -->", KeySetColour::OwnKeys, true, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ConfigImage image = TestImage(Sample()).Byte(ConfigByte::KeySet, c.byte);
+        WindowState state;
+        state.ShowImage(image);
+        for (int click = 0; click < c.clicks; ++click) {
+            const bool hidMacros = image.Configuration[ConfigByte::KeySet] == 0;
+            image.Configuration[ConfigByte::KeySet] = hidMacros ? 1 : 0;
+            state.KeySetChosen(hidMacros);
+        }
+        const PageLooks looks = LooksOf(image, state, 0, MadeUpWords());
+        EXPECT_EQ(looks.keySet.label, c.label);
+        EXPECT_EQ(looks.keySet.colour, c.colour);
+        EXPECT_EQ(looks.slots[1].usable, c.unusedSlotEnabled);
+        EXPECT_EQ(looks.slots[0].usable, c.usedSlotEnabled);
+        EXPECT_EQ(looks.slots[1].label, " ") << "the toggle changes no label";
+    }
+}
+
+TEST(PageLooksTest, AnArmedSlotLetsGoOnlyWhenItIsLocked) {
+    const ConfigImage image = Sample();
+    WindowState state;
+    state.ShowImage(image);
+    EXPECT_TRUE(state.LockedSinceAsked(2)) << "the refresh left slot 2 unused";
+    EXPECT_FALSE(state.LockedSinceAsked(2)) << "told once";
+    EXPECT_FALSE(state.LockedSinceAsked(0)) << "no slot armed";
+
+    state.ShowRow(3, image);  // module 3 has no function: its slots go unused
+    EXPECT_FALSE(state.LockedSinceAsked(0)) << "asked with no slot armed, the news is dropped";
+    EXPECT_FALSE(state.LockedSinceAsked(3));
+
+    state.ShowRow(1, image);
+    EXPECT_FALSE(state.LockedSinceAsked(1)) << "slot 1 stays usable";
+    state.DisableButtons();
+    EXPECT_TRUE(state.LockedSinceAsked(1)) << "the key set locks every slot";
+}
+
+TEST(PageLooksTest, ATimingFieldShowsWhatWasTypedUntilTheImageIsShownAgain) {
+    const ConfigImage image = TestImage().Timing(0, 20);  // 0: a board's value outside the range
+    const struct {
+        const char* typed;  // nullptr: nothing typed
+        TimingField field;
+        const char* text;
+        bool valid;
+    } kCases[] = {
+        {nullptr, TimingField::Length, "0", true},  // a board's value is shown and carried as it is
+        {nullptr, TimingField::Space, "20", true},
+        {"300", TimingField::Space, "300", false},
+        {"abc", TimingField::Length, "abc", false},
+        {" 7", TimingField::Space, " 7", true},
+        {"0", TimingField::Length, "0", true},  // what the byte holds already
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        WindowState state;
+        if (c.typed) state.Typed(c.field, c.typed);
+        const FieldLook look = FieldLookOf(image, state, c.field, MadeUpWords());
+        EXPECT_EQ(look.text, c.text);
+        EXPECT_EQ(look.valid, c.valid);
+        EXPECT_EQ(look.problem.empty(), c.valid);
+        state.ShowImage(image);
+        EXPECT_EQ(FieldLookOf(image, state, c.field, MadeUpWords()).text, c.field == TimingField::Length ? "0" : "20");
+    }
+}
+
+TEST(PageLooksTest, ARowShowsItsFunctionAndRatioOnceItIsShown) {
+    const ConfigImage image = TestImage()
+                                  .ModuleFunction(1, kEncoder)
+                                  .ModuleRatio(1, 3)
+                                  .ModuleFunction(2, 0)
+                                  .ModuleRatio(2, 3)
+                                  .ModuleFunction(3, kEncoderPlusSwitch)
+                                  .ModuleRatio(3, 9)
+                                  .SwitchFunction(17, kSwitchPushbutton);
+    WindowState state;
+    PageLooks looks = LooksOf(image, state, 0, MadeUpWords());
+    EXPECT_EQ(looks.modules[0].function, kNoSelection) << "as built";
+    EXPECT_TRUE(looks.modules[0].ratioEnabled);
+    EXPECT_EQ(looks.switches[0].function, kNoSelection);
+
+    state.ShowRow(1, image);
+    looks = LooksOf(image, state, 0, MadeUpWords());
+    EXPECT_EQ(looks.modules[0].function, Encoder(kEncoder));
+    EXPECT_EQ(looks.modules[0].ratio, RatioChoiceIndex(3));
+    EXPECT_EQ(looks.modules[1].function, kNoSelection) << "a row not shown stays as built";
+
+    state.ShowImage(image);
+    looks = LooksOf(image, state, 0, MadeUpWords());
+    EXPECT_FALSE(looks.modules[1].ratioEnabled) << "no function, no ratio";
+    EXPECT_EQ(looks.modules[1].ratio, kNoSelection) << "the byte is kept, not shown";
+    EXPECT_EQ(looks.modules[2].ratio, kNoSelection) << "a ratio byte beyond 1:8";
+    EXPECT_EQ(looks.switches[0].function, Switch(kSwitchPushbutton));
+}
+
+}  // namespace
+}  // namespace velkor::test
