@@ -33,11 +33,11 @@ ShownValues StartedWindow::Shown() const {
     ShownValues shown;
     for (int s = 1; s <= kSlotCount; ++s) shown.labels[s - 1] = frame_->SlotButton(s)->GetLabel();
     for (int m = 1; m <= kModuleCount; ++m) {
-        shown.moduleSelections[m - 1] = frame_->ModuleFunctionChoice(m)->GetSelection();
-        shown.ratioSelections[m - 1] = frame_->RatioChoice(m)->GetSelection();
+        shown.moduleSelections[m - 1] = wxDynamicCast(frame_->Control(ids::kModuleFunctionChoice[m - 1]), wxChoice)->GetSelection();
+        shown.ratioSelections[m - 1] = wxDynamicCast(frame_->Control(ids::kRatioChoice[m - 1]), wxChoice)->GetSelection();
     }
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k)
-        shown.switchSelections[k - kFirstSwitch] = frame_->SwitchFunctionChoice(k)->GetSelection();
+        shown.switchSelections[k - kFirstSwitch] = wxDynamicCast(frame_->Control(ids::kSwitchFunctionChoice[k - kFirstSwitch]), wxChoice)->GetSelection();
     shown.length = Field(*frame_, ids::WxEdit1)->GetValue();
     shown.space = Field(*frame_, ids::WxEdit2)->GetValue();
     return shown;

@@ -75,9 +75,6 @@ public:
     void BuildAllPages() { pages_.BuildAllPages(); }
     wxWindow* Control(int id);
     wxButton* SlotButton(int slot);
-    wxChoice* ModuleFunctionChoice(int module);
-    wxChoice* RatioChoice(int module);
-    wxChoice* SwitchFunctionChoice(int sw);
 
     // The handlers the event table binds.
     void OnClose(wxCloseEvent& event);

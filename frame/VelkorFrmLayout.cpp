@@ -170,21 +170,6 @@ wxButton* VelkorFrm::SlotButton(int slot) {
     return slots_.Button(slot);
 }
 
-wxChoice* VelkorFrm::ModuleFunctionChoice(int module) {
-    Control(ids::kModuleFunctionChoice[static_cast<std::size_t>(module - 1)]);
-    return inputs_.ModuleFunction(module);
-}
-
-wxChoice* VelkorFrm::RatioChoice(int module) {
-    Control(ids::kRatioChoice[static_cast<std::size_t>(module - 1)]);
-    return inputs_.Ratio(module);
-}
-
-wxChoice* VelkorFrm::SwitchFunctionChoice(int sw) {
-    Control(ids::kSwitchFunctionChoice[static_cast<std::size_t>(sw - kFirstSwitch)]);
-    return inputs_.SwitchFunction(sw);
-}
-
 void VelkorFrm::OnPageChanged(wxBookCtrlEvent& event) {
     event.Skip();
     CancelArming();  // a key pressed now would land in a slot the user no longer sees

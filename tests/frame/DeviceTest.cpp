@@ -39,7 +39,7 @@ protected:
     // An edit that only the window holds, so that a read or a lost edit shows.
     void EditTheWindow() {
         TypeInto(ids::WxEdit1, "99");
-        Pick(frame->ModuleFunctionChoice(2), 3);  // "Encoder + Switch"
+        Pick(ModuleFunctionChoice(*frame, 2), 3);  // "Encoder + Switch"
     }
     // Every control but the board list and the two buttons that follow it.
     std::map<wxString, wxString> StatesBesideTheBoardList() const {
@@ -342,7 +342,7 @@ TEST_F(DeviceTest, ReadReplacesTheBoardBytesAndShowsThem) {
     EXPECT_EQ(RequestedReportIds(platform, board, RequestKind::GetFeature),
               (std::vector<std::uint8_t>{1, 3, 4, 5, 6, 1, 3, 4, 5, 6}));
     EXPECT_EQ(ShownText(ids::WxEdit1), "21");
-    EXPECT_EQ(frame->ModuleFunctionChoice(2)->GetSelection(), 6);  // the board's byte 0: "-"
+    EXPECT_EQ(ModuleFunctionChoice(*frame, 2)->GetSelection(), 6);  // the board's byte 0: "-"
 }
 
 enum class Transfer { Read, Write };

@@ -20,6 +20,18 @@
 
 namespace velkor::test {
 
+wxChoice* ModuleFunctionChoice(VelkorFrm& frame, int module) {
+    return wxDynamicCast(frame.Control(ids::kModuleFunctionChoice[static_cast<std::size_t>(module - 1)]), wxChoice);
+}
+
+wxChoice* RatioChoice(VelkorFrm& frame, int module) {
+    return wxDynamicCast(frame.Control(ids::kRatioChoice[static_cast<std::size_t>(module - 1)]), wxChoice);
+}
+
+wxChoice* SwitchFunctionChoice(VelkorFrm& frame, int sw) {
+    return wxDynamicCast(frame.Control(ids::kSwitchFunctionChoice[static_cast<std::size_t>(sw - kFirstSwitch)]), wxChoice);
+}
+
 void ExpectCountersHoldTheirWidestText(const TestPage& tester) {
     const wxWindow* table = tester.Counters();
     // The toolkit gives the columns their widths once it lays the table out.
@@ -336,11 +348,11 @@ WindowState FrameTest::CaptureWindowState() const {
     WindowState state;
     for (int slot = 1; slot <= kSlotCount; ++slot) state["slot " + std::to_string(slot)] = ButtonState(frame->SlotButton(slot));
     for (int m = 1; m <= kModuleCount; ++m) {
-        state["module " + std::to_string(m) + " function"] = ChoiceState(frame->ModuleFunctionChoice(m));
-        state["module " + std::to_string(m) + " ratio"] = ChoiceState(frame->RatioChoice(m));
+        state["module " + std::to_string(m) + " function"] = ChoiceState(ModuleFunctionChoice(*frame, m));
+        state["module " + std::to_string(m) + " ratio"] = ChoiceState(RatioChoice(*frame, m));
     }
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k)
-        state["switch " + std::to_string(k) + " function"] = ChoiceState(frame->SwitchFunctionChoice(k));
+        state["switch " + std::to_string(k) + " function"] = ChoiceState(SwitchFunctionChoice(*frame, k));
     state["length field"] = Quoted(wxDynamicCast(Find(ids::WxEdit1), wxTextCtrl)->GetValue());
     state["space field"] = Quoted(wxDynamicCast(Find(ids::WxEdit2), wxTextCtrl)->GetValue());
     state["key set button"] = ButtonState(Button(ids::WxButton71));

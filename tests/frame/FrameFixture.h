@@ -70,6 +70,11 @@ struct SyntheticKey {
     bool autoRepeat = false;
 };
 
+// An input's choices, built first if their page was not yet.
+wxChoice* ModuleFunctionChoice(VelkorFrm& frame, int module);
+wxChoice* RatioChoice(VelkorFrm& frame, int module);
+wxChoice* SwitchFunctionChoice(VelkorFrm& frame, int sw);
+
 // What the window shows, control by control ("slot 3" -> "' A' enabled
 // (240,200,200)"), to tell what an action changed.
 using WindowState = std::map<std::string, std::string>;

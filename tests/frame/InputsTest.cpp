@@ -67,7 +67,7 @@ protected:
     void ExpectModuleRow(int m, const ModuleRowCase& row, const std::string& context) {
         const auto slots = ModuleSlots(m);
         for (std::size_t i = 0; i < slots.size(); ++i) ExpectSlot(slots[i], row.slots[i], context);
-        wxChoice* ratio = frame->RatioChoice(m);
+        wxChoice* ratio = RatioChoice(*frame, m);
         EXPECT_EQ(ratio->IsEnabled(), row.ratioOffered) << context;
         const int shown = row.ratioOffered ? RatioChoiceIndex(frame->Image().Configuration[ModuleRatioOffset(m)]) : kNoSelection;
         EXPECT_EQ(ratio->GetSelection(), shown) << context;
@@ -106,9 +106,9 @@ TEST_F(InputsTest, ModuleFunctionPickStoresItsByteAndSetsTheRow) {
             if (row.selection == kNoSelection) continue;  // no user can pick nothing
             const std::string context = "module " + std::to_string(m) + ", " + row.item;
             const WindowState others = OutsideModuleRow(m);
-            ASSERT_EQ(frame->ModuleFunctionChoice(m)->GetString(static_cast<unsigned>(row.selection)), row.item);
+            ASSERT_EQ(ModuleFunctionChoice(*frame, m)->GetString(static_cast<unsigned>(row.selection)), row.item);
 
-            Pick(frame->ModuleFunctionChoice(m), row.selection);
+            Pick(ModuleFunctionChoice(*frame, m), row.selection);
 
             EXPECT_EQ(frame->Image().Configuration[ModuleFunctionOffset(m)], row.functionByte) << context;
             ExpectModuleRow(m, row, context);
@@ -135,7 +135,7 @@ TEST_F(InputsTest, ModuleRowsFollowTheFunctionByteOnARead) {
         ReadBoardHolding(memory);
         for (int m = 1; m <= kModuleCount; ++m) {
             const std::string context = "module " + std::to_string(m) + ", function byte " + std::to_string(row.functionByte);
-            EXPECT_EQ(frame->ModuleFunctionChoice(m)->GetSelection(), row.selection) << context;
+            EXPECT_EQ(ModuleFunctionChoice(*frame, m)->GetSelection(), row.selection) << context;
             ExpectModuleRow(m, row, context);
         }
         // Showing a byte no item stands for does not correct it.
@@ -154,8 +154,8 @@ TEST_F(InputsTest, RatioChoiceShowsTheRatioByteWhileAnEncoderFunctionIsShown) {
         ReadBoardHolding(TestImage().EveryModule(1).EveryRatio(c.ratioByte));  // "Encoder"
         for (int m = 1; m <= kModuleCount; ++m) {
             SCOPED_TRACE("module " + std::to_string(m) + ", ratio byte " + std::to_string(c.ratioByte));
-            EXPECT_TRUE(frame->RatioChoice(m)->IsEnabled());
-            EXPECT_EQ(frame->RatioChoice(m)->GetSelection(), c.shown);
+            EXPECT_TRUE(RatioChoice(*frame, m)->IsEnabled());
+            EXPECT_EQ(RatioChoice(*frame, m)->GetSelection(), c.shown);
             EXPECT_EQ(frame->Image().Configuration[ModuleRatioOffset(m)], c.ratioByte);
         }
     }
@@ -168,13 +168,13 @@ TEST_F(InputsTest, RatioPickStoresItsIndexPlusOneAndChangesNothingElse) {
     for (int m = 1; m <= kModuleCount; ++m)
         for (int index = 0; index < kRatioChoiceCount; ++index) {
             SCOPED_TRACE("module " + std::to_string(m) + ", item " + std::to_string(index));
-            ASSERT_EQ(frame->RatioChoice(m)->GetString(static_cast<unsigned>(index)), wxString::Format("1:%d", index + 1));
+            ASSERT_EQ(RatioChoice(*frame, m)->GetString(static_cast<unsigned>(index)), wxString::Format("1:%d", index + 1));
             ConfigImage expected = frame->Image();
             expected.Configuration[ModuleRatioOffset(m)] = static_cast<std::uint8_t>(index + 1);
             WindowState expectedWindow = CaptureWindowState();
             expectedWindow["module " + std::to_string(m) + " ratio"] = std::to_string(index) + " enabled";
 
-            Pick(frame->RatioChoice(m), index);
+            Pick(RatioChoice(*frame, m), index);
 
             EXPECT_TRUE(frame->Image() == expected);
             EXPECT_EQ(DescribeChanges(expectedWindow, CaptureWindowState()), "");
@@ -187,15 +187,15 @@ TEST_F(InputsTest, IdleSlotsKeepTheirKeysAndShowThemWhenUsableAgain) {
     PlugBoard(0, "VK1", memory);
     Start();
 
-    Pick(frame->ModuleFunctionChoice(3), 4);  // "Pushbutton"
+    Pick(ModuleFunctionChoice(*frame, 3), 4);  // "Pushbutton"
     EXPECT_EQ(frame->SlotButton(11)->GetLabel(), " ");
     EXPECT_EQ(frame->SlotButton(27)->GetLabel(), " ");
-    EXPECT_EQ(frame->RatioChoice(3)->GetSelection(), kNoSelection);
-    Pick(frame->ModuleFunctionChoice(3), 1);  // "Dual Encoder" again
+    EXPECT_EQ(RatioChoice(*frame, 3)->GetSelection(), kNoSelection);
+    Pick(ModuleFunctionChoice(*frame, 3), 1);  // "Dual Encoder" again
 
     EXPECT_EQ(frame->SlotButton(11)->GetLabel().utf8_string(), SlotLabel(memory, 10));
     EXPECT_EQ(frame->SlotButton(27)->GetLabel().utf8_string(), SlotLabel(memory, 26));
-    EXPECT_EQ(frame->RatioChoice(3)->GetSelection(), 5);
+    EXPECT_EQ(RatioChoice(*frame, 3)->GetSelection(), 5);
     EXPECT_TRUE(frame->Image().Modifier == memory.Modifier && frame->Image().UsageID == memory.UsageID);
 }
 
@@ -208,9 +208,9 @@ TEST_F(InputsTest, SwitchFunctionPickStoresItsByteAndSetsItsTwoSlots) {
             if (row.selection == kNoSelection) continue;
             const std::string context = "switch " + std::to_string(k) + ", " + row.item;
             const WindowState others = OutsideSwitchRow(k);
-            ASSERT_EQ(frame->SwitchFunctionChoice(k)->GetString(static_cast<unsigned>(row.selection)), row.item);
+            ASSERT_EQ(SwitchFunctionChoice(*frame, k)->GetString(static_cast<unsigned>(row.selection)), row.item);
 
-            Pick(frame->SwitchFunctionChoice(k), row.selection);
+            Pick(SwitchFunctionChoice(*frame, k), row.selection);
 
             EXPECT_EQ(frame->Image().Configuration[SwitchFunctionOffset(k)], row.functionByte) << context;
             ExpectSwitchRow(k, row, context);
@@ -231,7 +231,7 @@ TEST_F(InputsTest, SwitchRowsFollowTheFunctionByteOnARead) {
         ReadBoardHolding(memory);
         for (int k = kFirstSwitch; k <= kLastSwitch; ++k) {
             const std::string context = "switch " + std::to_string(k) + ", function byte " + std::to_string(row.functionByte);
-            EXPECT_EQ(frame->SwitchFunctionChoice(k)->GetSelection(), row.selection) << context;
+            EXPECT_EQ(SwitchFunctionChoice(*frame, k)->GetSelection(), row.selection) << context;
             ExpectSwitchRow(k, row, context);
         }
     }

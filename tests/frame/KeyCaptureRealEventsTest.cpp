@@ -186,7 +186,7 @@ TEST_F(KeyCaptureRealEventsTest, ShortcutsClickTheirButtonsButNotWhileASlotIsArm
     // With the focus on a field of the page in view, the armed slot's keys
     // are the field's; a shortcut still does nothing.
     ASSERT_TRUE(ArmWithRealClick(2));
-    ASSERT_TRUE(FocusOn(frame->RatioChoice(1)));
+    ASSERT_TRUE(FocusOn(RatioChoice(*frame, 1)));
     for (const Shortcut& shortcut : Shortcuts()) press(shortcut);
     Settle();
     EXPECT_TRUE(clicked.empty());

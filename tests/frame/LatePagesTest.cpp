@@ -93,7 +93,7 @@ TEST_F(LatePagesTest, IdleBuildingThenShowingThePageKeepsTheTablesOrder) {
 
 TEST_F(LatePagesTest, AccessorsBuildThePageOfTheControlTheyName) {
     Build();
-    EXPECT_EQ(frame->SwitchFunctionChoice(32)->GetId(), ids::kSwitchFunctionChoice[15]);
+    EXPECT_EQ(SwitchFunctionChoice(*frame, 32)->GetId(), ids::kSwitchFunctionChoice[15]);
     EXPECT_EQ(frame->SlotButton(64)->GetId(), ids::SlotButton(64));
     EXPECT_EQ(ControlsOn(kSwitchPage), 54u);
 }

@@ -218,10 +218,10 @@ TEST_F(FrameTest, PlacesEveryControlWithItsIdTextsAndName) {
 TEST_F(FrameTest, FamilyAccessorsNameTheirOwnMembers) {
     Build();
     for (int m = 1; m <= 8; ++m) {
-        EXPECT_EQ(frame->ModuleFunctionChoice(m)->GetId(), kModuleChoiceIds[static_cast<std::size_t>(m - 1)]) << m;
-        EXPECT_EQ(frame->RatioChoice(m)->GetId(), kRatioChoiceIds[static_cast<std::size_t>(m - 1)]) << m;
+        EXPECT_EQ(ModuleFunctionChoice(*frame, m)->GetId(), kModuleChoiceIds[static_cast<std::size_t>(m - 1)]) << m;
+        EXPECT_EQ(RatioChoice(*frame, m)->GetId(), kRatioChoiceIds[static_cast<std::size_t>(m - 1)]) << m;
     }
-    for (int k = 17; k <= 32; ++k) EXPECT_EQ(frame->SwitchFunctionChoice(k)->GetId(), kSwitchChoiceIds[static_cast<std::size_t>(k - 17)]) << k;
+    for (int k = 17; k <= 32; ++k) EXPECT_EQ(SwitchFunctionChoice(*frame, k)->GetId(), kSwitchChoiceIds[static_cast<std::size_t>(k - 17)]) << k;
     for (int slot = 1; slot <= 64; ++slot) EXPECT_EQ(frame->SlotButton(slot)->GetId(), SlotId(slot)) << slot;
 }
 

@@ -53,9 +53,9 @@ TEST_P(FirstActivationWithBoards, ListsThemAndReadsTheLastOne) {
     EXPECT_EQ(ShownText(ids::WxEdit1), wxString::Format("%d", 20 + boards));
     EXPECT_EQ(ShownText(ids::WxEdit2), wxString::Format("%d", 30 + boards));
     EXPECT_EQ(ShownText(ids::WxStaticText6), wxString::Format("1.5.0.%d", boards));
-    EXPECT_EQ(frame->ModuleFunctionChoice(1)->GetSelection(), 1);
-    EXPECT_EQ(frame->RatioChoice(1)->GetSelection(), 2);
-    EXPECT_EQ(frame->SwitchFunctionChoice(17)->GetSelection(), 0);
+    EXPECT_EQ(ModuleFunctionChoice(*frame, 1)->GetSelection(), 1);
+    EXPECT_EQ(RatioChoice(*frame, 1)->GetSelection(), 2);
+    EXPECT_EQ(SwitchFunctionChoice(*frame, 17)->GetSelection(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, FirstActivationWithBoards, testing::Values(1, 3));

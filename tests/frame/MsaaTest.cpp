@@ -112,8 +112,8 @@ TEST_F(MsaaTest, ChoicesAndFieldsAreNamedByTheirMeaning) {
     PlugBoard(0, "VK1");
     Start();
     const std::pair<wxWindow*, const wchar_t*> kNames[] = {
-        {frame->RatioChoice(1), L"Module 1 ratio"},
-        {frame->ModuleFunctionChoice(1), L"Module 1 function"},
+        {RatioChoice(*frame, 1), L"Module 1 ratio"},
+        {ModuleFunctionChoice(*frame, 1), L"Module 1 function"},
         {Find(ids::Selection), L"Encoder board"},
         {Find(ids::WxButton72), L"Overrun"},
         {Find(ids::WxButton71), L"Use HidMacros (own keys in use)"},

@@ -233,7 +233,7 @@ TEST_F(ParametersTest, FunctionPickUnderTheHidMacrosSetEnablesThatInputsSlotsOnl
         Click(ids::WxButton71);
         ASSERT_EQ(Byte(ConfigByte::KeySet), 1);
 
-        Pick(c.module ? frame->ModuleFunctionChoice(c.input) : frame->SwitchFunctionChoice(c.input), c.item);
+        Pick(c.module ? ModuleFunctionChoice(*frame, c.input) : SwitchFunctionChoice(*frame, c.input), c.item);
 
         for (int slot = 1; slot <= kSlotCount; ++slot) {
             const bool enabled = std::find(c.enabledSlots.begin(), c.enabledSlots.end(), slot) != c.enabledSlots.end();

@@ -40,12 +40,12 @@ TEST_F(RefreshTest, AllFunctionsZeroShowsEveryInputUnused) {
     ReadBoardHolding(unused);
 
     for (int m = 1; m <= kModuleCount; ++m) {
-        EXPECT_EQ(frame->ModuleFunctionChoice(m)->GetStringSelection(), "-") << "module " << m;
-        EXPECT_FALSE(frame->RatioChoice(m)->IsEnabled()) << "module " << m;
-        EXPECT_EQ(frame->RatioChoice(m)->GetSelection(), kNoSelection) << "module " << m;
+        EXPECT_EQ(ModuleFunctionChoice(*frame, m)->GetStringSelection(), "-") << "module " << m;
+        EXPECT_FALSE(RatioChoice(*frame, m)->IsEnabled()) << "module " << m;
+        EXPECT_EQ(RatioChoice(*frame, m)->GetSelection(), kNoSelection) << "module " << m;
     }
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k)
-        EXPECT_EQ(frame->SwitchFunctionChoice(k)->GetStringSelection(), "-") << "switch " << k;
+        EXPECT_EQ(SwitchFunctionChoice(*frame, k)->GetStringSelection(), "-") << "switch " << k;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         EXPECT_FALSE(frame->SlotButton(slot)->IsEnabled()) << "slot " << slot;
         EXPECT_EQ(frame->SlotButton(slot)->GetLabel(), " ") << "slot " << slot;
@@ -63,9 +63,9 @@ TEST_F(RefreshTest, DualEncoderShowsItsRatioAndItsFourKeys) {
 
     Start();
 
-    EXPECT_EQ(frame->ModuleFunctionChoice(1)->GetStringSelection(), "Dual Encoder");
-    EXPECT_TRUE(frame->RatioChoice(1)->IsEnabled());
-    EXPECT_EQ(frame->RatioChoice(1)->GetStringSelection(), "1:3");
+    EXPECT_EQ(ModuleFunctionChoice(*frame, 1)->GetStringSelection(), "Dual Encoder");
+    EXPECT_TRUE(RatioChoice(*frame, 1)->IsEnabled());
+    EXPECT_EQ(RatioChoice(*frame, 1)->GetStringSelection(), "1:3");
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(frame->SlotButton(kSlots[i])->IsEnabled()) << "slot " << kSlots[i];
         EXPECT_EQ(frame->SlotButton(kSlots[i])->GetLabel(), KeyLabelOf(kModifiers[i], kUsages[i])) << "slot " << kSlots[i];
@@ -177,11 +177,11 @@ TEST_F(RefreshTest, BytesOutsideTheirEncodingsAreShownAsFarAsPossibleAndKept) {
     Start();
     const ConfigImage asRead = frame->Image();
 
-    EXPECT_EQ(frame->ModuleFunctionChoice(2)->GetSelection(), kNoSelection);
-    EXPECT_EQ(frame->RatioChoice(2)->GetStringSelection(), "1:1");
-    EXPECT_TRUE(frame->RatioChoice(3)->IsEnabled());
-    EXPECT_EQ(frame->RatioChoice(3)->GetSelection(), kNoSelection);
-    EXPECT_EQ(frame->SwitchFunctionChoice(20)->GetSelection(), kNoSelection);
+    EXPECT_EQ(ModuleFunctionChoice(*frame, 2)->GetSelection(), kNoSelection);
+    EXPECT_EQ(RatioChoice(*frame, 2)->GetStringSelection(), "1:1");
+    EXPECT_TRUE(RatioChoice(*frame, 3)->IsEnabled());
+    EXPECT_EQ(RatioChoice(*frame, 3)->GetSelection(), kNoSelection);
+    EXPECT_EQ(SwitchFunctionChoice(*frame, 20)->GetSelection(), kNoSelection);
     EXPECT_EQ(frame->SlotButton(1)->GetLabel(), KeyLabelOf(0xFF, 0x04));
 
     // Written back unchanged.

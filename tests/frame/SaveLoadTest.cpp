@@ -94,9 +94,9 @@ TEST_F(SaveLoadTest, LoadAfterChangesBringsBackTheSavedImageAndWindow) {
     EXPECT_TRUE(inFile == saved);
 
     // Change something on every page.
-    Pick(frame->ModuleFunctionChoice(1), 6);
-    Pick(frame->RatioChoice(2), 7);
-    Pick(frame->SwitchFunctionChoice(25), 0);
+    Pick(ModuleFunctionChoice(*frame, 1), 6);
+    Pick(RatioChoice(*frame, 2), 7);
+    Pick(SwitchFunctionChoice(*frame, 25), 0);
     TypeInto(ids::WxEdit1, "99");
     TypeInto(ids::WxEdit2, "abc");
     Capture(2, {'A', kX11A, wxMOD_SHIFT});
@@ -129,8 +129,8 @@ TEST_F(SaveLoadTest, LoadShowsTheFilesValuesAndKeepsItsBytesBeyondTheBoardsBlock
     EXPECT_TRUE(frame->Image() == file);
     EXPECT_EQ(Find(ids::WxStaticText6)->GetLabel(), "2.1.0.4");
     EXPECT_EQ(Button(ids::WxButton71)->GetLabel(), "Use My Own Keys ->");
-    EXPECT_EQ(frame->ModuleFunctionChoice(2)->GetStringSelection(), "Dual Encoder");
-    EXPECT_EQ(frame->RatioChoice(2)->GetSelection(), (2 + 4) % 8);
+    EXPECT_EQ(ModuleFunctionChoice(*frame, 2)->GetStringSelection(), "Dual Encoder");
+    EXPECT_EQ(RatioChoice(*frame, 2)->GetSelection(), (2 + 4) % 8);
     for (int slot = 1; slot <= kSlotCount; ++slot) EXPECT_FALSE(frame->SlotButton(slot)->IsEnabled()) << "slot " << slot;
 }
 
@@ -203,7 +203,7 @@ TEST_F(SaveLoadTest, FailedLoadLeavesImageAndWindowAsTheyWere) {
     PlugBoard(0, "VK1", Configured(2));
     Start();
     // Edits the image holds, one shown otherwise than a refresh would show it.
-    Pick(frame->ModuleFunctionChoice(1), 1);
+    Pick(ModuleFunctionChoice(*frame, 1), 1);
     TypeInto(ids::WxEdit1, "007");
     const ConfigImage image = frame->Image();
     const WindowState window = CaptureWindowState();

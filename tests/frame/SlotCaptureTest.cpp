@@ -255,7 +255,7 @@ TEST_F(SlotCaptureTest, ArmedSlotIsDisarmedWhenItCanNoLongerTakeTheKey) {
 
         switch (action) {
             case Action::KeySet: Click(ids::WxButton71); break;
-            case Action::FunctionNone: Pick(frame->ModuleFunctionChoice(1), 6); break;
+            case Action::FunctionNone: Pick(ModuleFunctionChoice(*frame, 1), 6); break;
             case Action::OtherPage: ShowPage(2); break;
             case Action::LoadCancelled: Click(ids::WxButton2); break;
             case Action::Read: Click(ids::WxButton3); break;
@@ -286,7 +286,7 @@ TEST_F(SlotCaptureTest, ArmedSlotSaysSoAndShowsItsKeyAgainOnceDisarmed) {
     EXPECT_EQ(frame->SlotButton(2)->GetLabel(), " ");
     // A row refresh while armed keeps the cue and shows the new key afterwards.
     Click(frame->SlotButton(1));
-    Pick(frame->ModuleFunctionChoice(1), 0);  // "Encoder": slot 1 stays usable
+    Pick(ModuleFunctionChoice(*frame, 1), 0);  // "Encoder": slot 1 stays usable
     EXPECT_EQ(frame->ArmedSlot(), 1);
     EXPECT_EQ(frame->SlotButton(1)->GetLabel(), wxString::FromUTF8("press a key\u2026"));
     Click(frame->SlotButton(1));

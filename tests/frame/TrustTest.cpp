@@ -325,10 +325,10 @@ TEST_F(TrustTest, UndoAndRedoStepThroughEveryKindOfEdit) {
              Click(frame->SlotButton(1));
              PressKey({'A', kX11A, wxMOD_SHIFT});
          }},
-        {"function", [&] { Pick(frame->ModuleFunctionChoice(1), 4); }},
-        {"ratio", [&] { Pick(frame->RatioChoice(1), 6); }},
+        {"function", [&] { Pick(ModuleFunctionChoice(*frame, 1), 4); }},
+        {"ratio", [&] { Pick(RatioChoice(*frame, 1), 6); }},
         {"switch function", [&] {
-             wxChoice* choice = frame->SwitchFunctionChoice(18);
+             wxChoice* choice = SwitchFunctionChoice(*frame, 18);
              Pick(choice, (choice->GetSelection() + 1) % 3);
          }},
         {"timing", [&] { TypeInto(ids::WxEdit2, "123"); }},
