@@ -90,7 +90,7 @@ wxString TooltipOf(const layout::Control& c) {
 // built, so that controls built later are named alike; a slot is named and
 // described by its page, from what it holds.
 void DescribeToAssistiveTechnology(const layout::Control& c, wxWindow* window) {
-    const std::string name = layout::AccessibleNameOf(c, window->GetLabel().utf8_string());
+    const std::string name = layout::AccessibleNameOf(c, Translated(c.text).utf8_string());
     if (!name.empty()) SetAccessibleName(window, wxString::FromUTF8(name));
     if (c.role == layout::Role::Overrun) MakeAccessibleToggle(window);
     if (c.role == layout::Role::StatusBar) MakeAccessibleStatusLine(window);
@@ -129,7 +129,7 @@ wxWindow* VelkorFrm::BuildControl(const layout::Control& c) {
     // the moment it is built.
     switch (c.role) {
         case layout::Role::Slot:
-            slots_.Adopt(c.member, static_cast<wxButton*>(window), looks_.slots[static_cast<std::size_t>(c.member - 1)]);
+            slots_.Adopt(c.member, static_cast<wxButton*>(window), Translated(c.text), looks_.slots[static_cast<std::size_t>(c.member - 1)]);
             break;
         case layout::Role::ModuleFunction:
         case layout::Role::Ratio:

@@ -19,21 +19,23 @@ const wxColour kInvalidFieldColour = ColourOf(layout::kInvalidFieldColour);
 }  // namespace
 
 void ParameterFields::Adopt(const layout::Control& c, wxWindow* window, const PageLooks& looks) {
+    // What the control was built with: its layout row's text.
+    const std::string built = wxGetTranslation(wxString::FromUTF8(c.text)).utf8_string();
     switch (c.role) {
         case layout::Role::Length:
         case layout::Role::Space: {
             const TimingField field = c.role == layout::Role::Length ? TimingField::Length : TimingField::Space;
             auto* control = static_cast<wxTextCtrl*>(window);
-            FieldLook built;
-            built.text = control->GetValue().utf8_string();
-            fields_[Index(field)] = {control, built};
+            FieldLook shown;
+            shown.text = built;
+            fields_[Index(field)] = {control, shown};
             typedEdits_.Watch(control);
             WriteField(field, looks.timing[Index(field)]);
             break;
         }
         case layout::Role::KeySet:
             WxButton71 = static_cast<wxButton*>(window);
-            keySet_ = KeySetLook{WxButton71->GetLabel().utf8_string(), {}, KeySetColour::Toolkit};
+            keySet_ = KeySetLook{built, {}, KeySetColour::Toolkit};
             WriteKeySet(looks.keySet);
             break;
         case layout::Role::Overrun:
@@ -43,7 +45,7 @@ void ParameterFields::Adopt(const layout::Control& c, wxWindow* window, const Pa
             break;
         case layout::Role::FirmwareVersion:
             WxStaticText6 = static_cast<wxStaticText*>(window);
-            firmware_ = WxStaticText6->GetLabel().utf8_string();
+            firmware_ = built;
             WriteFirmware(looks.firmwareVersion);
             break;
         default: break;

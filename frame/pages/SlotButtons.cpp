@@ -25,12 +25,12 @@ void Paint(wxButton* button, bool armed) {
 
 }  // namespace
 
-void SlotButtons::Adopt(int slot, wxButton* button, const SlotLook& look) {
+void SlotButtons::Adopt(int slot, wxButton* button, const wxString& builtLabel, const SlotLook& look) {
     buttons_[Index(slot)] = button;
-    // As the toolkit builds it: no label, enabled, its colours its own until
-    // it is first armed.
+    // As the toolkit builds it: enabled, its colours its own until it is
+    // first armed.
     SlotLook built;
-    built.label = button->GetLabel().utf8_string();
+    built.label = builtLabel.utf8_string();
     shown_[Index(slot)] = built;
     MakeAccessibleToggle(button);
     Write(slot, look);

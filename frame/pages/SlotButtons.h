@@ -8,14 +8,16 @@
 #include "frame/looks/PageLooks.h"
 
 class wxButton;
+class wxString;
 class wxObject;
 
 namespace velkor {
 
 class SlotButtons {
 public:
-    // A slot's button just built: it shows its look at once.
-    void Adopt(int slot, wxButton* button, const SlotLook& look);
+    // A slot's button just built with its layout row's label: it shows its
+    // look at once.
+    void Adopt(int slot, wxButton* button, const wxString& builtLabel, const SlotLook& look);
     // Every built button whose look changed.
     void Show(const std::array<SlotLook, kSlotCount>& looks);
 

@@ -91,7 +91,7 @@ void TestPage::BuildControls() {
     clear->SetToolTip(wxGetTranslation("Empty the list and the counters (Ctrl+Delete)"));
     notice_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kMatchHint), at(kPageLeft, kNoticeTop),
                                sized(kPageRight - kPageLeft, kLineHeight), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "TestNotice");
-    notice_->SetToolTip(notice_->GetLabel());
+    notice_->SetToolTip(wxGetTranslation(kMatchHint));
 
     // The table is as wide as its longest texts in the font it shows them
     // in, and as tall as its rows; the history fills the width left.
