@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "device/BoardLink.h"
-#include "device/SimulatedPlatform.h"
 #include "TestImage.h"
+#include "device/BoardLink.h"
+#include "device/simulated/SimulatedPlatform.h"
 
 namespace velkor::test {
 

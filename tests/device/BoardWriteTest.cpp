@@ -12,7 +12,7 @@
 #include "TestImage.h"
 #include "device/BoardLock.h"
 #include "device/BoardWrite.h"
-#include "device/SimulatedPlatform.h"
+#include "device/simulated/SimulatedPlatform.h"
 #include "file/BackupStore.h"
 #include "file/ConfigFile.h"
 

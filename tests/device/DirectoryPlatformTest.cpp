@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "device/BoardLink.h"
-#include "device/DirectoryPlatform.h"
-#include "file/ConfigFile.h"
 #include "TestImage.h"
+#include "device/BoardLink.h"
+#include "device/simulated/DirectoryPlatform.h"
+#include "file/ConfigFile.h"
 
 namespace velkor::test {
 namespace {

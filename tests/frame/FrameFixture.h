@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "TestImage.h"
-#include "device/SimulatedPlatform.h"
+#include "device/simulated/SimulatedPlatform.h"
 #include "frame/TestPage.h"
 #include "frame/VelkorFrm.h"
 

@@ -1,4 +1,4 @@
-#include "device/DirectoryPlatform.h"
+#include "device/simulated/DirectoryPlatform.h"
 
 #include <algorithm>
 #include <csignal>

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "file/Environment.h"
-#include "file/WindowsFiles.h"
+#include "file/windows/WindowsFiles.h"
 
 namespace velkor {
 namespace {

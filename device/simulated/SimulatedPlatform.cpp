@@ -1,4 +1,4 @@
-#include "device/SimulatedPlatform.h"
+#include "device/simulated/SimulatedPlatform.h"
 
 #include <algorithm>
 #include <filesystem>
