@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <random>
 #include <set>
 
 #include "device/BoardMemory.h"
+#include "file/UserFolders.h"
 
 namespace velkor {
 
@@ -141,7 +141,7 @@ SimulatedPlatform::~SimulatedPlatform() {
 }
 
 BoardLockTarget SimulatedPlatform::LockTarget(const std::string& path, const std::string&) const {
-    return {lockFolder_ + "/" + std::to_string(std::hash<std::string>{}(path)) + ".lock", true};
+    return {lockFolder_ + "/" + NameHash(path) + ".lock", true};
 }
 
 SimulatedPlatform::DeviceId SimulatedPlatform::Plug(DeviceSetup setup) {
