@@ -1,7 +1,9 @@
 #include "device/BoardWrite.h"
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
+#include <vector>
 
 #include "file/BackupStore.h"
 
@@ -14,14 +16,11 @@ bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& repor
     ConfigImage previous;
     report.backupRead = link.Fetch(previous);
     const auto position = link.SelectedPosition();
-    if (!report.backupRead.Succeeded() || !position) {
-        report.backupError = link.LastError();
-        return false;
-    }
+    if (!report.backupRead.Succeeded() || !position) return false;
     serial = link.Boards()[*position].serialNumber;
     const KeepResult kept = backups.Keep(serial, previous, std::time(nullptr));
     if (!kept.Kept()) {
-        report.backupError = kept.error;
+        report.backupStoreError = kept.error;
         return false;
     }
     report.backupPath = kept.path;
@@ -30,15 +29,33 @@ bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& repor
 
 }  // namespace
 
-std::string RefusedReportsText(const char* prefix, const TransferResult& result, const std::string& why) {
-    std::string text = prefix + result.FailedReportList();
-    if (!why.empty()) text += " (" + why + ")";
+namespace {
+
+// "report 4 bytes 7, 9; report 6 byte 2"; empty when nothing differs.
+std::string MismatchList(const std::vector<ReportMismatch>& mismatches) {
+    std::string list;
+    for (const ReportMismatch& mismatch : mismatches) {
+        if (!list.empty()) list += "; ";
+        list += "report " + std::to_string(mismatch.reportId) + (mismatch.reportBytes.size() == 1 ? " byte " : " bytes ");
+        for (std::size_t i = 0; i < mismatch.reportBytes.size(); ++i)
+            list += (i ? ", " : "") + std::to_string(mismatch.reportBytes[i]);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string RefusedReportsText(const char* prefix, const TransferResult& result) {
+    std::string text = prefix;
+    const std::vector<std::uint8_t> reports = result.RefusedReports();
+    for (std::size_t i = 0; i < reports.size(); ++i) text += (i ? ", " : "") + std::to_string(reports[i]);
+    if (!result.reason.empty()) text += " (" + result.reason + ")";
     return text;
 }
 
 std::string BoardWriteReport::BackupProblem() const {
-    if (!backupRead.Succeeded()) return RefusedReportsText("Backup read refused: reports ", backupRead, backupError);
-    if (!backupError.empty()) return "Can't store the backup: " + backupError;
+    if (!backupRead.Succeeded()) return RefusedReportsText("Backup read refused: reports ", backupRead);
+    if (!backupStoreError.empty()) return "Can't store the backup: " + backupStoreError;
     return std::string();
 }
 
@@ -46,9 +63,9 @@ std::string BoardWriteReport::Reason() const {
     switch (stage) {
         case WriteStage::LockFailed: return lockFailure;
         case WriteStage::BackupFailed: return BackupProblem();
-        case WriteStage::SendRefused: return RefusedReportsText("Refused reports: ", sent, linkError);
-        case WriteStage::ReadBackRefused: return RefusedReportsText("Read-back refused: reports ", readBack.fetch, linkError);
-        case WriteStage::Mismatch: return "Mismatch: " + readBack.MismatchList();
+        case WriteStage::SendRefused: return RefusedReportsText("Refused reports: ", sent);
+        case WriteStage::ReadBackRefused: return RefusedReportsText("Read-back refused: reports ", readBack.fetch);
+        case WriteStage::Mismatch: return "Mismatch: " + MismatchList(readBack.mismatches);
         case WriteStage::NotVerified:
         case WriteStage::Verified: break;
     }
@@ -86,7 +103,6 @@ BoardWriteReport WriteInTurns(BoardLink& link, const ConfigImage& image, const B
     report.sent = link.Send(image);
     if (!report.sent.Succeeded()) {
         report.stage = WriteStage::SendRefused;
-        report.linkError = link.LastError();
         return report;
     }
     if (!options.verify) {
@@ -96,7 +112,6 @@ BoardWriteReport WriteInTurns(BoardLink& link, const ConfigImage& image, const B
     report.readBack = link.Verify(image);
     if (!report.readBack.fetch.Succeeded()) {
         report.stage = WriteStage::ReadBackRefused;
-        report.linkError = link.LastError();
     } else {
         report.stage = report.readBack.mismatches.empty() ? WriteStage::Verified : WriteStage::Mismatch;
     }

@@ -32,13 +32,12 @@ struct BoardWriteReport {
     // backup was made.
     std::string backupPath;
     // Why the backup was not made: the reports the board would not return,
-    // or (when they all came) the store's reason, in backupError.  Kept also
-    // when the write went on without a backup.
+    // or (when they all came) the store's reason.  Kept also when the write
+    // went on without a backup.
     TransferResult backupRead;
-    std::string backupError;  // the system's text for the refused read, or the store's error
+    std::string backupStoreError;
     TransferResult sent;
     ReadBackResult readBack;
-    std::string linkError;  // the system's text for the refused send or read-back
 
     bool Written() const { return stage == WriteStage::NotVerified || stage == WriteStage::Verified; }
     // Why the write failed in a few words ("Refused reports: 1, 4 (Broken
@@ -64,7 +63,7 @@ struct BoardWriteOptions {
 
 // How a transfer's refused reports are told: prefix, their IDs and the
 // system's reason, as in "Refused reports: 1, 4 (Broken pipe)".
-std::string RefusedReportsText(const char* prefix, const TransferResult& result, const std::string& why);
+std::string RefusedReportsText(const char* prefix, const TransferResult& result);
 
 // Writes image to the board in use of link, backing up what it held into
 // backups.  Nothing is sent when the backup wanted was not made and

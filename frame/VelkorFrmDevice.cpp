@@ -149,11 +149,12 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
     }
     const auto& boards = link_.Boards();
     const std::string path = static_cast<std::size_t>(position) < boards.size() ? boards[static_cast<std::size_t>(position)].path : "";
-    switch (link_.Select(static_cast<std::size_t>(position))) {
+    const SelectResult selection = link_.Select(static_cast<std::size_t>(position));
+    switch (selection.outcome) {
         case SelectOutcome::Selected:
             break;
         case SelectOutcome::OpenFailed:
-            SetStatus(OpenFailureText(path, link_.LastError(), link_.LastOpenDenied()));
+            SetStatus(OpenFailureText(path, selection.reason, selection.accessDenied));
             break;
         case SelectOutcome::NotFound:
             Selection->SetSelection(inUse);

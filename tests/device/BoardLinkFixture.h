@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "device/simulated/SimulatedPlatform.h"
 
 namespace velkor::test {
+
+// Report IDs, as a transfer's result names those refused.
+using Reports = std::vector<std::uint8_t>;
 
 class BoardLinkFixture : public ::testing::Test {
 public:
