@@ -12,6 +12,7 @@
 #include "cli/Console.h"
 #include "cli/EscapedField.h"
 #include "cli/FileLoad.h"
+#include "cli/WriteReasonText.h"
 #include "device/BoardLink.h"
 #include "device/BoardWrite.h"
 #include "device/PlatformFactory.h"
@@ -158,7 +159,8 @@ bool OpenChosenBoard(BoardSession& session, const BoardChoice& choice) {
 }
 
 void ReportRefusedReports(const TransferResult& result) {
-    std::fprintf(stderr, "%s\n", EscapePath(RefusedReportsText("Refused reports: ", result)).c_str());
+    std::fprintf(stderr, "%s\n",
+                 EscapePath(RefusedReportsText("Refused reports: ", result.RefusedReports(), result.reason)).c_str());
 }
 
 // Says why a transfer failed: the board's lock, or the reports refused.
@@ -201,7 +203,7 @@ BoardWriteReport WriteChosenBoard(BoardLink& link, const ConfigImage& image, con
 // The reason after the result line, for a write that failed other than at the
 // lock.  It may name the backup's path, which holds the serial number.
 std::string WriteDetail(const BoardWriteReport& write) {
-    return write.stage == WriteStage::LockFailed ? std::string() : EscapePath(write.Reason());
+    return write.stage == WriteStage::LockFailed ? std::string() : EscapePath(WriteReasonText(write.Failure()));
 }
 
 // The exit code of a command that came to code, unless an interruption ended it.

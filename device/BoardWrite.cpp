@@ -1,9 +1,7 @@
 #include "device/BoardWrite.h"
 
-#include <cstdint>
 #include <ctime>
 #include <optional>
-#include <vector>
 
 #include "file/BackupStore.h"
 
@@ -31,45 +29,44 @@ bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& repor
 
 namespace {
 
-// "report 4 bytes 7, 9; report 6 byte 2"; empty when nothing differs.
-std::string MismatchList(const std::vector<ReportMismatch>& mismatches) {
-    std::string list;
-    for (const ReportMismatch& mismatch : mismatches) {
-        if (!list.empty()) list += "; ";
-        list += "report " + std::to_string(mismatch.reportId) + (mismatch.reportBytes.size() == 1 ? " byte " : " bytes ");
-        for (std::size_t i = 0; i < mismatch.reportBytes.size(); ++i)
-            list += (i ? ", " : "") + std::to_string(mismatch.reportBytes[i]);
-    }
-    return list;
+WriteFailure Refused(WriteFailure::Step step, const TransferResult& result) {
+    WriteFailure failure;
+    failure.step = step;
+    failure.refusedReports = result.RefusedReports();
+    failure.systemText = result.reason;
+    return failure;
 }
 
 }  // namespace
 
-std::string RefusedReportsText(const char* prefix, const TransferResult& result) {
-    std::string text = prefix;
-    const std::vector<std::uint8_t> reports = result.RefusedReports();
-    for (std::size_t i = 0; i < reports.size(); ++i) text += (i ? ", " : "") + std::to_string(reports[i]);
-    if (!result.reason.empty()) text += " (" + result.reason + ")";
-    return text;
+WriteFailure BoardWriteReport::BackupFailure() const {
+    if (!backupRead.Succeeded()) return Refused(WriteFailure::Step::BackupRead, backupRead);
+    WriteFailure failure;
+    if (!backupStoreError.empty()) {
+        failure.step = WriteFailure::Step::BackupStore;
+        failure.systemText = backupStoreError;
+    }
+    return failure;
 }
 
-std::string BoardWriteReport::BackupProblem() const {
-    if (!backupRead.Succeeded()) return RefusedReportsText("Backup read refused: reports ", backupRead);
-    if (!backupStoreError.empty()) return "Can't store the backup: " + backupStoreError;
-    return std::string();
-}
-
-std::string BoardWriteReport::Reason() const {
+WriteFailure BoardWriteReport::Failure() const {
+    WriteFailure failure;
     switch (stage) {
-        case WriteStage::LockFailed: return lockFailure;
-        case WriteStage::BackupFailed: return BackupProblem();
-        case WriteStage::SendRefused: return RefusedReportsText("Refused reports: ", sent);
-        case WriteStage::ReadBackRefused: return RefusedReportsText("Read-back refused: reports ", readBack.fetch);
-        case WriteStage::Mismatch: return "Mismatch: " + MismatchList(readBack.mismatches);
+        case WriteStage::LockFailed:
+            failure.step = WriteFailure::Step::Lock;
+            failure.systemText = lockFailure;
+            break;
+        case WriteStage::BackupFailed: return BackupFailure();
+        case WriteStage::SendRefused: return Refused(WriteFailure::Step::Send, sent);
+        case WriteStage::ReadBackRefused: return Refused(WriteFailure::Step::ReadBack, readBack.fetch);
+        case WriteStage::Mismatch:
+            failure.step = WriteFailure::Step::Comparison;
+            failure.mismatches = readBack.mismatches;
+            break;
         case WriteStage::NotVerified:
         case WriteStage::Verified: break;
     }
-    return std::string();
+    return failure;
 }
 
 namespace {
