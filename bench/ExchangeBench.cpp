@@ -7,7 +7,7 @@
 
 #include "bench/BenchImages.h"
 #include "device/BoardLink.h"
-#include "device/SimulatedPlatform.h"
+#include "device/simulated/SimulatedPlatform.h"
 
 namespace velkor::bench {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "bench/BenchImages.h"
 #include "bench/ToolkitLoop.h"
-#include "device/BoardWatcher.h"
-#include "device/DirectoryPlatform.h"
+#include "device/FolderWatcher.h"
+#include "device/simulated/DirectoryPlatform.h"
 #include "file/ConfigFile.h"
 #include "frame/VelkorFrm.h"
 

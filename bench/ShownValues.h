@@ -8,7 +8,7 @@
 
 #include "bench/BareFrame.h"
 #include "bench/BenchImages.h"
-#include "device/SimulatedPlatform.h"
+#include "device/simulated/SimulatedPlatform.h"
 #include "model/ConfigImage.h"
 
 namespace velkor {

@@ -14,7 +14,7 @@
 #include "bench/BenchImages.h"
 #include "bench/ShownValues.h"
 #include "bench/ToolkitLoop.h"
-#include "device/SimulatedPlatform.h"
+#include "device/simulated/SimulatedPlatform.h"
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
 

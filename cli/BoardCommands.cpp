@@ -12,6 +12,7 @@
 #include "cli/Console.h"
 #include "cli/EscapedField.h"
 #include "cli/FileLoad.h"
+#include "cli/WriteReasonText.h"
 #include "device/BoardLink.h"
 #include "device/BoardWrite.h"
 #include "device/PlatformFactory.h"
@@ -45,7 +46,6 @@ class BoardSession {
 public:
     BoardSession() : platform_(MakePlatform()), link_(*platform_), discovery_(link_.Discover()) {}
 
-    HidPlatform& Platform() { return *platform_; }
     BoardLink& Link() { return link_; }
     const DiscoveryResult& Discovery() const { return discovery_; }
 
@@ -135,17 +135,18 @@ bool UseBoard(BoardSession& session, std::size_t position) {
     // Discovery leaves the last board open already.
     if (link.SelectedPosition() == position && link.HasOpenBoard()) return true;
     const BoardEntry board = link.Boards()[position];
-    switch (link.Select(position)) {
+    const SelectResult selection = link.Select(position);
+    switch (selection.outcome) {
         case SelectOutcome::Selected:
             return true;
         case SelectOutcome::OpenFailed:
             std::fprintf(stderr, "Board %s could not be opened (%s)\n", BoardText(board).c_str(),
-                         EscapePath(link.LastError()).c_str());
-            if (session.Platform().LastOpenDenied()) std::fprintf(stderr, "%s\n", kAccessRuleText);
+                         EscapePath(selection.reason).c_str());
+            if (selection.accessDenied) std::fprintf(stderr, "%s\n", kAccessRuleText);
             return false;
         case SelectOutcome::NotFound:
             std::fprintf(stderr, "Board %s is no longer there (%s)\n", BoardText(board).c_str(),
-                         EscapePath(link.LastError()).c_str());
+                         EscapePath(selection.reason).c_str());
             return false;
     }
     return false;
@@ -157,18 +158,19 @@ bool OpenChosenBoard(BoardSession& session, const BoardChoice& choice) {
     return position && UseBoard(session, *position);
 }
 
-void ReportRefusedReports(const TransferResult& result, const std::string& why) {
-    std::fprintf(stderr, "%s\n", EscapePath(RefusedReportsText("Refused reports: ", result, why)).c_str());
+void ReportRefusedReports(const TransferResult& result) {
+    std::fprintf(stderr, "%s\n",
+                 EscapePath(RefusedReportsText("Refused reports: ", result.RefusedReports(), result.reason)).c_str());
 }
 
 // Says why a transfer failed: the board's lock, or the reports refused.
-void ReportFailedTransfer(const char* failedText, const TransferResult& result, const std::string& why) {
+void ReportFailedTransfer(const char* failedText, const TransferResult& result) {
     if (!result.lockFailure.empty()) {
         std::fprintf(stderr, "%s\n", EscapePath(result.lockFailure).c_str());
         return;
     }
     std::fprintf(stderr, "%s\n", failedText);
-    ReportRefusedReports(result, why);
+    ReportRefusedReports(result);
 }
 
 // The line that says what writing a board came to; the lock's own text when
@@ -201,7 +203,7 @@ BoardWriteReport WriteChosenBoard(BoardLink& link, const ConfigImage& image, con
 // The reason after the result line, for a write that failed other than at the
 // lock.  It may name the backup's path, which holds the serial number.
 std::string WriteDetail(const BoardWriteReport& write) {
-    return write.stage == WriteStage::LockFailed ? std::string() : EscapePath(write.Reason());
+    return write.stage == WriteStage::LockFailed ? std::string() : EscapePath(WriteReasonText(write.Failure()));
 }
 
 // The exit code of a command that came to code, unless an interruption ended it.
@@ -236,7 +238,7 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
     ConfigImage image;  // all zero: bytes 48..63 never come from a board
     const TransferResult result = session.Link().Fetch(image);
     if (!result.Succeeded()) {
-        ReportFailedTransfer(kUploadFailedText, result, session.Link().LastError());
+        ReportFailedTransfer(kUploadFailedText, result);
         return 1;
     }
     if (outputFile.empty()) {
@@ -316,7 +318,7 @@ int Verify(const std::string& file, const BoardChoice& choice) {
     if (!OpenChosenBoard(session, choice)) return 2;
     const ReadBackResult check = session.Link().Verify(image);
     if (!check.fetch.Succeeded()) {
-        ReportFailedTransfer(kUploadFailedText, check.fetch, session.Link().LastError());
+        ReportFailedTransfer(kUploadFailedText, check.fetch);
         return 2;
     }
     if (!check.mismatches.empty()) {
@@ -343,7 +345,7 @@ bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image) {
     const TransferResult result = session.Link().Fetch(image);
     if (result.Succeeded()) return true;
     std::fprintf(stderr, "%s\n", kUploadFailedText);
-    ReportRefusedReports(result, session.Link().LastError());
+    ReportRefusedReports(result);
     return false;
 }
 

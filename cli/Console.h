@@ -1,5 +1,5 @@
 // What differs between systems in how a command-line program talks to its
-// caller: one file per platform (ConsolePosix.cpp, ConsoleWindows.cpp).
+// caller: one file per platform (posix/Console.cpp, windows/Console.cpp).
 #pragma once
 
 #include <string>

@@ -35,25 +35,15 @@ bool TransferResult::Succeeded() const {
     return lockFailure.empty() && std::none_of(failed.begin(), failed.end(), [](bool f) { return f; });
 }
 
-std::string TransferResult::FailedReportList() const {
-    std::string list;
-    for (std::size_t i = 0; i < failed.size(); ++i) {
-        if (!failed[i]) continue;
-        if (!list.empty()) list += ", ";
-        list += std::to_string(kReportLayouts[i].reportId);
-    }
-    return list;
+std::vector<std::uint8_t> TransferResult::RefusedReports() const {
+    std::vector<std::uint8_t> reports;
+    for (std::size_t i = 0; i < failed.size(); ++i)
+        if (failed[i]) reports.push_back(kReportLayouts[i].reportId);
+    return reports;
 }
 
-std::string ReadBackResult::MismatchList() const {
-    std::string list;
-    for (const ReportMismatch& mismatch : mismatches) {
-        if (!list.empty()) list += "; ";
-        list += "report " + std::to_string(mismatch.reportId) + (mismatch.reportBytes.size() == 1 ? " byte " : " bytes ");
-        for (std::size_t i = 0; i < mismatch.reportBytes.size(); ++i)
-            list += (i ? ", " : "") + std::to_string(mismatch.reportBytes[i]);
-    }
-    return list;
+bool operator==(const ReportMismatch& a, const ReportMismatch& b) {
+    return a.reportId == b.reportId && a.reportBytes == b.reportBytes;
 }
 
 
@@ -66,10 +56,7 @@ BoardLink::LockScope::LockScope(BoardLink& link) : link_(link) {
             case BoardLock::Outcome::Busy: failure_ = kBoardBusyText; break;
             case BoardLock::Outcome::Failed: failure_ = "Can't lock the board: " + link_.lock_.Error(); break;
         }
-        if (!failure_.empty()) {
-            link_.lastError_ = failure_;
-            return;
-        }
+        if (!failure_.empty()) return;
     }
     ++link_.lockDepth_;
     counted_ = true;
@@ -95,15 +82,15 @@ DiscoveryResult BoardLink::Discover() {
     result.listingError = platform_.ListingError();
     for (const HidInterfaceInfo& info : interfaces) {
         if (!HasBoardIds(info)) continue;
-        std::unique_ptr<HidDevice> device = platform_.Open(info.path);
-        if (!device) {
+        OpenResult opened = platform_.Open(info.path);
+        if (!opened.device) {
             ++result.boardsUnopened;
-            result.accessDenied = result.accessDenied || platform_.LastOpenDenied();
-            result.openError = platform_.LastError();
+            result.accessDenied = result.accessDenied || opened.denied;
+            result.openError = opened.reason;
             result.openFailedPath = info.path;
-            lastError_ = result.openError;
             continue;
         }
+        std::unique_ptr<HidDevice> device = std::move(opened.device);
         boards_.push_back({ReadSerialNumber(*device, info), info.path});
         // The board found last is the one in use; the one before closes here.
         device_ = std::move(device);
@@ -135,16 +122,15 @@ RelistResult BoardLink::Relist() {
             now.push_back(boards_[i]);
         }
         if (known) continue;
-        std::unique_ptr<HidDevice> device = platform_.Open(info.path);
-        if (!device) {
+        const OpenResult opened = platform_.Open(info.path);
+        if (!opened.device) {
             ++result.discovery.boardsUnopened;
-            result.discovery.accessDenied = result.discovery.accessDenied || platform_.LastOpenDenied();
-            result.discovery.openError = platform_.LastError();
+            result.discovery.accessDenied = result.discovery.accessDenied || opened.denied;
+            result.discovery.openError = opened.reason;
             result.discovery.openFailedPath = info.path;
-            lastError_ = result.discovery.openError;
             continue;
         }
-        now.push_back({ReadSerialNumber(*device, info), info.path});
+        now.push_back({ReadSerialNumber(*opened.device, info), info.path});
         result.added.push_back(now.back());
     }
     for (std::size_t i = 0; i < boards_.size(); ++i)
@@ -165,10 +151,11 @@ RelistResult BoardLink::Relist() {
     return result;
 }
 
-SelectOutcome BoardLink::Select(std::size_t position) {
+SelectResult BoardLink::Select(std::size_t position) {
+    SelectResult result;
     if (position >= boards_.size()) {
-        lastError_ = kBoardGoneText;
-        return SelectOutcome::NotFound;
+        result.reason = kBoardGoneText;
+        return result;
     }
     const BoardEntry wanted = boards_[position];
 
@@ -182,34 +169,37 @@ SelectOutcome BoardLink::Select(std::size_t position) {
         }
     }
     if (!present) {
-        lastError_ = kBoardGoneText;
-        return SelectOutcome::NotFound;
+        result.reason = kBoardGoneText;
+        return result;
     }
 
-    std::unique_ptr<HidDevice> device = platform_.Open(present->path);
-    if (!device) {
+    OpenResult opened = platform_.Open(present->path);
+    if (!opened.device) {
         // Without an open board, the enumeration's serial number is all that
         // can tell another board at that path.
         if (present->serialNumber && *present->serialNumber != wanted.serialNumber) {
-            lastError_ = kPathNowOtherBoardText;
-            return SelectOutcome::NotFound;
+            result.reason = kPathNowOtherBoardText;
+            return result;
         }
-        lastError_ = platform_.LastError();
         device_.reset();
         selected_ = position;
         serial_ = wanted.serialNumber;
         lost_.reset();
-        return SelectOutcome::OpenFailed;
+        result.outcome = SelectOutcome::OpenFailed;
+        result.reason = opened.reason;
+        result.accessDenied = opened.denied;
+        return result;
     }
-    if (ReadSerialNumber(*device, *present) != wanted.serialNumber) {
-        lastError_ = kPathNowOtherBoardText;
-        return SelectOutcome::NotFound;
+    if (ReadSerialNumber(*opened.device, *present) != wanted.serialNumber) {
+        result.reason = kPathNowOtherBoardText;
+        return result;
     }
-    device_ = std::move(device);
+    device_ = std::move(opened.device);
     selected_ = position;
     serial_ = wanted.serialNumber;
     lost_.reset();
-    return SelectOutcome::Selected;
+    result.outcome = SelectOutcome::Selected;
+    return result;
 }
 
 TransferResult BoardLink::Fetch(ConfigImage& image) {
@@ -221,7 +211,7 @@ TransferResult BoardLink::Fetch(ConfigImage& image) {
     for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
         const ReportLayout& layout = kReportLayouts[i];
         FeatureReportBuffer buffer{};
-        if (GetReport(layout, buffer)) TakePayload(layout, buffer, fetched);
+        if (GetReport(layout, buffer, result.reason)) TakePayload(layout, buffer, fetched);
         else result.failed[i] = true;
     }
     if (result.Succeeded()) image = fetched;
@@ -241,7 +231,7 @@ TransferResult BoardLink::Send(const ConfigImage& image) {
         const int accepted = device_ ? device_->SendFeatureReport(buffer) : -1;
         if (accepted < static_cast<int>(buffer.size())) {
             result.failed[i] = true;
-            lastError_ = device_ ? device_->LastError() : kNoOpenBoardText;
+            result.reason = device_ ? device_->LastError() : kNoOpenBoardText;
         }
     }
     return result;
@@ -255,7 +245,7 @@ ReadBackResult BoardLink::Verify(const ConfigImage& image) {
     for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
         const ReportLayout& layout = kReportLayouts[i];
         FeatureReportBuffer buffer{};
-        if (!GetReport(layout, buffer)) {
+        if (!GetReport(layout, buffer, result.fetch.reason)) {
             result.fetch.failed[i] = true;
             continue;
         }
@@ -265,12 +255,12 @@ ReadBackResult BoardLink::Verify(const ConfigImage& image) {
     return result;
 }
 
-bool BoardLink::GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer) {
+bool BoardLink::GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer, std::string& reason) {
     buffer[0] = layout.reportId;
     const int received = device_ ? device_->GetFeatureReport(buffer) : -1;
     const auto needed = static_cast<int>(CompleteReportLength(layout));
     if (received < 0) {
-        lastError_ = device_ ? device_->LastError() : kNoOpenBoardText;
+        reason = device_ ? device_->LastError() : kNoOpenBoardText;
         return false;
     }
     // A board whose descriptor declares shorter reports returns fewer than
@@ -278,13 +268,13 @@ bool BoardLink::GetReport(const ReportLayout& layout, FeatureReportBuffer& buffe
     // succeeded as far as the system is concerned, so its own text would say
     // nothing useful ("Success"): say what came.
     if (received < needed) {
-        lastError_ = "reply of " + std::to_string(received) + " of " + std::to_string(needed) + " bytes";
+        reason = "reply of " + std::to_string(received) + " of " + std::to_string(needed) + " bytes";
         return false;
     }
     // The reply's first byte is the report it carries: another report's bytes
     // taken for this one would scramble the configuration.
     if (buffer[0] != layout.reportId) {
-        lastError_ = "reply carries report " + std::to_string(buffer[0]) + ", not " + std::to_string(layout.reportId);
+        reason = "reply carries report " + std::to_string(buffer[0]) + ", not " + std::to_string(layout.reportId);
         return false;
     }
     return true;

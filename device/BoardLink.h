@@ -54,15 +54,26 @@ enum class SelectOutcome {
     NotFound,    // gone, or its path is no longer that board: nothing changed
 };
 
+struct SelectResult {
+    SelectOutcome outcome = SelectOutcome::NotFound;
+    // Why it was not selected: the system's text for OpenFailed, what is
+    // there instead for NotFound; empty when Selected.
+    std::string reason;
+    bool accessDenied = false;  // OpenFailed for lack of permission
+};
+
 struct TransferResult {
     // failed[i] is true when report kReportLayouts[i] was refused.
     std::array<bool, kReportCount> failed{};
+    // The system's text for the last report refused ("Broken pipe"), or what
+    // came instead of it; empty when none was.
+    std::string reason;
     // Why the board's lock could not be had (kBoardBusyText, or the system's
     // reason); no report travelled then.  Empty when it was had.
     std::string lockFailure;
     bool Succeeded() const;
-    // "1, 4" for the refused report IDs; empty when none was.
-    std::string FailedReportList() const;
+    // The IDs of the reports refused, in report order.
+    std::vector<std::uint8_t> RefusedReports() const;
 };
 
 // One report whose bytes, read back, are not the ones the image holds.
@@ -70,14 +81,13 @@ struct ReportMismatch {
     std::uint8_t reportId = 0;
     std::vector<std::size_t> reportBytes;  // 1 = the first byte after the report ID
 };
+bool operator==(const ReportMismatch& a, const ReportMismatch& b);
 
 // What reading the five reports back found against an image.
 struct ReadBackResult {
     TransferResult fetch;                     // the reports the board would not return
     std::vector<ReportMismatch> mismatches;   // in report order
     bool Matches() const { return fetch.Succeeded() && mismatches.empty(); }
-    // "report 4 bytes 7, 9; report 6 byte 2"; empty when nothing differs.
-    std::string MismatchList() const;
 };
 
 class BoardLink {
@@ -102,7 +112,7 @@ public:
     // The user was offered another board in its place.
     void ForgetLostBoard() { lost_.reset(); }
     // Adopts the board at a list position, if the system still lists it as that board.
-    SelectOutcome Select(std::size_t position);
+    SelectResult Select(std::size_t position);
     // Fetch, Send and Verify hold the board's lock while they run (see BoardLock).
     // Fetches all five reports; the image changes only when all five arrived.
     TransferResult Fetch(ConfigImage& image);
@@ -122,10 +132,6 @@ public:
     // Serial number of the board last selected; kept when a later discovery
     // finds none, so that it can still name a file.
     const std::string& SelectedSerialNumber() const { return serial_; }
-    // The system's text for the last failed request, for diagnostics.
-    const std::string& LastError() const { return lastError_; }
-    // Whether the last board that would not open refused for lack of permission.
-    bool LastOpenDenied() const { return platform_.LastOpenDenied(); }
 
     // Holds the open board's lock while it lives (see BoardLock); transfers
     // made meanwhile share it, so that a sequence of them (back up, send,
@@ -148,9 +154,9 @@ public:
     };
 
 private:
-    // Asks the board for one report; false, with the reason kept, unless its
-    // whole payload came.
-    bool GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer);
+    // Asks the board for one report; false, with the reason in reason, unless
+    // its whole payload came.
+    bool GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer, std::string& reason);
 
     HidPlatform& platform_;
     std::chrono::milliseconds lockWait_;
@@ -160,7 +166,6 @@ private:
     std::optional<std::size_t> selected_;
     std::unique_ptr<HidDevice> device_;
     std::string serial_;
-    std::string lastError_;
     std::optional<BoardEntry> lost_;
 };
 

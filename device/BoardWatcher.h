@@ -55,10 +55,9 @@ private:
 };
 
 // The system's device notifications: a udev monitor of the hidraw devices on
-// Linux, device-interface notifications on Windows.
+// Linux, device-interface notifications on Windows (linux/, windows/ and
+// generic/BoardWatcher.cpp).  The simulator's folder has its own watcher:
+// see FolderWatcher.h.
 std::unique_ptr<BoardWatcher> MakeSystemBoardWatcher(BoardWatcher::Changed boardsChanged);
-// A folder of simulated boards, in which a file added or removed is a board
-// plugged or pulled out.
-std::unique_ptr<BoardWatcher> MakeFolderWatcher(const std::string& folder, BoardWatcher::Changed boardsChanged);
 
 }  // namespace velkor

@@ -14,14 +14,11 @@ bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& repor
     ConfigImage previous;
     report.backupRead = link.Fetch(previous);
     const auto position = link.SelectedPosition();
-    if (!report.backupRead.Succeeded() || !position) {
-        report.backupError = link.LastError();
-        return false;
-    }
+    if (!report.backupRead.Succeeded() || !position) return false;
     serial = link.Boards()[*position].serialNumber;
     const KeepResult kept = backups.Keep(serial, previous, std::time(nullptr));
     if (!kept.Kept()) {
-        report.backupError = kept.error;
+        report.backupStoreError = kept.error;
         return false;
     }
     report.backupPath = kept.path;
@@ -30,29 +27,46 @@ bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& repor
 
 }  // namespace
 
-std::string RefusedReportsText(const char* prefix, const TransferResult& result, const std::string& why) {
-    std::string text = prefix + result.FailedReportList();
-    if (!why.empty()) text += " (" + why + ")";
-    return text;
+namespace {
+
+WriteFailure Refused(WriteFailure::Step step, const TransferResult& result) {
+    WriteFailure failure;
+    failure.step = step;
+    failure.refusedReports = result.RefusedReports();
+    failure.systemText = result.reason;
+    return failure;
 }
 
-std::string BoardWriteReport::BackupProblem() const {
-    if (!backupRead.Succeeded()) return RefusedReportsText("Backup read refused: reports ", backupRead, backupError);
-    if (!backupError.empty()) return "Can't store the backup: " + backupError;
-    return std::string();
+}  // namespace
+
+WriteFailure BoardWriteReport::BackupFailure() const {
+    if (!backupRead.Succeeded()) return Refused(WriteFailure::Step::BackupRead, backupRead);
+    WriteFailure failure;
+    if (!backupStoreError.empty()) {
+        failure.step = WriteFailure::Step::BackupStore;
+        failure.systemText = backupStoreError;
+    }
+    return failure;
 }
 
-std::string BoardWriteReport::Reason() const {
+WriteFailure BoardWriteReport::Failure() const {
+    WriteFailure failure;
     switch (stage) {
-        case WriteStage::LockFailed: return lockFailure;
-        case WriteStage::BackupFailed: return BackupProblem();
-        case WriteStage::SendRefused: return RefusedReportsText("Refused reports: ", sent, linkError);
-        case WriteStage::ReadBackRefused: return RefusedReportsText("Read-back refused: reports ", readBack.fetch, linkError);
-        case WriteStage::Mismatch: return "Mismatch: " + readBack.MismatchList();
+        case WriteStage::LockFailed:
+            failure.step = WriteFailure::Step::Lock;
+            failure.systemText = lockFailure;
+            break;
+        case WriteStage::BackupFailed: return BackupFailure();
+        case WriteStage::SendRefused: return Refused(WriteFailure::Step::Send, sent);
+        case WriteStage::ReadBackRefused: return Refused(WriteFailure::Step::ReadBack, readBack.fetch);
+        case WriteStage::Mismatch:
+            failure.step = WriteFailure::Step::Comparison;
+            failure.mismatches = readBack.mismatches;
+            break;
         case WriteStage::NotVerified:
         case WriteStage::Verified: break;
     }
-    return std::string();
+    return failure;
 }
 
 namespace {
@@ -86,7 +100,6 @@ BoardWriteReport WriteInTurns(BoardLink& link, const ConfigImage& image, const B
     report.sent = link.Send(image);
     if (!report.sent.Succeeded()) {
         report.stage = WriteStage::SendRefused;
-        report.linkError = link.LastError();
         return report;
     }
     if (!options.verify) {
@@ -96,7 +109,6 @@ BoardWriteReport WriteInTurns(BoardLink& link, const ConfigImage& image, const B
     report.readBack = link.Verify(image);
     if (!report.readBack.fetch.Succeeded()) {
         report.stage = WriteStage::ReadBackRefused;
-        report.linkError = link.LastError();
     } else {
         report.stage = report.readBack.mismatches.empty() ? WriteStage::Verified : WriteStage::Mismatch;
     }

@@ -1,11 +1,13 @@
 // The trusted write of a configuration to the board in use: take the board's
 // lock, back up what it holds, send the five reports, read them back and
-// compare.  The window and the command line both write through it, and say
-// what came of it with the same words.
+// compare.  The window and the command line both write through it; what
+// came of it is data, which each words in its own language.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "device/BoardLink.h"
 #include "model/ConfigImage.h"
@@ -25,6 +27,26 @@ enum class WriteStage {
     Verified,         // sent, and the board holds every byte of the image
 };
 
+// Why a write failed, or why it went without a backup: where, which reports
+// and bytes, and the system's own text, for each face to word.
+struct WriteFailure {
+    enum class Step {
+        None,         // nothing failed
+        Lock,         // the board's lock could not be had; systemText is the lock's text
+        BackupRead,   // the board would not return refusedReports for the backup
+        BackupStore,  // the backup could not be stored; systemText is the store's reason
+        Send,         // the board refused refusedReports of the send
+        ReadBack,     // the board would not return refusedReports of the read-back
+        Comparison,   // the board holds other bytes than the image: see mismatches
+    };
+    Step step = Step::None;
+    std::vector<std::uint8_t> refusedReports;  // in report order
+    std::vector<ReportMismatch> mismatches;    // in report order
+    // As the system (or the lock, or the store) gave it ("Broken pipe"); may
+    // be empty.
+    std::string systemText;
+};
+
 struct BoardWriteReport {
     WriteStage stage = WriteStage::LockFailed;
     std::string lockFailure;  // kBoardBusyText or the system's reason; see BoardLink::LockScope
@@ -32,22 +54,18 @@ struct BoardWriteReport {
     // backup was made.
     std::string backupPath;
     // Why the backup was not made: the reports the board would not return,
-    // or (when they all came) the store's reason, in backupError.  Kept also
-    // when the write went on without a backup.
+    // or (when they all came) the store's reason.  Kept also when the write
+    // went on without a backup.
     TransferResult backupRead;
-    std::string backupError;  // the system's text for the refused read, or the store's error
+    std::string backupStoreError;
     TransferResult sent;
     ReadBackResult readBack;
-    std::string linkError;  // the system's text for the refused send or read-back
 
     bool Written() const { return stage == WriteStage::NotVerified || stage == WriteStage::Verified; }
-    // Why the write failed in a few words ("Refused reports: 1, 4 (Broken
-    // pipe)", "Mismatch: report 4 bytes 7, 9", the lock's text, ...); empty
-    // when it did not fail.
-    std::string Reason() const;
-    // Why no backup was made ("Backup read refused: reports 4 (Broken pipe)",
-    // "Can't store the backup: ..."); empty when one was, or none was wanted.
-    std::string BackupProblem() const;
+    // Why the write failed; Step::None when it did not.
+    WriteFailure Failure() const;
+    // Why no backup was made; Step::None when one was, or none was wanted.
+    WriteFailure BackupFailure() const;
 };
 
 struct BoardWriteOptions {
@@ -61,10 +79,6 @@ struct BoardWriteOptions {
     // restored must survive the pruning that follows the new backup.
     std::string sourceFile;
 };
-
-// How a transfer's refused reports are told: prefix, their IDs and the
-// system's reason, as in "Refused reports: 1, 4 (Broken pipe)".
-std::string RefusedReportsText(const char* prefix, const TransferResult& result, const std::string& why);
 
 // Writes image to the board in use of link, backing up what it held into
 // backups.  Nothing is sent when the backup wanted was not made and

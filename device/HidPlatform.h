@@ -43,18 +43,21 @@ public:
     virtual std::string LastError() const = 0;
 };
 
+// What opening an interface came to: the device, or why not.
+struct OpenResult {
+    std::unique_ptr<HidDevice> device;  // nothing when the open failed
+    std::string reason;                 // why it failed, as the system says it; empty when unknown
+    bool denied = false;                // it failed for lack of permission
+};
+
 class HidPlatform {
 public:
     virtual ~HidPlatform() = default;
     // The present HID interfaces with these IDs (0 matches any), in the
     // system's enumeration order.
     virtual std::vector<HidInterfaceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) = 0;
-    // Opens the interface at path; nothing when that fails (see LastError).
-    virtual std::unique_ptr<HidDevice> Open(const std::string& path) = 0;
-    // Why the last Open failed, as the system says it; empty when unknown.
-    virtual std::string LastError() const = 0;
-    // Whether the last Open failed for lack of permission.
-    virtual bool LastOpenDenied() const = 0;
+    // Opens the interface at path.
+    virtual OpenResult Open(const std::string& path) = 0;
     // Why the last Enumerate could list nothing at all (the HID library did
     // not start, the simulator folder cannot be read); empty when it could.
     virtual std::string ListingError() const { return {}; }

@@ -102,8 +102,8 @@ struct EnumerationDeleter {
 HidapiPlatform::HidapiPlatform() : library_(HidapiLibrary::Acquire()) {
     const HidapiTextLocale utf8;
     if (!library_->Started()) {
-        lastError_ = ErrorText(nullptr);
-        startError_ = "hidapi could not start" + (lastError_.empty() ? std::string() : " (" + lastError_ + ")");
+        const std::string why = ErrorText(nullptr);
+        startError_ = "hidapi could not start" + (why.empty() ? std::string() : " (" + why + ")");
     }
 }
 
@@ -125,23 +125,23 @@ std::vector<HidInterfaceInfo> HidapiPlatform::Enumerate(std::uint16_t vendorId, 
     return interfaces;
 }
 
-std::unique_ptr<HidDevice> HidapiPlatform::Open(const std::string& path) {
-    lastError_.clear();
-    lastOpenDenied_ = false;
+OpenResult HidapiPlatform::Open(const std::string& path) {
+    OpenResult result;
     if (!library_->Started()) {
-        lastError_ = "hidapi could not start";
-        return nullptr;
+        result.reason = "hidapi could not start";
+        return result;
     }
     const HidapiTextLocale utf8;
     hid_device* handle = hid_open_path(path.c_str());
     if (!handle) {
         // The system's own reason where it can be had; hidapi's text names the path again.
         const int refusal = NodeRefusal(path);
-        lastError_ = refusal ? std::strerror(refusal) : ErrorText(nullptr);
-        lastOpenDenied_ = refusal == EACCES || refusal == EPERM;
-        return nullptr;
+        result.reason = refusal ? std::strerror(refusal) : ErrorText(nullptr);
+        result.denied = refusal == EACCES || refusal == EPERM;
+        return result;
     }
-    return std::make_unique<HidapiDevice>(handle, library_);
+    result.device = std::make_unique<HidapiDevice>(handle, library_);
+    return result;
 }
 
 BoardLockTarget HidapiPlatform::LockTarget(const std::string& path, const std::string& serialNumber) const {

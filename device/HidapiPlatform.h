@@ -19,17 +19,13 @@ public:
     HidapiPlatform& operator=(const HidapiPlatform&) = delete;
 
     std::vector<HidInterfaceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
-    std::unique_ptr<HidDevice> Open(const std::string& path) override;
-    std::string LastError() const override { return lastError_; }
-    bool LastOpenDenied() const override { return lastOpenDenied_; }
+    OpenResult Open(const std::string& path) override;
     std::string ListingError() const override { return startError_; }
     BoardLockTarget LockTarget(const std::string& path, const std::string& serialNumber) const override;
 
 private:
     // Shared with every open device, so the library outlives them all.
     std::shared_ptr<HidapiLibrary> library_;
-    std::string lastError_;
-    bool lastOpenDenied_ = false;
     std::string startError_;  // empty once hidapi started
 };
 

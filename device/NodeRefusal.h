@@ -1,8 +1,8 @@
 // Why the system refuses to open a device: hid_open_path keeps only a text,
 // not errno, so the node is asked itself.  Lack of permission (a missing
 // access rule) must be told from a busy or vanished device.
-// One file per kind of device path: NodeRefusalPosix.cpp where hidapi's
-// paths are device nodes, NodeRefusalNone.cpp where they are no files.
+// One file per kind of device path: linux/NodeRefusal.cpp where hidapi's
+// paths are device nodes (hidraw), generic/NodeRefusal.cpp where they are no files.
 #pragma once
 
 #include <string>

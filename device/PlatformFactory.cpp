@@ -1,7 +1,8 @@
 #include "device/PlatformFactory.h"
 
-#include "device/DirectoryPlatform.h"
+#include "device/FolderWatcher.h"
 #include "device/HidapiPlatform.h"
+#include "device/simulated/DirectoryPlatform.h"
 #include "file/Environment.h"
 
 namespace velkor {

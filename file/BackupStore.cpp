@@ -7,8 +7,8 @@
 #include <system_error>
 #include <tuple>
 
-#include "file/BackupFolderName.h"
 #include "file/ConfigFile.h"
+#include "file/UserFolders.h"
 
 namespace velkor {
 namespace fs = std::filesystem;
@@ -162,8 +162,10 @@ bool IsAnyOf(const fs::path& path, const std::vector<std::string>& files) {
 
 }  // namespace
 
+std::string BackupStore::DefaultFolder() { return BackupsFolder(); }
+
 std::string BackupStore::BoardFolder(const std::string& serialNumber) const {
-    return (fs::u8path(folder_) / fs::u8path(BackupFolderName(serialNumber))).u8string();
+    return (fs::u8path(folder_) / fs::u8path(BoardFileName(serialNumber))).u8string();
 }
 
 KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now) const {

@@ -34,15 +34,13 @@ public:
 
     explicit BackupStore(std::string folder) : folder_(std::move(folder)) {}
 
-    // $XDG_STATE_HOME/velkor/backups, or ~/.local/state/velkor/backups when
-    // that variable is unset or not an absolute path (on Windows
-    // %LOCALAPPDATA%\velkor\backups).
+    // The user's backups folder: see BackupsFolder.
     static std::string DefaultFolder();
 
     const std::string& Folder() const { return folder_; }
     // Where the backups of the board with this serial number (its bytes as
     // the board gives them, empty for none) go.  Each serial number has a
-    // folder of its own; see BackupFolderName.
+    // folder of its own; see BoardFileName.
     std::string BoardFolder(const std::string& serialNumber) const;
 
     // Keeps image as the board's newest backup, taken at now.  When the

@@ -1,5 +1,5 @@
-// Reading the environment, one file per platform (EnvironmentPosix.cpp,
-// EnvironmentWindows.cpp).
+// Reading the environment, one file per platform (posix/Environment.cpp,
+// windows/Environment.cpp).
 #pragma once
 
 #include <string>

@@ -131,11 +131,12 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
         return;
     }
     const std::string path = boards[static_cast<std::size_t>(position)].path;
-    switch (link_.Select(static_cast<std::size_t>(position))) {
+    const SelectResult selection = link_.Select(static_cast<std::size_t>(position));
+    switch (selection.outcome) {
         case SelectOutcome::Selected:
             break;
         case SelectOutcome::OpenFailed:
-            SetStatus(OpenFailureText(path, link_.LastError(), link_.LastOpenDenied()));
+            SetStatus(OpenFailureText(path, selection.reason, selection.accessDenied));
             break;
         case SelectOutcome::NotFound:
             list->SetSelection(inUse);

@@ -5,6 +5,7 @@
 
 #include "device/BoardWrite.h"
 #include "frame/VelkorFrm.h"
+#include "frame/WriteReasonText.h"
 
 namespace velkor {
 namespace {
@@ -27,8 +28,8 @@ wxString WriteStatus(const BoardWriteReport& write) {
         case WriteStage::ReadBackRefused:
         case WriteStage::Mismatch: break;
     }
-    // The reason is the device layer's, in the words velkor-cli prints too.
-    return wxString::Format(_(" Configuration download failed: %s"), wxString::FromUTF8(write.Reason()));
+    // What the device layer found, in the window's words.
+    return wxString::Format(_(" Configuration download failed: %s"), WriteReasonText(write.Failure()));
 }
 
 // Reports were sent, and not all of them are known to have arrived.
@@ -75,7 +76,7 @@ bool VelkorFrm::WriteToBoard() {
         }
     }
     if (MayHoldAMix(write.stage))
-        services_.Ask().TellWriteFailed(wxString::FromUTF8(write.Reason()), wxString::FromUTF8(write.backupPath));
+        services_.Ask().TellWriteFailed(WriteReasonText(write.Failure()), wxString::FromUTF8(write.backupPath));
     return write.stage == WriteStage::Verified;
 }
 

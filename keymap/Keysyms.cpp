@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/Utf8.h"
+
 namespace velkor {
 namespace {
 
@@ -33,26 +35,6 @@ constexpr DeadKey kDeadKeys[] = {
 };
 
 constexpr std::uint32_t kFirstDeadKeysym = 0xfe50, kLastDeadKeysym = 0xfe8f;
-
-std::string Utf8(char32_t c) {
-    std::string text;
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text;
-}
 
 bool Printable(std::uint32_t unicode) {
     return unicode >= 0x20 && unicode != 0x7F && !(unicode >= 0x80 && unicode < 0xA0) && unicode <= 0x10FFFF;

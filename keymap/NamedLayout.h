@@ -1,7 +1,7 @@
 // Keyboard layouts by the names xkeyboard-config gives them ("de", "fr",
 // "us", "gb", "de(neo)"), for telling what a configuration types on a
 // computer other than this one.  One file per system: libxkbcommon where it
-// is (NamedLayoutXkb.cpp), none elsewhere (NamedLayoutNone.cpp).
+// is (linux/NamedLayout.cpp), none elsewhere (generic/NamedLayout.cpp).
 #pragma once
 
 #include <memory>

@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "device/BoardLink.h"
-#include "device/SimulatedPlatform.h"
 #include "TestImage.h"
+#include "device/BoardLink.h"
+#include "device/simulated/SimulatedPlatform.h"
 
 namespace velkor::test {
+
+// Report IDs, as a transfer's result names those refused.
+using Reports = std::vector<std::uint8_t>;
 
 class BoardLinkFixture : public ::testing::Test {
 public:

@@ -12,8 +12,8 @@
 #include "LockEnvironment.h"
 #include "TestFolder.h"
 #include "device/BoardLock.h"
-#include "device/DirectoryPlatform.h"
 #include "device/HidapiPlatform.h"
+#include "device/simulated/DirectoryPlatform.h"
 #include "file/ConfigFile.h"
 
 namespace velkor::test {

@@ -57,7 +57,7 @@ TEST_F(BoardRelistTest, TheBoardInUsePulledOutIsLostUntilAnotherIsSelected) {
 
     // Nothing in use: a relist that finds nothing new changes nothing.
     EXPECT_FALSE(link.Relist().Changed());
-    EXPECT_EQ(link.Select(0), SelectOutcome::Selected);
+    EXPECT_EQ(link.Select(0).outcome, SelectOutcome::Selected);
     EXPECT_FALSE(link.LostBoard());
 }
 

@@ -64,7 +64,7 @@ TEST_P(BoardSelectionCaseTest, AdoptsTheBoardOnlyWhenItIsStillThatBoard) {
     const SelectionCase& c = GetParam();
     const std::optional<DeviceId> newcomer = c.meanwhile(*this);
 
-    EXPECT_EQ(link.Select(0), c.outcome);
+    EXPECT_EQ(link.Select(0).outcome, c.outcome);
 
     ConfigImage image;
     ASSERT_TRUE(link.Fetch(image).Succeeded());
@@ -93,20 +93,26 @@ INSTANTIATE_TEST_SUITE_P(Meanwhile, BoardSelectionCaseTest, ::testing::ValuesIn(
 TEST_F(BoardSelectionTest, ABoardThatWillNotOpenLeavesNoBoardInUse) {
     platform.FailOpen(boards[0], SimulatedPlatform::OpenFailure::Denied);
 
-    EXPECT_EQ(link.Select(0), SelectOutcome::OpenFailed);
+    const SelectResult selection = link.Select(0);
+    EXPECT_EQ(selection.outcome, SelectOutcome::OpenFailed);
+    EXPECT_EQ(selection.reason, "Permission denied");
+    EXPECT_TRUE(selection.accessDenied);
 
     EXPECT_EQ(link.SelectedPosition(), 0u);
     EXPECT_FALSE(link.HasOpenBoard());
     EXPECT_EQ(platform.OpenHandleCount(boards[2]), 0u);
     EXPECT_EQ(link.SelectedSerialNumber(), "SN0");
     ConfigImage image = PatternImage(50);
-    EXPECT_EQ(link.Fetch(image).FailedReportList(), "1, 3, 4, 5, 6");
+    EXPECT_EQ(link.Fetch(image).RefusedReports(), (Reports{1, 3, 4, 5, 6}));
     EXPECT_EQ(image, PatternImage(50));
     EXPECT_FALSE(link.Send(image).Succeeded());
 }
 
 TEST_F(BoardSelectionTest, APositionPastTheListChangesNothing) {
-    EXPECT_EQ(link.Select(3), SelectOutcome::NotFound);
+    const SelectResult selection = link.Select(3);
+    EXPECT_EQ(selection.outcome, SelectOutcome::NotFound);
+    EXPECT_EQ(selection.reason, "the board is no longer attached");
+    EXPECT_FALSE(selection.accessDenied);
     EXPECT_EQ(link.SelectedPosition(), 2u);
     EXPECT_TRUE(link.HasOpenBoard());
 }

@@ -4,15 +4,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestFolder.h"
 #include "TestImage.h"
 #include "device/BoardLock.h"
 #include "device/BoardWrite.h"
-#include "device/SimulatedPlatform.h"
+#include "device/simulated/SimulatedPlatform.h"
 #include "file/BackupStore.h"
 #include "file/ConfigFile.h"
 
@@ -32,6 +34,14 @@ enum class Trouble { None, Busy, RefusesGetOf4, RefusesSendsOf1And4, RefusesRead
 // What "write anyway?" says, when a caller can ask it at all.
 enum class Answer { NoQuestion, No, Yes };
 
+using Step = WriteFailure::Step;
+
+// Why a case fails, as the report is to tell it.
+WriteFailure Fails(Step step, std::vector<std::uint8_t> reports = {}, std::string systemText = {},
+                   std::vector<ReportMismatch> mismatches = {}) {
+    return {step, std::move(reports), std::move(mismatches), std::move(systemText)};
+}
+
 struct WriteCase {
     const char* name;
     Trouble trouble;
@@ -40,7 +50,7 @@ struct WriteCase {
     bool verify;
     Answer answer;
     WriteStage stage;
-    const char* reason;    // "@BOARD@" stands for the board's backup folder
+    WriteFailure failure;  // in its system text, "@BOARD@" stands for the board's backup folder
     const char* requests;  // the board's feature requests in order: g a get, s a send
     bool asked;
     bool backupKept;
@@ -83,30 +93,30 @@ class BoardWriteStageTest : public BoardWriteTest, public ::testing::WithParamIn
 constexpr const char* kAll = "gggggsssssggggg";  // backup, send, read-back
 
 const WriteCase kCases[] = {
-    {"Verified", Trouble::None, false, true, true, Answer::Yes, WriteStage::Verified, "", kAll, false, true},
-    {"NotVerified", Trouble::KeepsReport4Bytes7And9, false, true, false, Answer::Yes, WriteStage::NotVerified, "",
+    {"Verified", Trouble::None, false, true, true, Answer::Yes, WriteStage::Verified, {}, kAll, false, true},
+    {"NotVerified", Trouble::KeepsReport4Bytes7And9, false, true, false, Answer::Yes, WriteStage::NotVerified, {},
      "gggggsssss", false, true},
-    {"NoBackupWanted", Trouble::None, true, false, true, Answer::Yes, WriteStage::Verified, "", "sssssggggg", false,
+    {"NoBackupWanted", Trouble::None, true, false, true, Answer::Yes, WriteStage::Verified, {}, "sssssggggg", false,
      false},
-    {"LockBusy", Trouble::Busy, false, true, true, Answer::Yes, WriteStage::LockFailed, kBoardBusyText, "", false,
-     false},
+    {"LockBusy", Trouble::Busy, false, true, true, Answer::Yes, WriteStage::LockFailed,
+     Fails(Step::Lock, {}, kBoardBusyText), "", false, false},
     {"BackupReadRefusedAndNotOverridden", Trouble::RefusesGetOf4, false, true, true, Answer::No,
-     WriteStage::BackupFailed, "Backup read refused: reports 4 (Broken pipe)", "ggggg", true, false},
+     WriteStage::BackupFailed, Fails(Step::BackupRead, {4}, "Broken pipe"), "ggggg", true, false},
     // The read-back asks for report 4 too, so the write is not claimed.
     {"BackupReadRefusedAndOverridden", Trouble::RefusesGetOf4, false, true, true, Answer::Yes,
-     WriteStage::ReadBackRefused, "Read-back refused: reports 4 (Broken pipe)", kAll, true, false},
+     WriteStage::ReadBackRefused, Fails(Step::ReadBack, {4}, "Broken pipe"), kAll, true, false},
     {"BackupNotStoredAndNotOverridden", Trouble::None, true, true, true, Answer::No, WriteStage::BackupFailed,
-     "Can't store the backup: can't create @BOARD@ (Not a directory)", "ggggg", true, false},
+     Fails(Step::BackupStore, {}, "can't create @BOARD@ (Not a directory)"), "ggggg", true, false},
     {"BackupNotStoredWithNobodyToAsk", Trouble::None, true, true, true, Answer::NoQuestion, WriteStage::BackupFailed,
-     "Can't store the backup: can't create @BOARD@ (Not a directory)", "ggggg", false, false},
-    {"BackupNotStoredAndOverridden", Trouble::None, true, true, true, Answer::Yes, WriteStage::Verified, "", kAll,
+     Fails(Step::BackupStore, {}, "can't create @BOARD@ (Not a directory)"), "ggggg", false, false},
+    {"BackupNotStoredAndOverridden", Trouble::None, true, true, true, Answer::Yes, WriteStage::Verified, {}, kAll,
      true, false},
     {"SendRefused", Trouble::RefusesSendsOf1And4, false, true, true, Answer::Yes, WriteStage::SendRefused,
-     "Refused reports: 1, 4 (Broken pipe)", "gggggsssss", false, true},
+     Fails(Step::Send, {1, 4}, "Broken pipe"), "gggggsssss", false, true},
     {"ReadBackRefused", Trouble::RefusesReadBack, false, true, true, Answer::Yes, WriteStage::ReadBackRefused,
-     "Read-back refused: reports 1, 3, 4, 5, 6 (Broken pipe)", kAll, false, true},
+     Fails(Step::ReadBack, {1, 3, 4, 5, 6}, "Broken pipe"), kAll, false, true},
     {"Mismatch", Trouble::KeepsReport4Bytes7And9, false, true, true, Answer::Yes, WriteStage::Mismatch,
-     "Mismatch: report 4 bytes 7, 9", kAll, false, true},
+     Fails(Step::Comparison, {}, "", {{4, {7, 9}}}), kAll, false, true},
 };
 
 TEST_P(BoardWriteStageTest, ReportsHowFarTheWriteGotAndWhy) {
@@ -140,11 +150,15 @@ TEST_P(BoardWriteStageTest, ReportsHowFarTheWriteGotAndWhy) {
     const BoardWriteReport report = WriteBoard(link, image, store, options);
 
     EXPECT_EQ(report.stage, c.stage);
-    std::string reason = c.reason;
+    std::string systemText = c.failure.systemText;
     // As the system spells the folder: its separators differ on Windows.
-    if (const auto at = reason.find("@BOARD@"); at != std::string::npos)
-        reason.replace(at, 7, store.BoardFolder("SN1"));
-    EXPECT_EQ(report.Reason(), reason);
+    if (const auto at = systemText.find("@BOARD@"); at != std::string::npos)
+        systemText.replace(at, 7, store.BoardFolder("SN1"));
+    const WriteFailure failure = report.Failure();
+    EXPECT_EQ(failure.step, c.failure.step);
+    EXPECT_EQ(failure.refusedReports, c.failure.refusedReports);
+    EXPECT_EQ(failure.mismatches, c.failure.mismatches);
+    EXPECT_EQ(failure.systemText, systemText);
     EXPECT_EQ(report.Written(), c.stage == WriteStage::Verified || c.stage == WriteStage::NotVerified);
     EXPECT_EQ(FeatureRequests(), c.requests);
     EXPECT_EQ(asked, c.asked ? 1 : 0);
@@ -165,7 +179,11 @@ TEST_P(BoardWriteStageTest, ReportsHowFarTheWriteGotAndWhy) {
     }
     // A write that went on without its backup still says why there is none.
     const bool backupFailed = c.backup && !c.backupKept && c.stage != WriteStage::LockFailed;
-    EXPECT_EQ(report.BackupProblem().empty(), !backupFailed) << report.BackupProblem();
+    const WriteFailure backupFailure = report.BackupFailure();
+    EXPECT_EQ(backupFailure.step == Step::None, !backupFailed) << backupFailure.systemText;
+    if (c.stage == WriteStage::BackupFailed) {
+        EXPECT_EQ(backupFailure.step, failure.step);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStage, BoardWriteStageTest, ::testing::ValuesIn(kCases),
@@ -203,7 +221,7 @@ TEST_P(BoardWritePruneTest, PruningAfterTheWriteSparesTheFileWrittenAndTheNewBac
 
     const BoardWriteReport report = WriteBoard(link, written, store, options);
 
-    EXPECT_EQ(report.stage, c.stage) << report.Reason();
+    EXPECT_EQ(report.stage, c.stage) << report.Failure().systemText;
     const auto backups = store.List(kSerial);
     ASSERT_FALSE(backups.empty());
     EXPECT_EQ(backups.front().path, report.backupPath);
@@ -253,7 +271,8 @@ TEST_F(BoardWriteTest, ABoardTakenWhileTheQuestionIsOpenIsNotWritten) {
     const BoardWriteReport report = WriteBoard(link, image, store, options);
 
     EXPECT_EQ(report.stage, WriteStage::LockFailed);
-    EXPECT_EQ(report.Reason(), kBoardBusyText);
+    EXPECT_EQ(report.Failure().step, Step::Lock);
+    EXPECT_EQ(report.Failure().systemText, kBoardBusyText);
     EXPECT_EQ(FeatureRequests(), "ggggg");
     EXPECT_EQ(platform.Memory(board), PatternImage(1));
 }

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <thread>
 
-#include "device/DeviceNotifications.h"
+#include "device/windows/DeviceNotifications.h"
 
 namespace velkor::test {
 namespace {

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "device/BoardLink.h"
-#include "device/DirectoryPlatform.h"
-#include "file/ConfigFile.h"
 #include "TestImage.h"
+#include "device/BoardLink.h"
+#include "device/simulated/DirectoryPlatform.h"
+#include "file/ConfigFile.h"
 
 namespace velkor::test {
 namespace {
 namespace fs = std::filesystem;
+using Reports = std::vector<std::uint8_t>;
 
 // A fresh folder of board files per test, unique also when several builds
 // run the suite at once.
@@ -91,11 +92,14 @@ TEST_F(DirectoryPlatformTest, OpensOnlyListedBoardFiles) {
     AddBoard("A1.xml", PatternImage(1));
     AddBoard(".hidden.xml", PatternImage(2));
     DirectoryPlatform platform(folder.string());
-    EXPECT_NE(platform.Open(PathOf("A1.xml")), nullptr);
+    const OpenResult board = platform.Open(PathOf("A1.xml"));
+    EXPECT_NE(board.device, nullptr);
+    EXPECT_EQ(board.reason, "");
     for (const std::string& path : {PathOf(".hidden.xml"), PathOf("gone.xml"), folder.string(), std::string("/etc/passwd")}) {
-        EXPECT_EQ(platform.Open(path), nullptr) << path;
-        EXPECT_FALSE(platform.LastError().empty());
-        EXPECT_FALSE(platform.LastOpenDenied());
+        const OpenResult refused = platform.Open(path);
+        EXPECT_EQ(refused.device, nullptr) << path;
+        EXPECT_EQ(refused.reason, path + ": no such board file");
+        EXPECT_FALSE(refused.denied);
     }
 }
 
@@ -137,9 +141,11 @@ TEST_F(DirectoryPlatformTest, ABoardWhoseFileNameIsNotUtf8IsReadAndWritten) {
     EXPECT_EQ(link.Boards()[0].serialNumber, serial);
 
     ConfigImage fetched;
-    EXPECT_TRUE(link.Fetch(fetched).Succeeded()) << link.LastError();
+    const TransferResult fetch = link.Fetch(fetched);
+    EXPECT_TRUE(fetch.Succeeded()) << fetch.reason;
     EXPECT_EQ(fetched.UsageID, PatternImage(1).UsageID);
-    EXPECT_TRUE(link.Send(PatternImage(2)).Succeeded()) << link.LastError();
+    const TransferResult send = link.Send(PatternImage(2));
+    EXPECT_TRUE(send.Succeeded()) << send.reason;
     EXPECT_EQ(Load(serial + ".xml").UsageID, PatternImage(2).UsageID);
 }
 
@@ -173,10 +179,11 @@ TEST_F(DirectoryPlatformTest, ABoardWhoseFileIsGoneOrBrokenRefusesEverything) {
         else fs::remove(folder / "A1.xml");
 
         ConfigImage image = PatternImage(100);
-        EXPECT_EQ(link.Fetch(image).FailedReportList(), "1, 3, 4, 5, 6");
+        EXPECT_EQ(link.Fetch(image).RefusedReports(), (Reports{1, 3, 4, 5, 6}));
         EXPECT_EQ(image, PatternImage(100));
-        EXPECT_EQ(link.Send(image).FailedReportList(), "1, 3, 4, 5, 6");
-        EXPECT_FALSE(link.LastError().empty());
+        const TransferResult sent = link.Send(image);
+        EXPECT_EQ(sent.RefusedReports(), (Reports{1, 3, 4, 5, 6}));
+        EXPECT_FALSE(sent.reason.empty());
         if (c.brokenText) {
             EXPECT_EQ(ReadText("A1.xml"), c.brokenText);
             EXPECT_EQ(link.Discover().boardsListed, 1u);
@@ -197,7 +204,7 @@ TEST_F(DirectoryPlatformTest, StickyAndNoReadBackFilesMakeTheBoardMisbehave) {
     const ConfigImage image = PatternImage(100);
 
     ASSERT_TRUE(link.Send(image).Succeeded());
-    EXPECT_EQ(link.Verify(image).MismatchList(), "report 4 bytes 7, 9");
+    EXPECT_EQ(link.Verify(image).mismatches, (std::vector<ReportMismatch>{{4, {7, 9}}}));
     EXPECT_EQ(Load("A1.xml").Modifier[32 + 6], PatternImage(1).Modifier[32 + 6]);  // report 4 byte 7
 
     AddText("A1.noreadback", "");
@@ -207,7 +214,7 @@ TEST_F(DirectoryPlatformTest, StickyAndNoReadBackFilesMakeTheBoardMisbehave) {
     fresh.Discover();
     ASSERT_TRUE(fresh.Fetch(fetched).Succeeded());  // a fresh one answers until it is sent to
     ASSERT_TRUE(fresh.Send(image).Succeeded());
-    EXPECT_EQ(fresh.Verify(image).fetch.FailedReportList(), "1, 3, 4, 5, 6");
+    EXPECT_EQ(fresh.Verify(image).fetch.RefusedReports(), (Reports{1, 3, 4, 5, 6}));
 }
 
 }  // namespace

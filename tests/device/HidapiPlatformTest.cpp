@@ -14,12 +14,13 @@ TEST(HidapiPlatformTest, ListsOnlyBoardsAndReportsAFailedOpen) {
         EXPECT_EQ(info.vendorId, kBoardVendorId);
         EXPECT_EQ(info.productId, kBoardProductId);
     }
-    EXPECT_EQ(platform.Open("/nonexistent/hidraw99"), nullptr);
-    EXPECT_FALSE(platform.LastError().empty());
-    EXPECT_FALSE(platform.LastOpenDenied());
+    const OpenResult opened = platform.Open("/nonexistent/hidraw99");
+    EXPECT_EQ(opened.device, nullptr);
+    EXPECT_FALSE(opened.reason.empty());
+    EXPECT_FALSE(opened.denied);
 
     HidapiPlatform second;  // two at once share one hidapi
-    EXPECT_EQ(second.Open("/nonexistent/hidraw99"), nullptr);
+    EXPECT_EQ(second.Open("/nonexistent/hidraw99").device, nullptr);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_P(RefusedReportTest, ARefusedFetchLeavesTheWholeImageAsItWas) {
     const TransferResult result = link.Fetch(image);
 
     EXPECT_FALSE(result.Succeeded());
-    EXPECT_EQ(result.FailedReportList(), std::to_string(refused));
+    EXPECT_EQ(result.RefusedReports(), Reports{refused});
     EXPECT_EQ(image, PatternImage(100));
     EXPECT_EQ(ReportIdsOf(RequestKind::GetFeature), kAllFive);  // the rest were still asked for
 }
@@ -114,7 +114,7 @@ TEST_P(RefusedReportTest, ARefusedSendStillSendsTheOthers) {
     const TransferResult result = link.Send(image);
 
     EXPECT_FALSE(result.Succeeded());
-    EXPECT_EQ(result.FailedReportList(), std::to_string(refused));
+    EXPECT_EQ(result.RefusedReports(), Reports{refused});
     EXPECT_EQ(ReportIdsOf(RequestKind::SendFeature), kAllFive);
     // Each report's bytes on the board: new where accepted, old where refused.
     const ConfigImage& memory = platform.Memory(board);
@@ -134,22 +134,23 @@ INSTANTIATE_TEST_SUITE_P(EachReport, RefusedReportTest, ::testing::Range<std::si
 TEST_F(ReportTransferTest, AShortAnswerCountsWhenItHoldsThePayload) {
     struct Case {
         int replyLength;
-        const char* failed;
+        Reports failed;
         const char* reason;  // for the last report refused
     };
-    const Case cases[] = {{50, "", ""},
-                          {49, "", ""},
-                          {48, "1", "reply of 48 of 49 bytes"},
-                          {33, "1", "reply of 33 of 49 bytes"},
-                          {32, "1, 3, 4, 5, 6", "reply of 32 of 33 bytes"},
-                          {0, "1, 3, 4, 5, 6", "reply of 0 of 33 bytes"}};
+    const Case cases[] = {{50, {}, ""},
+                          {49, {}, ""},
+                          {48, {1}, "reply of 48 of 49 bytes"},
+                          {33, {1}, "reply of 33 of 49 bytes"},
+                          {32, kAllFive, "reply of 32 of 33 bytes"},
+                          {0, kAllFive, "reply of 0 of 33 bytes"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replyLength);
         platform.SetGetReplyLength(board, c.replyLength);
         ConfigImage image = PatternImage(100);
-        EXPECT_EQ(link.Fetch(image).FailedReportList(), c.failed);
-        if (*c.failed) {
-            EXPECT_EQ(link.LastError(), c.reason);
+        const TransferResult result = link.Fetch(image);
+        EXPECT_EQ(result.RefusedReports(), c.failed);
+        EXPECT_EQ(result.reason, c.reason);
+        if (!c.failed.empty()) {
             EXPECT_EQ(image, PatternImage(100));
         }
     }
@@ -160,34 +161,36 @@ TEST_F(ReportTransferTest, AShortAnswerCountsWhenItHoldsThePayload) {
 TEST_F(ReportTransferTest, AReplyCarryingAnotherReportIsRefused) {
     platform.AnswerGetWith(board, 4, 3);
     ConfigImage image = PatternImage(100);
-    EXPECT_EQ(link.Fetch(image).FailedReportList(), "4");
-    EXPECT_EQ(link.LastError(), "reply carries report 3, not 4");
+    const TransferResult result = link.Fetch(image);
+    EXPECT_EQ(result.RefusedReports(), (Reports{4}));
+    EXPECT_EQ(result.reason, "reply carries report 3, not 4");
     EXPECT_EQ(image, PatternImage(100));
 
     EXPECT_TRUE(link.Send(image).Succeeded());
     const ReadBackResult check = link.Verify(image);
     EXPECT_FALSE(check.Matches());
-    EXPECT_EQ(check.fetch.FailedReportList(), "4");
+    EXPECT_EQ(check.fetch.RefusedReports(), (Reports{4}));
 }
 
 TEST_F(ReportTransferTest, ABoardUnpluggedHalfwayFailsTheRest) {
     platform.UnplugAfterFeatureRequests(board, 2);
     ConfigImage image = PatternImage(100);
-    EXPECT_EQ(link.Fetch(image).FailedReportList(), "4, 5, 6");
+    EXPECT_EQ(link.Fetch(image).RefusedReports(), (Reports{4, 5, 6}));
     EXPECT_EQ(image, PatternImage(100));
 
     // Without a refresh, the link still holds the board that is gone.
-    EXPECT_EQ(link.Send(image).FailedReportList(), "1, 3, 4, 5, 6");
-    EXPECT_FALSE(link.LastError().empty());
+    const TransferResult sent = link.Send(image);
+    EXPECT_EQ(sent.RefusedReports(), kAllFive);
+    EXPECT_EQ(sent.reason, "No such device");
 }
 
 TEST_F(ReportTransferTest, WithoutAnOpenBoardNothingTravels) {
     link.Close();
     EXPECT_FALSE(link.HasOpenBoard());
     ConfigImage image = PatternImage(100);
-    EXPECT_EQ(link.Fetch(image).FailedReportList(), "1, 3, 4, 5, 6");
+    EXPECT_EQ(link.Fetch(image).RefusedReports(), (Reports{1, 3, 4, 5, 6}));
     EXPECT_EQ(image, PatternImage(100));
-    EXPECT_EQ(link.Send(image).FailedReportList(), "1, 3, 4, 5, 6");
+    EXPECT_EQ(link.Send(image).RefusedReports(), (Reports{1, 3, 4, 5, 6}));
     EXPECT_EQ(platform.FeatureRequestCount(board), 0u);
 }
 
@@ -199,7 +202,7 @@ TEST_F(ReportTransferTest, VerifyComparesEveryStoredByteButTheFirmwareVersion) {
     const ReadBackResult result = link.Verify(image);
 
     EXPECT_TRUE(result.Matches());
-    EXPECT_EQ(result.MismatchList(), "");
+    EXPECT_TRUE(result.mismatches.empty());
     EXPECT_EQ(ReportIdsOf(RequestKind::GetFeature), kAllFive);
     EXPECT_EQ(RequestsOf(RequestKind::SendFeature).size(), 5u);  // verifying sends nothing
 }
@@ -207,16 +210,16 @@ TEST_F(ReportTransferTest, VerifyComparesEveryStoredByteButTheFirmwareVersion) {
 TEST_F(ReportTransferTest, VerifyNamesTheReportsAndBytesThatTheBoardKeptOld) {
     struct Case {
         std::vector<std::pair<std::uint8_t, std::size_t>> kept;  // report ID, report byte
-        const char* list;
+        std::vector<ReportMismatch> found;
     };
     const Case cases[] = {
-        {{{4, 7}, {4, 9}}, "report 4 bytes 7, 9"},
-        {{{1, 41}}, "report 1 byte 41"},  // the key-stroke length
-        {{{1, 1}, {6, 32}}, "report 1 byte 1; report 6 byte 32"},
-        {{{1, 47}, {1, 48}}, ""},  // the firmware version: the board's own
+        {{{4, 7}, {4, 9}}, {{4, {7, 9}}}},
+        {{{1, 41}}, {{1, {41}}}},  // the key-stroke length
+        {{{6, 32}, {1, 1}}, {{1, {1}}, {6, {32}}}},  // in report order
+        {{{1, 47}, {1, 48}}, {}},  // the firmware version: the board's own
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.list);
+        SCOPED_TRACE(c.kept.size());
         SimulatedPlatform sticky;
         const DeviceId id = sticky.PlugBoard("/sim/sticky", std::string("SN9"), PatternImage(1));
         for (const auto& [report, byte] : c.kept) sticky.KeepOldByte(id, report, byte);
@@ -228,8 +231,8 @@ TEST_F(ReportTransferTest, VerifyNamesTheReportsAndBytesThatTheBoardKeptOld) {
         const ReadBackResult result = stickyLink.Verify(image);
 
         EXPECT_TRUE(result.fetch.Succeeded());
-        EXPECT_EQ(result.Matches(), std::string(c.list).empty());
-        EXPECT_EQ(result.MismatchList(), c.list);
+        EXPECT_EQ(result.Matches(), c.found.empty());
+        EXPECT_EQ(result.mismatches, c.found);
     }
 }
 
@@ -243,13 +246,13 @@ TEST_F(ReportTransferTest, ABoardThatRefusesTheReadBackFailsTheVerification) {
     const ReadBackResult result = link.Verify(image);
 
     EXPECT_FALSE(result.Matches());
-    EXPECT_EQ(result.fetch.FailedReportList(), "1, 3, 4, 5, 6");
+    EXPECT_EQ(result.fetch.RefusedReports(), (Reports{1, 3, 4, 5, 6}));
     EXPECT_TRUE(result.mismatches.empty());
 }
 
 TEST_F(ReportTransferTest, VerifyWithoutAnOpenBoardDoesNotMatch) {
     link.Close();
-    EXPECT_EQ(link.Verify(PatternImage(1)).fetch.FailedReportList(), "1, 3, 4, 5, 6");
+    EXPECT_EQ(link.Verify(PatternImage(1)).fetch.RefusedReports(), (Reports{1, 3, 4, 5, 6}));
 }
 
 }  // namespace

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "TestFolder.h"
 #include "TestImage.h"
-#include "file/BackupFolderName.h"
 #include "file/BackupStore.h"
 #include "file/ConfigFile.h"
 
@@ -177,44 +173,6 @@ TEST_F(BackupStoreTest, PruningSparesTheFilesItIsToldToKeep) {
     }
 }
 
-// Every serial number has a folder of its own: a serial number that needs
-// no change keeps the name it always had; any other gets a hash of its bytes.
-TEST(BackupFolderNameTest, OneFolderNamePerSerialNumber) {
-    const std::string euros = [] {
-        std::string text;
-        for (int i = 0; i < 86; ++i) text += "\xe2\x82\xac";  // 258 bytes, a legal serial number
-        return text;
-    }();
-    struct Case {
-        std::string serial;
-        std::string name;
-    };
-    const Case cases[] = {
-        {"VK0001A7", "VK0001A7"},
-        {"a_b", "a_b"},
-        {"a:b", "a_b-08bd8540"},
-        {"_", "_"},
-        {"/", "_-2a0c975e"},
-        {".", "_-2b0c98f1"},
-        {"", "_-811c9dc5"},
-        {"(no serial number)", "(no serial number)"},
-        {"\xff", "_-7a0b824e"},
-        {"\xfe", "_-7b0b83e1"},
-        {"a-12345678", "a-12345678-822815c3"},  // looks like a name with a hash
-        {"A1\n", "A1_-9e96e937"},
-        {"\xc3\x84rger", "\xc3\x84rger"},
-        {euros, euros.substr(0, 63) + "-5854f8e5"},  // 21 whole characters
-    };
-    std::set<std::string> names;
-    for (const Case& c : cases) {
-        const std::string name = BackupFolderName(c.serial);
-        EXPECT_EQ(name, c.name) << "serial '" << c.serial << "'";
-        EXPECT_LE(name.size(), 80u);
-        names.insert(name);
-    }
-    EXPECT_EQ(names.size(), std::size(cases));
-}
-
 // Boards whose serial numbers once shared a folder keep and list only their own.
 TEST_F(BackupStoreTest, EachSerialNumberKeepsAndListsOnlyItsOwnBackups) {
     std::string euros;
@@ -297,61 +255,6 @@ TEST_F(BackupStoreTest, ListAllHasEveryBoardNewestFirst) {
     EXPECT_EQ(std::filesystem::u8path(all[1].path).parent_path().filename(), "B2");
     EXPECT_EQ(all[2].time, "2026-12-14T09:30:05Z");
     EXPECT_TRUE(BackupStore(folder.Path("nowhere")).ListAll().empty());
-}
-
-TEST(BackupFolderTest, XdgStateHomeWhenAbsoluteElseTheHomeFolder) {
-    if (!std::filesystem::path("/var/tmp").is_absolute()) GTEST_SKIP() << "a POSIX convention";
-    const char* savedState = std::getenv("XDG_STATE_HOME");
-    const std::string saved = savedState ? savedState : "";
-    const char* home = std::getenv("HOME");
-    ASSERT_NE(home, nullptr);
-    const std::string fallback = std::string(home) + "/.local/state/velkor/backups";
-    struct Case {
-        const char* state;  // nullptr: unset
-        std::string folder;
-    };
-    const Case cases[] = {
-        {"/var/tmp/st", "/var/tmp/st/velkor/backups"}, {nullptr, fallback}, {"", fallback}, {"relative/st", fallback}};
-    for (const Case& c : cases) {
-        if (c.state) wxSetEnv("XDG_STATE_HOME", c.state);
-        else wxUnsetEnv("XDG_STATE_HOME");
-        EXPECT_EQ(BackupStore::DefaultFolder(), c.folder) << (c.state ? c.state : "(unset)");
-    }
-    if (savedState) wxSetEnv("XDG_STATE_HOME", saved);
-    else wxUnsetEnv("XDG_STATE_HOME");
-}
-
-TEST(BackupFolderTest, LocalApplicationDataOnWindowsUnlessAStateFolderIsSet) {
-    if (std::filesystem::path("/var/tmp").is_absolute()) GTEST_SKIP() << "a Windows convention";
-    struct Saved {
-        const char* name;
-        bool set;
-        wxString value;
-    } saved[] = {{"XDG_STATE_HOME", false, {}}, {"LOCALAPPDATA", false, {}}};
-    for (Saved& variable : saved) variable.set = wxGetEnv(variable.name, &variable.value);
-    const auto setOrUnset = [](const char* name, const char* value) {
-        if (value) wxSetEnv(name, wxString::FromUTF8(value));
-        else wxUnsetEnv(name);
-    };
-    const std::string fallback =
-        (std::filesystem::u8path(wxGetHomeDir().utf8_string()) / "AppData" / "Local" / "velkor" / "backups").u8string();
-    struct Case {
-        const char* state;  // nullptr: unset
-        const char* local;
-        std::string folder;
-    };
-    const Case cases[] = {
-        {nullptr, "C:\\Users\\Zo\u00eb\\AppData\\Local", "C:\\Users\\Zo\u00eb\\AppData\\Local\\velkor\\backups"},
-        {"D:\\state", "C:\\Users\\me\\AppData\\Local", "D:\\state\\velkor\\backups"},
-        {"relative", "C:\\Users\\me\\AppData\\Local", "C:\\Users\\me\\AppData\\Local\\velkor\\backups"},
-        {nullptr, nullptr, fallback},
-        {nullptr, "relative", fallback}};
-    for (const Case& c : cases) {
-        setOrUnset("XDG_STATE_HOME", c.state);
-        setOrUnset("LOCALAPPDATA", c.local);
-        EXPECT_EQ(BackupStore::DefaultFolder(), c.folder) << (c.state ? c.state : "(unset)") << " " << (c.local ? c.local : "(unset)");
-    }
-    for (const Saved& variable : saved) setOrUnset(variable.name, variable.set ? variable.value.utf8_str().data() : nullptr);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "TestImage.h"
-#include "device/SimulatedPlatform.h"
+#include "device/simulated/SimulatedPlatform.h"
 #include "frame/pages/TestPage.h"
 #include "frame/VelkorFrm.h"
 

@@ -25,6 +25,7 @@
 #include "TestFolder.h"
 #include "frame/UserLanguage.h"
 #include "frame/VelkorIds.h"
+#include "frame/WriteReasonText.h"
 #include "frame/layout/WindowLayout.h"
 #include "model/InputFunctions.h"
 
@@ -40,13 +41,18 @@ struct Expected {
     const char* switchTab;
     const char* noBoards;  // the status after a start without boards
     const char* discard;   // a button of the question before closing
+    // Why a write failed: one report refused, then bytes of two reports the
+    // board kept otherwise; the system's own text stays as it is.
+    const char* refusedOne;
+    const char* mismatch;
 };
 const Expected kLanguages[] = {
-    {"", "Write", "Refresh", "Keyboard Configuration Utility", "Switches 17 ... 32", " No devices present", "Discard"},
+    {"", "Write", "Refresh", "Keyboard Configuration Utility", "Switches 17 ... 32", " No devices present", "Discard",
+     "Refused reports: 4 (Broken pipe)", "Mismatch: report 1 byte 1; report 6 bytes 32, 33"},
     {"de", "Schreiben", "Suchen", "Tastatur-Konfigurationsprogramm", "Schalter 17 ... 32", " Keine Geräte vorhanden",
-     "Verwerfen"},
+     "Verwerfen", "Abgelehnter Report: 4 (Broken pipe)", "Abweichung: Report 1 Byte 1; Report 6 Bytes 32, 33"},
     {"fr", "Écrire", "Actualiser", "Utilitaire de configuration du clavier", "Interrupteurs 17 ... 32", " Aucun appareil présent",
-     "Abandonner"},
+     "Abandonner", "Rapport refusé : 4 (Broken pipe)", "Écart : rapport 1 octet 1; rapport 6 octets 32, 33"},
 };
 
 const Expected& ThisRun() {
@@ -145,6 +151,19 @@ TEST_F(LanguageTest, TheStatusFollowsACorrectedTimingFieldDigitByDigit) {
             EXPECT_EQ(Status(), wxString::Format(Tr(f.value), text));
         }
     }
+}
+
+TEST_F(LanguageTest, AFailedWriteSaysWhyInTheCataloguesWords) {
+    const Expected& expected = ThisRun();
+    WriteFailure refused;
+    refused.step = WriteFailure::Step::Send;
+    refused.refusedReports = {4};
+    refused.systemText = "Broken pipe";
+    EXPECT_EQ(WriteReasonText(refused), U(expected.refusedOne));
+    WriteFailure mismatch;
+    mismatch.step = WriteFailure::Step::Comparison;
+    mismatch.mismatches = {{1, {1}}, {6, {32, 33}}};
+    EXPECT_EQ(WriteReasonText(mismatch), U(expected.mismatch));
 }
 
 // Answers the toolkit's message box at once, keeping what it showed.

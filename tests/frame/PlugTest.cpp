@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "FrameFixture.h"
-#include "device/BoardWatcher.h"
-#include "device/DirectoryPlatform.h"
+#include "device/FolderWatcher.h"
+#include "device/simulated/DirectoryPlatform.h"
 #include "file/ConfigFile.h"
 #include "frame/VelkorIds.h"
 

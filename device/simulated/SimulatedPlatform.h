@@ -82,9 +82,7 @@ public:
     std::size_t FeatureRequestCount(DeviceId device) const;
 
     std::vector<HidInterfaceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
-    std::unique_ptr<HidDevice> Open(const std::string& path) override;
-    std::string LastError() const override { return lastError_; }
-    bool LastOpenDenied() const override { return lastOpenDenied_; }
+    OpenResult Open(const std::string& path) override;
     BoardLockTarget LockTarget(const std::string& path, const std::string& serialNumber) const override;
 
     struct State;  // shared with open handles, so they may outlive the platform
@@ -92,8 +90,6 @@ public:
 private:
     std::shared_ptr<State> state_;
     std::string lockFolder_;
-    std::string lastError_;
-    bool lastOpenDenied_ = false;
 };
 
 }  // namespace velkor

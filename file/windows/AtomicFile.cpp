@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "file/TemporaryName.h"
-#include "file/WindowsFiles.h"
+#include "file/windows/WindowsFiles.h"
 
 namespace velkor {
 namespace fs = std::filesystem;

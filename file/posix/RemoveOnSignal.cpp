@@ -1,5 +1,5 @@
 // POSIX signals.
-#include "file/RemoveOnSignalPosix.h"
+#include "file/posix/RemoveOnSignal.h"
 
 #include <climits>
 #include <csignal>

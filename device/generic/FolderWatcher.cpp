@@ -5,7 +5,7 @@
 #include <set>
 #include <system_error>
 
-#include "device/BoardWatcher.h"
+#include "device/FolderWatcher.h"
 
 namespace velkor {
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <optional>
 
-#include "file/RemoveOnSignalPosix.h"
+#include "file/posix/RemoveOnSignal.h"
 #include "file/TemporaryName.h"
 
 namespace velkor {

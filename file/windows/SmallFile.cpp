@@ -1,7 +1,7 @@
 // Windows handles.
 #include "file/SmallFile.h"
 
-#include "file/WindowsFiles.h"
+#include "file/windows/WindowsFiles.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
-#include "device/SimulatedPlatform.h"
+#include "device/simulated/SimulatedPlatform.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <random>
 #include <set>
 
 #include "device/BoardMemory.h"
+#include "file/UserFolders.h"
 
 namespace velkor {
 
@@ -141,7 +141,7 @@ SimulatedPlatform::~SimulatedPlatform() {
 }
 
 BoardLockTarget SimulatedPlatform::LockTarget(const std::string& path, const std::string&) const {
-    return {lockFolder_ + "/" + std::to_string(std::hash<std::string>{}(path)) + ".lock", true};
+    return {lockFolder_ + "/" + NameHash(path) + ".lock", true};
 }
 
 SimulatedPlatform::DeviceId SimulatedPlatform::Plug(DeviceSetup setup) {
@@ -229,21 +229,23 @@ std::vector<HidInterfaceInfo> SimulatedPlatform::Enumerate(std::uint16_t vendorI
     return interfaces;
 }
 
-std::unique_ptr<HidDevice> SimulatedPlatform::Open(const std::string& path) {
-    lastError_.clear();
-    lastOpenDenied_ = false;
+OpenResult SimulatedPlatform::Open(const std::string& path) {
+    OpenResult result;
     for (DeviceId id = 0; id < state_->devices.size(); ++id) {
         DeviceState& device = state_->devices[id];
         if (!device.plugged || device.setup.path != path) continue;
         const bool opens = device.openFailure == OpenFailure::None;
         device.log.push_back({RequestKind::Open, 0, {}, opens});
-        if (opens) return std::make_unique<SimulatedHandle>(state_, id);
-        lastOpenDenied_ = device.openFailure == OpenFailure::Denied;
-        lastError_ = lastOpenDenied_ ? kDeniedText : kOpenFailedText;
-        return nullptr;
+        if (opens) {
+            result.device = std::make_unique<SimulatedHandle>(state_, id);
+        } else {
+            result.denied = device.openFailure == OpenFailure::Denied;
+            result.reason = result.denied ? kDeniedText : kOpenFailedText;
+        }
+        return result;
     }
-    lastError_ = kGoneText;
-    return nullptr;
+    result.reason = kGoneText;
+    return result;
 }
 
 }  // namespace velkor

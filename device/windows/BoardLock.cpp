@@ -8,7 +8,7 @@
 
 #include <thread>
 
-#include "file/WindowsFiles.h"
+#include "file/windows/WindowsFiles.h"
 
 namespace velkor {
 namespace {

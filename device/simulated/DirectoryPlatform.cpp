@@ -1,4 +1,4 @@
-#include "device/DirectoryPlatform.h"
+#include "device/simulated/DirectoryPlatform.h"
 
 #include <algorithm>
 #include <csignal>
@@ -170,13 +170,16 @@ std::vector<HidInterfaceInfo> DirectoryPlatform::Enumerate(std::uint16_t vendorI
     return boards;
 }
 
-std::unique_ptr<HidDevice> DirectoryPlatform::Open(const std::string& path) {
-    lastError_.clear();
+OpenResult DirectoryPlatform::Open(const std::string& path) {
+    OpenResult result;
     // Only a listed board file: a send rewrites the file, so nothing else may open.
-    for (HidInterfaceInfo& board : Enumerate(kBoardVendorId, kBoardProductId))
-        if (board.path == path) return std::make_unique<DirectoryBoard>(path, board.serialNumber.value_or(""));
-    lastError_ = path + ": no such board file";
-    return nullptr;
+    for (HidInterfaceInfo& board : Enumerate(kBoardVendorId, kBoardProductId)) {
+        if (board.path != path) continue;
+        result.device = std::make_unique<DirectoryBoard>(path, board.serialNumber.value_or(""));
+        return result;
+    }
+    result.reason = path + ": no such board file";
+    return result;
 }
 
 // ".SERIAL.lock" beside "SERIAL.xml": not the board file itself, which every

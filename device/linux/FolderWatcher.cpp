@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "device/BoardWatcher.h"
+#include "device/FolderWatcher.h"
 
 namespace velkor {
 namespace {

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <dbt.h>
 
-#include "device/DeviceNotifications.h"
+#include "device/windows/DeviceNotifications.h"
 
 namespace velkor {
 namespace {

@@ -1,4 +1,4 @@
-#include "file/WindowsFiles.h"
+#include "file/windows/WindowsFiles.h"
 
 namespace velkor {
 namespace {

@@ -1,8 +1,9 @@
-#include "file/BackupFolderName.h"
+#include "file/UserFolders.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 
 #include "file/SerialFileName.h"
 
@@ -15,18 +16,6 @@ namespace {
 constexpr std::size_t kMostReadableBytes = 64;
 constexpr std::size_t kHashDigits = 8;
 constexpr const char* kHexDigits = "0123456789abcdef";
-
-// 32-bit FNV-1a: short, and spreads serial numbers that differ in one byte.
-std::string HashText(const std::string& bytes) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    std::string text(kHashDigits, '0');
-    for (std::size_t i = kHashDigits; i-- > 0; hash >>= 4) text[i] = kHexDigits[hash & 0xF];
-    return text;
-}
 
 bool EndsLikeAHash(const std::string& name) {
     if (name.size() < kHashDigits + 1 || name[name.size() - kHashDigits - 1] != '-') return false;
@@ -76,11 +65,24 @@ std::string ReadablePart(const std::string& name) {
 
 }  // namespace
 
-std::string BackupFolderName(const std::string& serialNumber) {
+std::string NameHash(const std::string& bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    std::string text(kHashDigits, '0');
+    for (std::size_t i = kHashDigits; i-- > 0; hash >>= 4) text[i] = kHexDigits[hash & 0xF];
+    return text;
+}
+
+std::string BoardFileName(const std::string& serialNumber) {
     const std::string name = FileNameForSerial(serialNumber);
     const std::string readable = ReadablePart(name);
     if (!serialNumber.empty() && readable == serialNumber && !EndsLikeAHash(serialNumber)) return serialNumber;
-    return readable + "-" + HashText(serialNumber);
+    return readable + "-" + NameHash(serialNumber);
 }
+
+std::string BackupsFolder() { return (std::filesystem::u8path(VelkorStateFolder()) / "backups").u8string(); }
 
 }  // namespace velkor

@@ -28,16 +28,13 @@ public:
     // or cannot be read has none, and ListingError says why.
     std::vector<HidInterfaceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
     // Opens only a path that Enumerate lists now.
-    std::unique_ptr<HidDevice> Open(const std::string& path) override;
-    std::string LastError() const override { return lastError_; }
-    bool LastOpenDenied() const override { return false; }
+    OpenResult Open(const std::string& path) override;
     std::string ListingError() const override { return listingError_; }
     BoardLockTarget LockTarget(const std::string& path, const std::string& serialNumber) const override;
 
 
 private:
     std::string folder_;
-    std::string lastError_;
     std::string listingError_;
 };
 

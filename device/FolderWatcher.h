@@ -1,0 +1,16 @@
+// A folder of simulated boards, watched as the system's notifications watch
+// real ones: a file added or removed is a board plugged or pulled out.
+// inotify on Linux (linux/FolderWatcher.cpp), looked at on a timer elsewhere
+// (generic/FolderWatcher.cpp).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "device/BoardWatcher.h"
+
+namespace velkor {
+
+std::unique_ptr<BoardWatcher> MakeFolderWatcher(const std::string& folder, BoardWatcher::Changed boardsChanged);
+
+}  // namespace velkor

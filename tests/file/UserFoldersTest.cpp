@@ -1,0 +1,168 @@
+// The user's velkor folder, and the names of a board's own things in it.
+#include <gtest/gtest.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "TestFolder.h"
+#include "file/UserFolders.h"
+
+namespace velkor {
+namespace {
+namespace fs = std::filesystem;
+
+// Sets an environment variable for one test and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        wasSet_ = wxGetEnv(name, &saved_);
+        Set(value);
+    }
+    ~ScopedVariable() { Set(wasSet_ ? saved_.utf8_str().data() : nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    void Set(const char* value) const {
+        if (value) wxSetEnv(name_, wxString::FromUTF8(value));
+        else wxUnsetEnv(name_);
+    }
+
+private:
+    const char* name_;
+    bool wasSet_ = false;
+    wxString saved_;
+};
+
+// Every serial number has a folder of its own: a serial number that needs
+// no change keeps the name it always had; any other gets a hash of its bytes.
+TEST(BoardFileNameTest, OneFolderNamePerSerialNumber) {
+    const std::string euros = [] {
+        std::string text;
+        for (int i = 0; i < 86; ++i) text += "\xe2\x82\xac";  // 258 bytes, a legal serial number
+        return text;
+    }();
+    struct Case {
+        std::string serial;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"VK0001A7", "VK0001A7"},
+        {"a_b", "a_b"},
+        {"a:b", "a_b-08bd8540"},
+        {"_", "_"},
+        {"/", "_-2a0c975e"},
+        {".", "_-2b0c98f1"},
+        {"", "_-811c9dc5"},
+        {"(no serial number)", "(no serial number)"},
+        {"\xff", "_-7a0b824e"},
+        {"\xfe", "_-7b0b83e1"},
+        {"a-12345678", "a-12345678-822815c3"},  // looks like a name with a hash
+        {"A1\n", "A1_-9e96e937"},
+        {"\xc3\x84rger", "\xc3\x84rger"},
+        {euros, euros.substr(0, 63) + "-5854f8e5"},  // 21 whole characters
+    };
+    std::set<std::string> names;
+    for (const Case& c : cases) {
+        const std::string name = BoardFileName(c.serial);
+        EXPECT_EQ(name, c.name) << "serial '" << c.serial << "'";
+        EXPECT_LE(name.size(), 80u);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), std::size(cases));
+}
+
+TEST(BackupsFolderTest, XdgStateHomeWhenAbsoluteElseTheHomeFolder) {
+    if (!std::filesystem::path("/var/tmp").is_absolute()) GTEST_SKIP() << "a POSIX convention";
+    const char* savedState = std::getenv("XDG_STATE_HOME");
+    const std::string saved = savedState ? savedState : "";
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    const std::string fallback = std::string(home) + "/.local/state/velkor/backups";
+    struct Case {
+        const char* state;  // nullptr: unset
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/var/tmp/st", "/var/tmp/st/velkor/backups"}, {nullptr, fallback}, {"", fallback}, {"relative/st", fallback}};
+    for (const Case& c : cases) {
+        if (c.state) wxSetEnv("XDG_STATE_HOME", c.state);
+        else wxUnsetEnv("XDG_STATE_HOME");
+        EXPECT_EQ(BackupsFolder(), c.folder) << (c.state ? c.state : "(unset)");
+    }
+    if (savedState) wxSetEnv("XDG_STATE_HOME", saved);
+    else wxUnsetEnv("XDG_STATE_HOME");
+}
+
+TEST(BackupsFolderTest, LocalApplicationDataOnWindowsUnlessAStateFolderIsSet) {
+    if (std::filesystem::path("/var/tmp").is_absolute()) GTEST_SKIP() << "a Windows convention";
+    struct Saved {
+        const char* name;
+        bool set;
+        wxString value;
+    } saved[] = {{"XDG_STATE_HOME", false, {}}, {"LOCALAPPDATA", false, {}}};
+    for (Saved& variable : saved) variable.set = wxGetEnv(variable.name, &variable.value);
+    const auto setOrUnset = [](const char* name, const char* value) {
+        if (value) wxSetEnv(name, wxString::FromUTF8(value));
+        else wxUnsetEnv(name);
+    };
+    const std::string fallback =
+        (std::filesystem::u8path(wxGetHomeDir().utf8_string()) / "AppData" / "Local" / "velkor" / "backups").u8string();
+    struct Case {
+        const char* state;  // nullptr: unset
+        const char* local;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {nullptr, "C:\\Users\\Zo\u00eb\\AppData\\Local", "C:\\Users\\Zo\u00eb\\AppData\\Local\\velkor\\backups"},
+        {"D:\\state", "C:\\Users\\me\\AppData\\Local", "D:\\state\\velkor\\backups"},
+        {"relative", "C:\\Users\\me\\AppData\\Local", "C:\\Users\\me\\AppData\\Local\\velkor\\backups"},
+        {nullptr, nullptr, fallback},
+        {nullptr, "relative", fallback}};
+    for (const Case& c : cases) {
+        setOrUnset("XDG_STATE_HOME", c.state);
+        setOrUnset("LOCALAPPDATA", c.local);
+        EXPECT_EQ(BackupsFolder(), c.folder) << (c.state ? c.state : "(unset)") << " " << (c.local ? c.local : "(unset)");
+    }
+    for (const Saved& variable : saved) setOrUnset(variable.name, variable.set ? variable.value.utf8_str().data() : nullptr);
+}
+
+
+// A board whose path names no file is locked through a file of its own in
+// the user's folder, made when missing.  Two velkors of the user meet the
+// same file for one board, and two boards never do.
+TEST(BoardLockFileTest, OneLockFilePerBoardInTheUsersFolder) {
+    TestFolder folder;
+    const bool windows = !fs::path("/var/tmp").is_absolute();
+    // Windows keeps its locks in the local application data, whatever the state folder.
+    const ScopedVariable state("XDG_STATE_HOME", folder.Path("state").c_str());
+    const ScopedVariable local("LOCALAPPDATA", folder.Path("local").c_str());
+    const fs::path locks = windows ? fs::u8path(folder.Path("local")) / "velkor" : fs::u8path(folder.Path("state")) / "velkor" / "locks";
+
+    const std::string a1 = BoardLockFile("A1", "path-1");
+    EXPECT_EQ(fs::u8path(a1).parent_path(), locks);
+    EXPECT_TRUE(fs::is_directory(locks));
+    EXPECT_EQ(BoardLockFile("A1", "path-1"), a1);
+    EXPECT_EQ(fs::u8path(a1).filename().u8string().rfind(BoardFileName("A1"), 0), 0u) << a1;
+
+    // Boards without a serial number (or sharing one) differ where the
+    // system's paths tell them apart: on Windows; elsewhere a path names no
+    // board for long.
+    EXPECT_NE(BoardLockFile("A1", "path-1"), BoardLockFile("A2", "path-1"));
+    EXPECT_NE(BoardLockFile("a:b", "path-1"), BoardLockFile("a_b", "path-1"));
+    EXPECT_EQ(BoardLockFile("", "path-1") != BoardLockFile("", "path-2"), windows);
+}
+
+// The hash in a board's names is a fixed function: the backups' folders
+// already on disk are found by it.
+TEST(NameHashTest, IsThirtyTwoBitFnv1aInEightHexDigits) {
+    const struct {
+        std::string bytes;
+        std::string hash;
+    } cases[] = {{"", "811c9dc5"}, {"a", "e40c292c"}, {"foobar", "bf9cf968"}, {"\xff", "7a0b824e"}};
+    for (const auto& c : cases) EXPECT_EQ(NameHash(c.bytes), c.hash) << c.bytes;
+}
+
+}  // namespace
+}  // namespace velkor
