@@ -112,18 +112,18 @@ public:
 #undef VELKOR_DECLARE_SWITCH_HANDLERS
 
 private:
-    // VelkorFrm.cpp: the window's life, and its looks.
+    // The window's life, and its looks.
     void FirstActivation();
     bool MayClose();
     void ShutDown();
     void SetStatus(const wxString& text);
     void ShowLooks();  // every page from the image and the state, where it changed
 
-    // VelkorFrmLayout.cpp: construction from the layout table.
+    // Construction from the layout table.
     void CreateGUIControls();
     wxWindow* BuildControl(const layout::Control& control);  // every control, whenever it is built
 
-    // VelkorFrmDevice.cpp: the boards, the board list and the title, Read.
+    // The boards, the board list and the title.
     void HIDInit();
     void EnableBoardButtons();
     void ShowTitleAndBoard();  // the image's source in the title, the board in use in the list's tooltip
@@ -131,18 +131,17 @@ private:
     void BoardsChanged();       // the watcher's news: see BoardPlugging
     bool AdoptListedBoard();    // none in use, none lost: the one discovery would take
 
-    // VelkorFrmWrite.cpp
+    // Write: backed up, sent, read back.
     bool WriteToBoard();
     bool ConfirmTargetBoard();
 
-    // VelkorFrmEdits.cpp
+    // Edits: undo, and what a change of source would drop.
     void StartHistoryAfresh();
     ImageOrigin BoardInUse() const;
     bool MayDropChanges(const wxString& question);  // asks it only when there is something to drop
     bool UndoOrRedo(const wxKeyEvent& event);
 
-    // VelkorFrmSlots.cpp: arming, the one way a stroke goes into a slot, the
-    // slot menu, and where a key goes.
+    // Arming, the one way a stroke goes into a slot, the slot menu.
     void SlotButtonClicked(int slot);
     void ArmSlot(int slot);
     void CancelArming();  // the armed slot, if any, shows its key stroke again
@@ -151,7 +150,7 @@ private:
     void OpenSlotMenu(int slot);
     bool KeyPressBelongsToCapture() const;
 
-    // VelkorFrmInputs.cpp and VelkorFrmParameters.cpp: what the user picks and types.
+    // What the user picks and types.
     void FunctionPicked(int input);  // module 1..8 or switch 17..32
     void RatioPicked(int module);
     void TimingTyped(TimingField field, const wxString& text);
