@@ -11,17 +11,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "file/WideText.h"
 
 namespace {
-
-std::string ToUtf8(const wchar_t* text) {
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return std::string();
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-    utf8.pop_back();  // the terminator
-    return utf8;
-}
 
 std::wstring ToWide(const std::string& text) {
     if (text.empty()) return std::wstring();
@@ -37,7 +29,7 @@ std::vector<std::string> Arguments() {
     int count = 0;
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> arguments;
-    for (int i = 0; wide && i < count; ++i) arguments.push_back(ToUtf8(wide[i]));
+    for (int i = 0; wide && i < count; ++i) arguments.push_back(velkor::WideToUtf8(wide[i]));
     ::LocalFree(wide);
     return arguments;
 }

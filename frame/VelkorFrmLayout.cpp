@@ -117,7 +117,7 @@ void VelkorFrm::CreateGUIControls() {
 
 wxWindow* VelkorFrm::BuildControl(const layout::Control& c) {
     wxWindow* window = CreateControl(c, book_.Parent(c.parent));
-    if (c.tooltip && c.role != layout::Role::Slot) window->SetToolTip(TooltipOf(c));
+    if (c.tooltip) window->SetToolTip(TooltipOf(c));
     if (c.background == layout::Background::Page) SetThemedBackground(window, ColourOf(layout::kPageColour));
     if (c.background == layout::Background::Notebook) SetThemedBackground(window, ColourOf(layout::kNotebookColour));
     // Key releases go to the focused control, not to the frame; the
@@ -129,7 +129,8 @@ wxWindow* VelkorFrm::BuildControl(const layout::Control& c) {
     // the moment it is built.
     switch (c.role) {
         case layout::Role::Slot:
-            slots_.Adopt(c.member, static_cast<wxButton*>(window), Translated(c.text), looks_.slots[static_cast<std::size_t>(c.member - 1)]);
+            slots_.Adopt(c.member, static_cast<wxButton*>(window), Translated(c.text), c.tooltip ? TooltipOf(c) : wxString(),
+                         looks_.slots[static_cast<std::size_t>(c.member - 1)]);
             break;
         case layout::Role::ModuleFunction:
         case layout::Role::Ratio:

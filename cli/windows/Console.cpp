@@ -8,18 +8,10 @@
 #include <cstdio>
 
 #include "cli/Console.h"
+#include "file/WideText.h"
 
 namespace velkor::cli {
 namespace {
-
-std::string ToUtf8(const wchar_t* text) {
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return std::string();
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-    utf8.pop_back();  // the terminator
-    return utf8;
-}
 
 // 0 until the first interruption, then the exit code it asks for.
 std::atomic<int> gInterruptExitCode{0};
@@ -71,7 +63,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (!wide) return std::vector<std::string>(argv, argv + argc);
     std::vector<std::string> arguments;
-    for (int i = 0; i < count; ++i) arguments.push_back(ToUtf8(wide[i]));
+    for (int i = 0; i < count; ++i) arguments.push_back(WideToUtf8(wide[i]));
     ::LocalFree(wide);
     return arguments;
 }

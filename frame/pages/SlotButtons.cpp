@@ -25,12 +25,14 @@ void Paint(wxButton* button, bool armed) {
 
 }  // namespace
 
-void SlotButtons::Adopt(int slot, wxButton* button, const wxString& builtLabel, const SlotLook& look) {
+void SlotButtons::Adopt(int slot, wxButton* button, const wxString& builtLabel, const wxString& builtTooltip,
+                        const SlotLook& look) {
     buttons_[Index(slot)] = button;
     // As the toolkit builds it: enabled, its colours its own until it is
     // first armed.
     SlotLook built;
     built.label = builtLabel.utf8_string();
+    built.tooltip = builtTooltip.utf8_string();
     shown_[Index(slot)] = built;
     MakeAccessibleToggle(button);
     Write(slot, look);

@@ -15,9 +15,10 @@ namespace velkor {
 
 class SlotButtons {
 public:
-    // A slot's button just built with its layout row's label: it shows its
-    // look at once.
-    void Adopt(int slot, wxButton* button, const wxString& builtLabel, const SlotLook& look);
+    // A slot's button just built with its layout row's label and tooltip
+    // (which the toolkit also reads as its description): it shows its look
+    // at once.
+    void Adopt(int slot, wxButton* button, const wxString& builtLabel, const wxString& builtTooltip, const SlotLook& look);
     // Every built button whose look changed.
     void Show(const std::array<SlotLook, kSlotCount>& looks);
 

@@ -138,6 +138,7 @@ TEST(BoardLockFileTest, OneLockFilePerBoardInTheUsersFolder) {
     // Windows keeps its locks in the local application data, whatever the state folder.
     const ScopedVariable state("XDG_STATE_HOME", folder.Path("state").c_str());
     const ScopedVariable local("LOCALAPPDATA", folder.Path("local").c_str());
+    fs::create_directories(fs::u8path(folder.Path("local")));  // Windows' own folder is always there
     const fs::path locks = windows ? fs::u8path(folder.Path("local")) / "velkor" : fs::u8path(folder.Path("state")) / "velkor" / "locks";
 
     const std::string a1 = BoardLockFile("A1", "path-1");
