@@ -27,7 +27,11 @@ enum class ReplaceOnly {
 // Writes contents to path through a temporary file in the same folder that is
 // renamed over the target once complete, so the old file stays whole until
 // then and is untouched by any failure; where no temporary file can be made
-// beside it, the save fails.  A symbolic link is followed and the link kept.
+// beside it, the save fails.  A symbolic link is followed and the link kept,
+// except another user's link in a folder everybody may write to with the
+// sticky bit (/tmp): as the kernel's fs.protected_symlinks has it, such a
+// link is followed only when it is the caller's or the folder owner's, and
+// otherwise the save fails, writing nothing.
 // A replaced file keeps its permissions and, where the process may set them,
 // its owner and group; a file nobody may write (no write permission for the
 // caller; for root, none at all) is not replaced.  The temporary file is

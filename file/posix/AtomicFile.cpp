@@ -22,6 +22,7 @@ constexpr int kMostLinksFollowed = 40;
 constexpr const char* kFolderNotWritable = "folder is not writable";
 constexpr const char* kFileReadOnly = "file is read-only";
 constexpr const char* kNotRegularFile = "not a regular file";
+constexpr const char* kForeignLink = "refusing to follow a link another user made in a shared folder";
 
 SaveResult SystemFailure(int error) { return SaveResult::Failed(std::strerror(error)); }
 
@@ -31,22 +32,41 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Whether a link may be followed, by the rule the kernel applies where
+// fs.protected_symlinks is on: in a folder that everybody may write to and
+// where nobody may remove others' names (sticky, like /tmp), only the
+// follower's own links and the folder owner's.  Since this code follows a
+// final link itself, the kernel never gets to apply that rule, and another
+// user's link planted at the name a root save goes to would otherwise make
+// it replace any file that user names.  The rule holds here whether or not
+// the system has it on.
+bool MayFollow(const std::string& link, const struct stat& linkStatus) {
+    if (linkStatus.st_uid == ::geteuid()) return true;
+    const std::string folder = FolderOf(link);
+    struct stat folderStatus {};
+    // A folder that cannot be looked at is not taken on trust.
+    if (::stat(folder.empty() ? "." : folder.c_str(), &folderStatus) != 0) return false;
+    const bool shared = (folderStatus.st_mode & S_ISVTX) != 0 && (folderStatus.st_mode & S_IWOTH) != 0;
+    return !shared || linkStatus.st_uid == folderStatus.st_uid;
+}
+
 // The file a path finally names, following symbolic links, so that saving
-// through a link replaces the link's target and keeps the link.  Nothing
-// for a loop of links.  The path's bytes are used as given, whatever their
-// encoding.
-std::optional<std::string> ResolveTarget(std::string path) {
+// through a link replaces the link's target and keeps the link; set in
+// target.  Fails for a loop of links and for a link that may not be
+// followed.  The path's bytes are used as given, whatever their encoding.
+SaveResult ResolveTarget(std::string path, std::string& target) {
     for (int hops = 0; hops <= kMostLinksFollowed; ++hops) {
+        target = path;
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return SaveResult::Done();
+        if (!MayFollow(path, status)) return SaveResult::Failed(kForeignLink);
         std::string next(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
         const ssize_t length = ::readlink(path.c_str(), next.data(), next.size());
-        if (length < 0 || static_cast<std::size_t>(length) >= next.size()) return path;  // let the save fail there
+        if (length < 0 || static_cast<std::size_t>(length) >= next.size()) return SaveResult::Done();  // let the save fail there
         next.resize(static_cast<std::size_t>(length));
         path = (!next.empty() && next.front() == '/') ? next : FolderOf(path) + next;
     }
-    errno = ELOOP;
-    return std::nullopt;
+    return SystemFailure(ELOOP);
 }
 
 // Whether the caller may write the file.  Root may write anything, so for
@@ -107,9 +127,8 @@ bool MoveIntoPlace(const std::string& temporary, const std::string& target, Repl
 }  // namespace
 
 SaveResult WriteFileAtomically(const std::string& path, std::string_view contents, ReplaceOnly replace) {
-    const std::optional<std::string> resolved = ResolveTarget(path);
-    if (!resolved) return SystemFailure(ELOOP);
-    const std::string& target = *resolved;
+    std::string target;
+    if (SaveResult followed = ResolveTarget(path, target); !followed) return followed;
 
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;

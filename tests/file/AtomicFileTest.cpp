@@ -320,6 +320,65 @@ TEST(AtomicFile, ReplacedFileKeepsItsOwnerAndGroup) {
     EXPECT_EQ(ReadWholeFile(path), kNew);
 }
 
+// In a folder everybody may write to and nobody may clear out of others'
+// names (sticky, like /tmp), a link is followed only when it is the saver's
+// own or the folder owner's, as the kernel would: another user's link there
+// must not make root replace whatever file that user names.  Every link on
+// the way counts, not only the one saved through.
+TEST(AtomicFile, FollowsALinkInASharedFolderOnlyFromItsOwnerOrTheSaver) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a link to somebody else";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    struct SharedLinkCase {
+        const char* what;
+        mode_t folderMode;
+        bool folderIsNobodys;  // otherwise root's, as /tmp is
+        bool linkIsNobodys;    // otherwise the saver's (root's)
+        bool throughOwnLink;   // saved through a link of root's that leads to the shared one
+        bool refused;
+    };
+    const SharedLinkCase cases[] = {
+        {"another user's link in a sticky shared folder", 01777, false, true, false, true},
+        {"reached through a link of the saver's own", 01777, false, true, true, true},
+        {"the saver's own link there", 01777, false, false, false, false},
+        {"the folder owner's link there", 01777, true, true, false, false},
+        {"the saver's own link in another user's sticky folder", 01777, true, false, false, false},
+        {"another user's link in a folder without the sticky bit", 0777, false, true, false, false},
+        {"another user's link in a sticky folder others may not write", 01775, false, true, false, false},
+    };
+    for (const SharedLinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        const std::string shared = folder.Path("shared");
+        const std::string target = folder.Path("elsewhere/real.xml");
+        fs::create_directory(shared);
+        fs::create_directory(folder.Path("elsewhere"));
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        if (c.folderIsNobodys) {
+            ASSERT_EQ(::chown(shared.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        WriteWholeFile(target, kOld);
+        const std::string link = shared + "/board.xml";
+        fs::create_symlink(target, link);
+        if (c.linkIsNobodys) {
+            ASSERT_EQ(::lchown(link.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        std::string path = link;
+        if (c.throughOwnLink) {
+            path = folder.Path("mine.xml");
+            fs::create_symlink(link, path);
+        }
+
+        const SaveResult saved = WriteFileAtomically(path, kNew);
+        EXPECT_EQ(saved.saved, !c.refused);
+        EXPECT_EQ(saved.reason, c.refused ? "refusing to follow a link another user made in a shared folder" : "");
+        EXPECT_EQ(ReadWholeFile(target), c.refused ? kOld : kNew);
+        EXPECT_EQ(fs::read_symlink(link), fs::path(target));
+        EXPECT_EQ(FolderEntries(shared), (std::set<std::string>{"board.xml"}));
+        EXPECT_EQ(FolderEntries(folder.Path("elsewhere")), (std::set<std::string>{"real.xml"}));
+    }
+}
+
 // A save ended by a signal leaves the old file and no temporary file.  The
 // child writes a file big enough that the signal comes while the temporary
 // file exists: the parent sends it as soon as it sees that file.
