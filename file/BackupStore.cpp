@@ -1,8 +1,10 @@
 #include "file/BackupStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <tuple>
@@ -17,6 +19,10 @@ namespace {
 constexpr const char* kStampPattern = "0000-00-00T00-00-00Z";  // 0 stands for a digit
 constexpr std::size_t kStampLength = 20;
 constexpr std::size_t kSequenceDigits = 6;  // the fewest; more once the numbers need them
+// The last number a backup can have, and its width: past it a backup is
+// refused, since the numbers must only grow.
+constexpr unsigned long long kLastSequence = std::numeric_limits<unsigned long long>::max();
+constexpr std::size_t kMostSequenceDigits = std::numeric_limits<unsigned long long>::digits10 + 1;
 constexpr const char* kSuffix = ".xml";
 // What a save's temporary file is called until it is complete; one older
 // than this was left by a velkor that was killed.
@@ -59,8 +65,16 @@ bool IsStamp(const std::string& text) {
 }
 
 bool AllDigits(const std::string& text) {
-    return !text.empty() && text.size() <= 18 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The number in text, when it is one that fits (every number Keep gives does).
+std::optional<unsigned long long> SequenceOf(const std::string& text) {
+    if (!AllDigits(text) || text.size() > kMostSequenceDigits) return std::nullopt;
+    unsigned long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 // The name's parts, when it is a backup's name as FileNameOf writes it.
@@ -79,9 +93,10 @@ std::optional<BackupName> ParseBackupName(const std::string& name) {
         }
     } else {
         const std::size_t dash = base.find('-');
-        const std::string sequence = base.substr(0, dash);
-        if (dash == std::string::npos || !AllDigits(sequence) || !IsStamp(base.substr(dash + 1))) return std::nullopt;
-        parsed.sequence = std::stoull(sequence);
+        if (dash == std::string::npos || !IsStamp(base.substr(dash + 1))) return std::nullopt;
+        const std::optional<unsigned long long> sequence = SequenceOf(base.substr(0, dash));
+        if (!sequence) return std::nullopt;
+        parsed.sequence = *sequence;
         parsed.stamp = base.substr(dash + 1);
         if (parsed.sequence == 0) return std::nullopt;
     }
@@ -160,6 +175,12 @@ bool IsAnyOf(const fs::path& path, const std::vector<std::string>& files) {
     });
 }
 
+// Why a folder whose newest backup has the last number takes no more.
+std::string NoNumberLeft(const fs::path& folder) {
+    return "can't keep another backup in " + folder.u8string() + " (its backups have used every number up to " +
+           std::to_string(kLastSequence) + "; move them elsewhere to start again from 1)";
+}
+
 }  // namespace
 
 std::string BackupStore::DefaultFolder() { return BackupsFolder(); }
@@ -187,7 +208,12 @@ KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage&
         }
     }
 
-    BackupName name{existing.empty() ? 1 : existing.front().name.sequence + 1, StampOf(now)};
+    const unsigned long long newest = existing.empty() ? 0 : existing.front().name.sequence;
+    if (newest == kLastSequence) {
+        result.error = NoNumberLeft(folder);
+        return result;
+    }
+    BackupName name{newest + 1, StampOf(now)};
     if (name.stamp.empty()) {
         result.error = "the clock gives no time";
         return result;
@@ -203,6 +229,10 @@ KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage&
         }
         if (!fs::exists(path, ec) || attempt == 100) {
             result.error = "can't write " + path.u8string() + " (" + saved.reason + ")";
+            return result;
+        }
+        if (name.sequence == kLastSequence) {
+            result.error = NoNumberLeft(folder);
             return result;
         }
     }

@@ -47,8 +47,10 @@ public:
     // newest backup holds the same image already, that one is the backup and
     // nothing is written, so that repeated writes do not push older
     // configurations out.  A new backup never replaces a file, not even one
-    // another velkor made meanwhile.  Temporary files that a killed velkor
-    // left in the folder over a minute before now are removed.
+    // another velkor made meanwhile.  Numbers only grow, so once the newest
+    // backup has the last one (18446744073709551615) no backup is made, and
+    // the error says so.  Temporary files that a killed velkor left in the
+    // folder over a minute before now are removed.
     KeepResult Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now) const;
 
     // Removes all but the newest kKeptPerBoard backups of the board, except

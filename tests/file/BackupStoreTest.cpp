@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,78 @@ TEST_F(BackupStoreTest, AClockSetBackNeitherPrunesTheNewBackupNorReusesAName) {
     ASSERT_EQ(backups.size(), BackupStore::kKeptPerBoard);
     EXPECT_EQ(backups.front().path, newest);
     EXPECT_EQ(backups.back().path, given[1]);  // the oldest went
+}
+
+// A backup's number takes more digits as it grows; every number the store
+// gives is read back, so that a backup past a change of width is listed,
+// counts as the newest and is pruned like any other.
+TEST_F(BackupStoreTest, BackupsPastEveryWidthOfTheNumberAreListedAndPruned) {
+    struct Case {
+        const char* newest;  // the number of the newest backup already there
+        const char* next;
+    };
+    const Case cases[] = {
+        {"999999", "1000000"},
+        {"999999999999999999", "1000000000000000000"},
+        {"9999999999999999999", "10000000000000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newest);
+        const std::string serial = c.newest;
+        const fs::path board = fs::u8path(store.BoardFolder(serial));
+        // Fifty older backups, all but the newest with small numbers.
+        fs::create_directories(board);
+        std::vector<std::string> seeded;
+        for (std::size_t i = 1; i < BackupStore::kKeptPerBoard; ++i) {
+            char name[40];
+            std::snprintf(name, sizeof name, "%06zu-2026-12-14T09-30-05Z.xml", i);
+            seeded.push_back((board / name).u8string());
+        }
+        seeded.push_back((board / (std::string(c.newest) + "-2026-12-14T09-30-05Z.xml")).u8string());
+        for (std::size_t i = 0; i < seeded.size(); ++i)
+            ASSERT_TRUE(SaveConfiguration(PatternImage(static_cast<std::uint8_t>(i)), seeded[i]));
+
+        const KeepResult kept = store.Keep(serial, PatternImage(200), kSomeTime + 1);
+        ASSERT_TRUE(kept.Kept()) << kept.error;
+        EXPECT_EQ(NameOf(kept.path), std::string(c.next) + "-2026-12-14T09-30-06Z.xml");
+        const auto listed = store.List(serial);
+        ASSERT_EQ(listed.size(), BackupStore::kKeptPerBoard + 1);
+        EXPECT_EQ(listed[0].path, kept.path);
+        EXPECT_EQ(listed[1].path, seeded.back());
+
+        store.Prune(serial, {});
+        EXPECT_EQ(PathsOf(store.List(serial)).front(), kept.path);
+        EXPECT_EQ(store.List(serial).size(), BackupStore::kKeptPerBoard);
+        EXPECT_FALSE(fs::exists(fs::u8path(seeded.front())));  // the oldest went, not the newest
+        EXPECT_EQ(store.ListAll().front().path, kept.path);
+    }
+}
+
+// The last number there is: the next backup is refused with the reason,
+// rather than numbered 0, which would count as the oldest of all and be the
+// first pruned, or take the place of another.  A number past it is no name
+// the store gives, so that file is the user's own.
+TEST_F(BackupStoreTest, NoBackupIsMadePastTheLastNumber) {
+    const fs::path board = fs::u8path(store.BoardFolder("A1"));
+    fs::create_directories(board);
+    const std::string beyond = (board / "18446744073709551616-2026-12-14T09-30-05Z.xml").u8string();
+    ASSERT_TRUE(SaveConfiguration(PatternImage(1), beyond));
+    ASSERT_TRUE(SaveConfiguration(PatternImage(2), (board / "18446744073709551614-2026-12-14T09-30-05Z.xml").u8string()));
+
+    const KeepResult last = store.Keep("A1", PatternImage(3), kSomeTime);
+    ASSERT_TRUE(last.Kept()) << last.error;
+    EXPECT_EQ(NameOf(last.path), "18446744073709551615-2026-12-14T09-30-05Z.xml");
+    const std::set<std::string> before = FolderEntries(board);
+
+    const KeepResult refused = store.Keep("A1", PatternImage(4), kSomeTime + 1);
+    EXPECT_FALSE(refused.Kept());
+    EXPECT_NE(refused.error.find("18446744073709551615"), std::string::npos) << refused.error;
+    EXPECT_EQ(FolderEntries(board), before);  // nothing written, nothing replaced
+    EXPECT_EQ(store.Keep("A1", PatternImage(3), kSomeTime + 2).path, last.path);  // the newest still serves
+    EXPECT_EQ(PathsOf(store.List("A1")).front(), last.path);
+    EXPECT_EQ(store.List("A1").size(), 2u);  // the number past the last is not a backup
+    store.Prune("A1", {});
+    EXPECT_TRUE(fs::exists(fs::u8path(beyond)));
 }
 
 // Pruning leaves the files it is told to keep, however they are spelled,
