@@ -5,12 +5,15 @@
 // them or repeats a name.  Files named by the time alone
 // ("2026-12-14T09-30-05Z.xml", as earlier versions kept them) count as older
 // than every numbered one.  The newest 50 of each board are kept.  Files of
-// other names are the user's own and are never listed or removed.
+// other names are the user's own and are never listed or removed.  An empty
+// file under a backup's name is a name claimed for a backup not yet in place
+// (see NoReplaceCalls): it is not listed, and goes once over a minute old.
 #pragma once
 
 #include <cstddef>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/ConfigImage.h"
@@ -28,11 +31,25 @@ struct KeepResult {
     bool Kept() const { return error.empty(); }
 };
 
+// The calls that give a complete new backup its name without replacing any
+// file, as the system's rename with RENAME_NOREPLACE (Linux) and link(2) do:
+// 0, or -1 with errno set.  A file system may lack either (FAT has no hard
+// links, and not every one has a rename that refuses to replace); where both
+// are missing, the name is claimed by creating it exclusively.  Tests stand in
+// for such a file system.  Windows' move never replaces, on any file system,
+// and needs neither.
+struct NoReplaceCalls {
+    int (*renameNoReplace)(const char* from, const char* to) = nullptr;
+    int (*link)(const char* from, const char* to) = nullptr;
+    static NoReplaceCalls System();
+};
+
 class BackupStore {
 public:
     static constexpr std::size_t kKeptPerBoard = 50;
 
-    explicit BackupStore(std::string folder) : folder_(std::move(folder)) {}
+    explicit BackupStore(std::string folder, NoReplaceCalls calls = NoReplaceCalls::System())
+        : folder_(std::move(folder)), calls_(calls) {}
 
     // The user's backups folder: see BackupsFolder.
     static std::string DefaultFolder();
@@ -47,8 +64,10 @@ public:
     // newest backup holds the same image already, that one is the backup and
     // nothing is written, so that repeated writes do not push older
     // configurations out.  A new backup never replaces a file, not even one
-    // another velkor made meanwhile.  Temporary files that a killed velkor
-    // left in the folder over a minute before now are removed.
+    // another velkor made meanwhile.  Numbers only grow, so once the newest
+    // backup has the last one (18446744073709551615) no backup is made, and
+    // the error says so.  Temporary files that a killed velkor left in the
+    // folder over a minute before now are removed.
     KeepResult Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now) const;
 
     // Removes all but the newest kKeptPerBoard backups of the board, except
@@ -62,6 +81,7 @@ public:
 
 private:
     std::string folder_;
+    NoReplaceCalls calls_;
 };
 
 }  // namespace velkor

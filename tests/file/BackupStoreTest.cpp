@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestFolder.h"
@@ -138,6 +143,78 @@ TEST_F(BackupStoreTest, AClockSetBackNeitherPrunesTheNewBackupNorReusesAName) {
     EXPECT_EQ(backups.back().path, given[1]);  // the oldest went
 }
 
+// A backup's number takes more digits as it grows; every number the store
+// gives is read back, so that a backup past a change of width is listed,
+// counts as the newest and is pruned like any other.
+TEST_F(BackupStoreTest, BackupsPastEveryWidthOfTheNumberAreListedAndPruned) {
+    struct Case {
+        const char* newest;  // the number of the newest backup already there
+        const char* next;
+    };
+    const Case cases[] = {
+        {"999999", "1000000"},
+        {"999999999999999999", "1000000000000000000"},
+        {"9999999999999999999", "10000000000000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newest);
+        const std::string serial = c.newest;
+        const fs::path board = fs::u8path(store.BoardFolder(serial));
+        // Fifty older backups, all but the newest with small numbers.
+        fs::create_directories(board);
+        std::vector<std::string> seeded;
+        for (std::size_t i = 1; i < BackupStore::kKeptPerBoard; ++i) {
+            char name[40];
+            std::snprintf(name, sizeof name, "%06zu-2026-12-14T09-30-05Z.xml", i);
+            seeded.push_back((board / name).u8string());
+        }
+        seeded.push_back((board / (std::string(c.newest) + "-2026-12-14T09-30-05Z.xml")).u8string());
+        for (std::size_t i = 0; i < seeded.size(); ++i)
+            ASSERT_TRUE(SaveConfiguration(PatternImage(static_cast<std::uint8_t>(i)), seeded[i]));
+
+        const KeepResult kept = store.Keep(serial, PatternImage(200), kSomeTime + 1);
+        ASSERT_TRUE(kept.Kept()) << kept.error;
+        EXPECT_EQ(NameOf(kept.path), std::string(c.next) + "-2026-12-14T09-30-06Z.xml");
+        const auto listed = store.List(serial);
+        ASSERT_EQ(listed.size(), BackupStore::kKeptPerBoard + 1);
+        EXPECT_EQ(listed[0].path, kept.path);
+        EXPECT_EQ(listed[1].path, seeded.back());
+
+        store.Prune(serial, {});
+        EXPECT_EQ(PathsOf(store.List(serial)).front(), kept.path);
+        EXPECT_EQ(store.List(serial).size(), BackupStore::kKeptPerBoard);
+        EXPECT_FALSE(fs::exists(fs::u8path(seeded.front())));  // the oldest went, not the newest
+        EXPECT_EQ(store.ListAll().front().path, kept.path);
+    }
+}
+
+// The last number there is: the next backup is refused with the reason,
+// rather than numbered 0, which would count as the oldest of all and be the
+// first pruned, or take the place of another.  A number past it is no name
+// the store gives, so that file is the user's own.
+TEST_F(BackupStoreTest, NoBackupIsMadePastTheLastNumber) {
+    const fs::path board = fs::u8path(store.BoardFolder("A1"));
+    fs::create_directories(board);
+    const std::string beyond = (board / "18446744073709551616-2026-12-14T09-30-05Z.xml").u8string();
+    ASSERT_TRUE(SaveConfiguration(PatternImage(1), beyond));
+    ASSERT_TRUE(SaveConfiguration(PatternImage(2), (board / "18446744073709551614-2026-12-14T09-30-05Z.xml").u8string()));
+
+    const KeepResult last = store.Keep("A1", PatternImage(3), kSomeTime);
+    ASSERT_TRUE(last.Kept()) << last.error;
+    EXPECT_EQ(NameOf(last.path), "18446744073709551615-2026-12-14T09-30-05Z.xml");
+    const std::set<std::string> before = FolderEntries(board);
+
+    const KeepResult refused = store.Keep("A1", PatternImage(4), kSomeTime + 1);
+    EXPECT_FALSE(refused.Kept());
+    EXPECT_NE(refused.error.find("18446744073709551615"), std::string::npos) << refused.error;
+    EXPECT_EQ(FolderEntries(board), before);  // nothing written, nothing replaced
+    EXPECT_EQ(store.Keep("A1", PatternImage(3), kSomeTime + 2).path, last.path);  // the newest still serves
+    EXPECT_EQ(PathsOf(store.List("A1")).front(), last.path);
+    EXPECT_EQ(store.List("A1").size(), 2u);  // the number past the last is not a backup
+    store.Prune("A1", {});
+    EXPECT_TRUE(fs::exists(fs::u8path(beyond)));
+}
+
 // Pruning leaves the files it is told to keep, however they are spelled,
 // and takes none in their place.
 TEST_F(BackupStoreTest, PruningSparesTheFilesItIsToldToKeep) {
@@ -193,13 +270,15 @@ TEST_F(BackupStoreTest, EachSerialNumberKeepsAndListsOnlyItsOwnBackups) {
 }
 
 // A temporary file left by a velkor that was killed goes the next time the
-// board's folder is used, once it is over a minute old; a save in progress
-// and the user's files stay.
+// board's folder is used, once it is over a minute old, and so does an empty
+// file under a backup's name (the name claimed for a backup never put
+// there), which is never listed; a save in progress and the user's files stay.
 TEST_F(BackupStoreTest, TemporariesOverAMinuteOldAreRemovedWhenTheFolderIsUsed) {
     struct Case {
         const char* name;
         int ageSeconds;
         bool removed;
+        const char* contents = "partial";
     };
     const Case cases[] = {
         {".velkor-leftover01", 120, true},
@@ -207,17 +286,22 @@ TEST_F(BackupStoreTest, TemporariesOverAMinuteOldAreRemovedWhenTheFolderIsUsed) 
         {".velkor-inprogress", 10, false},
         {"velkor-mine", 120, false},
         {".velkorish", 120, false},
+        {"000007-2026-12-14T09-30-05Z.xml", 120, true, ""},
+        {"000008-2026-12-14T09-30-05Z.xml", 10, false, ""},
+        {"mine-2026-12-14T09-30-05Z.xml", 120, false, ""},
     };
     const fs::path board = fs::u8path(store.BoardFolder("A1"));
     fs::create_directories(board);
     for (const Case& c : cases) {
-        WriteWholeFile((board / c.name).string(), "partial");
+        WriteWholeFile((board / c.name).string(), c.contents);
         fs::last_write_time(board / c.name, fs::file_time_type::clock::now() - std::chrono::seconds(c.ageSeconds));
     }
 
-    ASSERT_TRUE(store.Keep("A1", PatternImage(1), std::time(nullptr)).Kept());
+    const KeepResult kept = store.Keep("A1", PatternImage(1), std::time(nullptr));
+    ASSERT_TRUE(kept.Kept()) << kept.error;
 
     for (const Case& c : cases) EXPECT_EQ(fs::exists(board / c.name), !c.removed) << c.name;
+    EXPECT_EQ(PathsOf(store.List("A1")), std::vector<std::string>{kept.path});
 }
 
 // What keeps a backup from being made is said with the system's reason.
@@ -243,6 +327,98 @@ TEST_F(BackupStoreTest, ABackupThatCannotBeMadeSaysWhy) {
     EXPECT_NE(notWritten.error.find(" ("), std::string::npos) << notWritten.error;  // "(Not a directory)"
     EXPECT_EQ(notWritten.error.back(), ')') << notWritten.error;
 }
+
+#ifndef _WIN32
+// A file system that lacks some of the calls that put a new backup in place
+// without replacing a file: what each call fails with (0: the system's own
+// call), and whether another velkor takes the backup's name just before.
+struct Lacking {
+    const char* what;
+    int renameError;
+    int linkError;
+    bool anotherFirst;
+};
+const Lacking* lacking = nullptr;
+bool planted = false;
+
+int LackingRename(const char* from, const char* to) {
+    if (lacking->anotherFirst && !planted) {
+        planted = true;
+        EXPECT_TRUE(SaveConfiguration(PatternImage(42), to));
+    }
+    if (lacking->renameError != 0) {
+        errno = lacking->renameError;
+        return -1;
+    }
+    return NoReplaceCalls::System().renameNoReplace(from, to);
+}
+
+int LackingLink(const char* from, const char* to) {
+    if (lacking->linkError != 0) {
+        errno = lacking->linkError;
+        return -1;
+    }
+    return NoReplaceCalls::System().link(from, to);
+}
+
+// FAT has no hard links (link fails with EPERM), other file systems have no
+// rename that refuses to replace (EINVAL for the flag, or no such call at
+// all): a backup is still kept, complete under its name, and never in the
+// place of another velkor's that took the name first.
+TEST_F(BackupStoreTest, FileSystemsWithoutHardLinksOrANoReplaceRenameStillKeepBackups) {
+    const Lacking cases[] = {
+        {"no hard links", 0, EPERM, false},
+        {"no hard links, another velkor first", 0, EPERM, true},
+        {"no refusing rename", EINVAL, 0, false},
+        {"no refusing rename, another velkor first", EINVAL, 0, true},
+        {"neither", ENOSYS, EOPNOTSUPP, false},
+        {"neither, another velkor first", EINVAL, EPERM, true},
+        {"neither, links across devices", EINVAL, EXDEV, true},
+    };
+    const BackupStore lackingStore(folder.Path("backups"), {LackingRename, LackingLink});
+    for (const Lacking& c : cases) {
+        SCOPED_TRACE(c.what);
+        lacking = &c;
+        planted = false;
+        const std::string serial = c.what;
+        const fs::path board = fs::u8path(lackingStore.BoardFolder(serial));
+
+        const KeepResult first = lackingStore.Keep(serial, PatternImage(1), kSomeTime);
+        const KeepResult second = lackingStore.Keep(serial, PatternImage(2), kSomeTime + 1);
+
+        ASSERT_TRUE(first.Kept()) << first.error;
+        ASSERT_TRUE(second.Kept()) << second.error;
+        const int offset = c.anotherFirst ? 1 : 0;
+        EXPECT_EQ(NameOf(first.path), (offset ? "000002" : "000001") + std::string("-2026-12-14T09-30-05Z.xml"));
+        EXPECT_EQ(NameOf(second.path), (offset ? "000003" : "000002") + std::string("-2026-12-14T09-30-06Z.xml"));
+        std::vector<std::pair<std::string, int>> expected = {{second.path, 2}, {first.path, 1}};
+        if (c.anotherFirst) expected.push_back({(board / "000001-2026-12-14T09-30-05Z.xml").u8string(), 42});
+        const auto listed = store.List(serial);
+        ASSERT_EQ(listed.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(listed[i].path, expected[i].first);
+            ConfigImage loaded;
+            EXPECT_EQ(LoadConfiguration(listed[i].path, loaded), LoadOutcome::Loaded) << listed[i].path;
+            EXPECT_EQ(loaded, PatternImage(static_cast<std::uint8_t>(expected[i].second))) << listed[i].path;
+        }
+        EXPECT_EQ(FolderEntries(board).size(), expected.size());  // no temporary file left
+    }
+}
+
+// A call that fails for another reason than a missing feature is the
+// backup's failure, not a reason to try another way, and leaves nothing.
+TEST_F(BackupStoreTest, AFailingNoReplaceCallIsTheBackupsFailure) {
+    const Lacking failing = {"a failing disk", EIO, EPERM, false};
+    lacking = &failing;
+    const BackupStore failingStore(folder.Path("backups"), {LackingRename, LackingLink});
+
+    const KeepResult kept = failingStore.Keep("A1", PatternImage(1), kSomeTime);
+
+    EXPECT_FALSE(kept.Kept());
+    EXPECT_NE(kept.error.find(std::strerror(EIO)), std::string::npos) << kept.error;
+    EXPECT_TRUE(FolderEntries(fs::u8path(failingStore.BoardFolder("A1"))).empty());
+}
+#endif
 
 TEST_F(BackupStoreTest, ListAllHasEveryBoardNewestFirst) {
     store.Keep("A1", PatternImage(1), kSomeTime);
