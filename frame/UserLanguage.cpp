@@ -7,9 +7,24 @@
 #include <wx/utils.h>
 
 #include <memory>
+#include <string>
+
+#include "file/SmallFile.h"
+#include "frame/CatalogueCheck.h"
 
 namespace velkor {
 namespace {
+
+// The toolkit follows a catalogue's offsets and lengths as they stand: one
+// cut short or garbled would take the window down at every start.  Its
+// bytes are read once, checked, and those same bytes are what the toolkit
+// reads.  Null, as for a file the toolkit refuses, when it does not hold
+// together: the window stays English.
+wxMsgCatalog* LoadCheckedCatalogue(const wxString& path, const wxString& domain) {
+    std::string bytes;
+    if (!ReadSmallFile(path.utf8_string(), kCatalogueSizeLimit, bytes) || !CatalogueHoldsTogether(bytes)) return nullptr;
+    return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateNonOwned(bytes.data(), bytes.size()), domain);
+}
 
 // Catalogues from velkor's own folder first (FOLDER/LANG/LC_MESSAGES/DOMAIN.mo),
 // then where the system keeps them: on Linux the toolkit's catalogue is the
@@ -22,7 +37,7 @@ public:
 
     wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override {
         const wxString path = CataloguePath(language, domain);
-        if (wxFileName::FileExists(path)) return wxMsgCatalog::CreateFromFile(path, domain);
+        if (wxFileName::FileExists(path)) return LoadCheckedCatalogue(path, domain);
         return system_.LoadCatalog(domain, language);
     }
 

@@ -14,11 +14,13 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrameFixture.h"
@@ -386,6 +388,98 @@ TEST_F(LanguageChoiceTest, AMissingOrDamagedCatalogueLeavesEnglishQuietly) {
     Set("LANGUAGE", "fr_CA:de");
     EXPECT_EQ(UseUserLanguage(root), "fr");
     EXPECT_EQ(wxGetTranslation("Write"), U("Écrire"));
+}
+
+// A compiled catalogue's bytes, and its 32-bit words in the file's own order.
+class CatalogueBytes {
+public:
+    explicit CatalogueBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+    const std::string& Bytes() const { return bytes_; }
+    std::uint32_t Word(std::size_t at) const {
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < 4; ++i) word |= std::uint32_t(static_cast<unsigned char>(bytes_.at(at + Byte(i)))) << (8 * i);
+        return word;
+    }
+    CatalogueBytes& SetWord(std::size_t at, std::uint32_t word) {
+        for (std::size_t i = 0; i < 4; ++i) bytes_.at(at + Byte(i)) = static_cast<char>(word >> (8 * i));
+        return *this;
+    }
+    CatalogueBytes& Cut(std::size_t length) {
+        bytes_.resize(length);
+        return *this;
+    }
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(bytes_.size()); }
+    // The header's fields.
+    std::uint32_t Count() const { return Word(8); }
+    std::uint32_t Originals() const { return Word(12); }
+    std::uint32_t Translations() const { return Word(16); }
+    std::uint32_t HashSize() const { return Word(20); }
+    std::uint32_t Hash() const { return Word(24); }
+    // Where the strings begin: after the tables and the hash table.
+    std::uint32_t Strings() const { return Word(Originals() + 4); }
+
+private:
+    // The magic number's first byte is its lowest in a little-endian file.
+    std::size_t Byte(std::size_t i) const { return static_cast<unsigned char>(bytes_.at(0)) == 0xde ? i : 3 - i; }
+    std::string bytes_;
+};
+
+// wxWidgets reads a catalogue's offsets and lengths as the file gives them:
+// each way a catalogue may be cut short or garbled leaves English, and the
+// program running.
+TEST_F(LanguageChoiceTest, ACatalogueCutShortOrGarbledLeavesEnglish) {
+    const TestFolder folder;
+    const wxString root = wxString::FromUTF8(folder.Root().u8string());
+    const std::filesystem::path catalogue = folder.Root() / "de" / "LC_MESSAGES" / "velkor.mo";
+    std::filesystem::create_directories(catalogue.parent_path());
+    const CatalogueBytes sound(ReadWholeFile((std::filesystem::path(VELKOR_CATALOGUES) / "de" / "LC_MESSAGES" / "velkor.mo").u8string()));
+    ASSERT_GT(sound.Count(), 2u);
+    const std::uint32_t n = sound.Count();
+    const std::uint32_t lastOriginal = sound.Originals() + 8 * (n - 1);  // its length, then its offset
+    const std::uint32_t secondTranslation = sound.Translations() + 8;
+    struct Case {
+        const char* name;
+        CatalogueBytes bytes;
+        const char* chosen;
+    };
+    std::string withoutNul = sound.Bytes();
+    withoutNul.at(sound.Word(lastOriginal + 4) + sound.Word(lastOriginal)) = 'x';
+    const Case kCases[] = {
+        {"sound", sound, "de"},  // the folder and the language are the ones the loader reads
+        {"empty", CatalogueBytes(""), ""},
+        {"cut in the magic number", CatalogueBytes(sound).Cut(3), ""},
+        {"cut in the header", CatalogueBytes(sound).Cut(20), ""},
+        {"only the header", CatalogueBytes(sound).Cut(28), ""},
+        {"cut in the originals' table", CatalogueBytes(sound).Cut(sound.Originals() + 4 * n), ""},
+        {"cut in the translations' table", CatalogueBytes(sound).Cut(sound.Translations() + 4 * n), ""},
+        {"cut in the hash table", CatalogueBytes(sound).Cut(sound.Hash() + 2 * sound.HashSize()), ""},
+        {"cut in the strings", CatalogueBytes(sound).Cut((sound.Strings() + sound.Size()) / 2), ""},
+        {"cut before the last NUL", CatalogueBytes(sound).Cut(sound.Size() - 1), ""},
+        {"another magic number", CatalogueBytes(sound).SetWord(0, 0x950412df), ""},
+        {"an unknown revision", CatalogueBytes(sound).SetWord(4, 0x20000), ""},
+        {"more strings than the file holds", CatalogueBytes(sound).SetWord(8, 0x10000000), ""},
+        {"originals' table past the end", CatalogueBytes(sound).SetWord(12, sound.Size()), ""},
+        {"translations' table ending past the end", CatalogueBytes(sound).SetWord(16, sound.Size() - 8 * n + 4), ""},
+        {"hash table past the end", CatalogueBytes(sound).SetWord(24, sound.Size()), ""},
+        {"hash table too long to count", CatalogueBytes(sound).SetWord(20, 0x40000001), ""},
+        {"header's translation past the end", CatalogueBytes(sound).SetWord(sound.Translations() + 4, sound.Size() + 100), ""},
+        {"an original past the end", CatalogueBytes(sound).SetWord(lastOriginal + 4, sound.Size()), ""},
+        {"an original longer than the file", CatalogueBytes(sound).SetWord(lastOriginal, sound.Size()), ""},
+        {"a translation whose end wraps round", CatalogueBytes(sound).SetWord(secondTranslation, 0u - sound.Word(secondTranslation + 4)), ""},
+        {"an original without its NUL", CatalogueBytes(withoutNul), ""},
+    };
+    Set("LC_ALL", nullptr);
+    Set("LC_MESSAGES", nullptr);
+    Set("LANGUAGE", "de");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        WriteWholeFile(catalogue.u8string(), c.bytes.Bytes());
+        LogRecorder log;
+        EXPECT_EQ(UseUserLanguage(root), c.chosen);
+        wxLog::FlushActive();
+        EXPECT_TRUE(log.messages.empty()) << log.messages.front();
+        EXPECT_EQ(wxGetTranslation("Write"), *c.chosen ? U("Schreiben") : wxString("Write"));
+    }
 }
 
 }  // namespace velkor::test
