@@ -11,7 +11,10 @@
 namespace velkor::cli {
 namespace {
 
-constexpr int kInterrupts[] = {SIGINT, SIGTERM};
+// SIGHUP: the terminal was closed or the ssh link dropped, which asks the
+// program to end no more urgently than SIGTERM does.  In this order the first
+// pending one gives the exit code.
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The interrupts blocked by DeferInterrupts(): the others were ignored.
 sigset_t gDeferred;
@@ -68,7 +71,11 @@ void UseBinaryStandardOutput() {}
 
 // Blocked rather than handled: a handler would cut short a system call that
 // talks to the board (poll is never restarted), a blocked signal waits.
+// SIGPIPE is ignored instead: it comes from the program's own write to a
+// pipe nobody reads (a dropped ssh link), and a write that fails with EPIPE
+// is a message lost, not a board left half written.
 void DeferInterrupts() {
+    ::signal(SIGPIPE, SIG_IGN);
     sigemptyset(&gDeferred);
     for (int signal : kInterrupts) {
         struct sigaction action {};

@@ -16,23 +16,31 @@ namespace {
 // 0 until the first interruption, then the exit code it asks for.
 std::atomic<int> gInterruptExitCode{0};
 
-// Runs on a thread of its own.  Closing the console, logging off and shutting
-// down end the process however a handler answers: those are left to the system.
+// Runs on a thread of its own.  Closing the console window (the terminal
+// closed, as SIGHUP) ends the process as soon as a handler returns, or some
+// seconds after the window closed when none does: held here, the handler
+// gives the board in hand those seconds to be finished, and the program ends
+// itself once it is (exit ends this thread too).  Logging off and shutting
+// down are left to the system.
 BOOL WINAPI NoteInterrupt(DWORD event) {
     int exitCode = 0;
     switch (event) {
         case CTRL_C_EVENT: exitCode = 128 + 2; break;       // as SIGINT
         case CTRL_BREAK_EVENT: exitCode = 128 + 15; break;  // as SIGTERM
+        case CTRL_CLOSE_EVENT: exitCode = 128 + 1; break;   // as SIGHUP
         default: return FALSE;
     }
     int none = 0;
     gInterruptExitCode.compare_exchange_strong(none, exitCode);
+    if (event == CTRL_CLOSE_EVENT) ::Sleep(INFINITE);
     return TRUE;
 }
 
 // Set by an interruption while watching for boards.
 HANDLE gInterruptEvent = nullptr;
 
+// A closed console window needs no handling here: nothing is left half done,
+// and the system ends the process.
 BOOL WINAPI StopWaiting(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
     ::SetEvent(gInterruptEvent);

@@ -56,6 +56,8 @@ CASES = {
         Step(others=("notes.txt", ".hidden.xml", "VK0009.xml.part"), plug=("VK0002B3",),
              lines=("added VK0002B3\t{}/VK0002B3.xml",))]),
     "ends_on_sigterm": Case((), [Step(plug=("A1",), lines=("added A1\t{}/A1.xml",))], end="TERM"),
+    # A closed terminal ends it as Ctrl+C does.
+    "ends_on_sighup": Case((), [Step(plug=("A1",), lines=("added A1\t{}/A1.xml",))], end="HUP"),
     "once_ends_after_the_first_added": Case(("VK0001A7",), [
         Step(unplug=("VK0001A7",), lines=("removed VK0001A7\t{}/VK0001A7.xml",)),
         Step(plug=("VK0002B3",), lines=("added VK0002B3\t{}/VK0002B3.xml",))], args=("--once",), end="self"),
@@ -63,11 +65,17 @@ CASES = {
 }
 
 
+def default_signals():
+    # As in a terminal's session, whatever started this test (nohup, a CI runner).
+    for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
+        signal.signal(number, signal.SIG_DFL)
+
+
 class Watch:
     def __init__(self, cli, folder, args):
         env = dict(os.environ, VELKOR_SIMULATOR=folder)
         self.process = subprocess.Popen([cli, "watch", *args], env=env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
+                                        stderr=subprocess.PIPE, preexec_fn=default_signals)
         self.pending = b""
 
     def line(self):
