@@ -30,13 +30,23 @@ enum class WatchWait { Ready, Interrupted, Failed };
 
 // For a program that runs until it is interrupted: from now on Ctrl+C,
 // requests to terminate and a closed terminal (SIGHUP; Windows ends a program
-// whose console closes) only end WaitForWatcher(), which says so.
+// whose console closes) only end WaitForWatcher() and WriteWhileWatching(),
+// which say so.
 void StopWaitingOnInterrupts();
 
 // Waits until watcher has something for its Dispatch() (or, for a watcher
 // that can only look, until it is time to look again) or an interruption
 // came.  Failed: the system would not wait; errno says why.
 WatchWait WaitForWatcher(BoardWatcher& watcher);
+
+// What writing a watcher's news to standard output came to.
+enum class WatchWrite { Written, Interrupted, Failed };
+
+// Writes text to standard output, unbuffered, unless an interruption comes
+// first: a reader that reads no more does not keep the program from ending.
+// Interrupted: a text longer than PIPE_BUF may be written in part, a shorter
+// one reaches a pipe whole or not at all.  Failed: errno says why.
+WatchWrite WriteWhileWatching(const std::string& text);
 
 // The exit code a noted interruption asks for, 128 and the signal's number:
 // 130 for Ctrl+C, 143 for a request to terminate, 129 for a closed terminal;
