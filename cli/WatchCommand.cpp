@@ -3,6 +3,7 @@
 // when it starts are not announced: only what changes.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "cli/Commands.h"
 #include "cli/Console.h"
@@ -13,10 +14,10 @@
 namespace velkor::cli {
 namespace {
 
-// Flushed at once: the reader acts on each line as it comes.
-bool PrintEvent(const char* event, const BoardEntry& board) {
-    std::fprintf(stdout, "%s %s\t%s\n", event, EscapeField(board.serialNumber).c_str(), EscapePath(board.path).c_str());
-    return std::fflush(stdout) == 0;
+// Written at once: the reader acts on each line as it comes.
+WatchWrite PrintEvent(const char* event, const BoardEntry& board) {
+    return WriteWhileWatching(std::string(event) + " " + EscapeField(board.serialNumber) + "\t" +
+                              EscapePath(board.path) + "\n");
 }
 
 }  // namespace
@@ -46,11 +47,15 @@ int Watch(bool once) {
         watcher->Dispatch();
         if (!changed) continue;
         const RelistResult news = link.Relist();
+        // Interrupted, the lines not yet written are dropped: whoever stops
+        // watch asked for no more, and may read none.
         for (const BoardEntry& board : news.removed)
-            if (!PrintEvent("removed", board)) return 1;
+            if (const WatchWrite written = PrintEvent("removed", board); written != WatchWrite::Written)
+                return written == WatchWrite::Interrupted ? 0 : 1;
         ReportUnopened(news.discovery);
         for (const BoardEntry& board : news.added)
-            if (!PrintEvent("added", board)) return 1;
+            if (const WatchWrite written = PrintEvent("added", board); written != WatchWrite::Written)
+                return written == WatchWrite::Interrupted ? 0 : 1;
         if (once && !news.added.empty()) return 0;
     }
 }

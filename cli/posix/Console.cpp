@@ -5,13 +5,18 @@
 #include <unistd.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
 namespace velkor::cli {
 namespace {
 
-constexpr int kInterrupts[] = {SIGINT, SIGTERM};
+// SIGHUP: the terminal was closed or the ssh link dropped, which asks the
+// program to end no more urgently than SIGTERM does.  In this order the first
+// pending one gives the exit code.
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The interrupts blocked by DeferInterrupts(): the others were ignored.
 sigset_t gDeferred;
@@ -43,7 +48,9 @@ void StopWaitingOnInterrupts() {
         action = {};
         action.sa_handler = NoteInterruptInPipe;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
+        // Not restarted: a write that blocks on a reader who reads no more
+        // must give up when the interruption comes, for the program to end.
+        action.sa_flags = 0;
         ::sigaction(signal, &action, nullptr);
     }
 }
@@ -61,6 +68,31 @@ WatchWait WaitForWatcher(BoardWatcher& watcher) {
     }
 }
 
+// Waits for room in the output as for the watcher's news: beside the
+// interruption.  One that comes while a write blocks cuts it short (EINTR),
+// and the next wait sees it.  Only output that fills up between the wait and
+// the write (another writer of the pipe, a terminal's own buffering) could
+// block that write past an interruption come in that instant.
+WatchWrite WriteWhileWatching(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        pollfd waits[2] = {{gInterruptPipe[0], POLLIN, 0}, {STDOUT_FILENO, POLLOUT, 0}};
+        if (::poll(waits, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return WatchWrite::Failed;
+        }
+        if (waits[0].revents) return WatchWrite::Interrupted;
+        // No more than PIPE_BUF at once: a pipe that has room takes that much
+        // without blocking, and whole, so that no reader gets half a line.
+        const std::size_t size = std::min<std::size_t>(text.size() - done, PIPE_BUF);
+        const ssize_t written = ::write(STDOUT_FILENO, text.data() + done, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return WatchWrite::Failed;
+        done += static_cast<std::size_t>(written);
+    }
+    return WatchWrite::Written;
+}
+
 // Arguments are bytes here, and file names are whatever bytes they are.
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }
 
@@ -68,7 +100,11 @@ void UseBinaryStandardOutput() {}
 
 // Blocked rather than handled: a handler would cut short a system call that
 // talks to the board (poll is never restarted), a blocked signal waits.
+// SIGPIPE is ignored instead: it comes from the program's own write to a
+// pipe nobody reads (a dropped ssh link), and a write that fails with EPIPE
+// is a message lost, not a board left half written.
 void DeferInterrupts() {
+    ::signal(SIGPIPE, SIG_IGN);
     sigemptyset(&gDeferred);
     for (int signal : kInterrupts) {
         struct sigaction action {};

@@ -16,26 +16,41 @@ namespace {
 // 0 until the first interruption, then the exit code it asks for.
 std::atomic<int> gInterruptExitCode{0};
 
-// Runs on a thread of its own.  Closing the console, logging off and shutting
-// down end the process however a handler answers: those are left to the system.
+// Runs on a thread of its own.  Closing the console window (the terminal
+// closed, as SIGHUP) ends the process as soon as a handler returns, or some
+// seconds after the window closed when none does: held here, the handler
+// gives the board in hand those seconds to be finished, and the program ends
+// itself once it is (exit ends this thread too).  Logging off and shutting
+// down are left to the system.
 BOOL WINAPI NoteInterrupt(DWORD event) {
     int exitCode = 0;
     switch (event) {
         case CTRL_C_EVENT: exitCode = 128 + 2; break;       // as SIGINT
         case CTRL_BREAK_EVENT: exitCode = 128 + 15; break;  // as SIGTERM
+        case CTRL_CLOSE_EVENT: exitCode = 128 + 1; break;   // as SIGHUP
         default: return FALSE;
     }
     int none = 0;
     gInterruptExitCode.compare_exchange_strong(none, exitCode);
+    if (event == CTRL_CLOSE_EVENT) ::Sleep(INFINITE);
     return TRUE;
 }
 
 // Set by an interruption while watching for boards.
 HANDLE gInterruptEvent = nullptr;
 
+// The thread that watches, for an interruption to cut short a write of its
+// that blocks on a reader who reads no more.
+HANDLE gWatchingThread = nullptr;
+
+bool InterruptCame() { return gInterruptEvent && ::WaitForSingleObject(gInterruptEvent, 0) == WAIT_OBJECT_0; }
+
+// A closed console window needs no handling here: nothing is left half done,
+// and the system ends the process.
 BOOL WINAPI StopWaiting(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
     ::SetEvent(gInterruptEvent);
+    if (gWatchingThread) ::CancelSynchronousIo(gWatchingThread);
     return TRUE;
 }
 
@@ -43,7 +58,11 @@ BOOL WINAPI StopWaiting(DWORD event) {
 
 void StopWaitingOnInterrupts() {
     gInterruptEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (gInterruptEvent) ::SetConsoleCtrlHandler(StopWaiting, TRUE);
+    if (!gInterruptEvent) return;
+    const HANDLE process = ::GetCurrentProcess();
+    if (!::DuplicateHandle(process, ::GetCurrentThread(), process, &gWatchingThread, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        gWatchingThread = nullptr;
+    ::SetConsoleCtrlHandler(StopWaiting, TRUE);
 }
 
 // The watcher's news comes as window messages of this thread (or, for the
@@ -56,6 +75,14 @@ WatchWait WaitForWatcher(BoardWatcher& watcher) {
     if (woke == WAIT_FAILED) return WatchWait::Failed;
     if (count == 1 && woke == WAIT_OBJECT_0) return WatchWait::Interrupted;
     return WatchWait::Ready;
+}
+
+// The interruption sets the event before it cancels the write it may cut short.
+WatchWrite WriteWhileWatching(const std::string& text) {
+    if (InterruptCame()) return WatchWrite::Interrupted;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+        return WatchWrite::Written;
+    return InterruptCame() ? WatchWrite::Interrupted : WatchWrite::Failed;
 }
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {

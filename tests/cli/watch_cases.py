@@ -12,6 +12,7 @@ Exit 0: passed, 1: failed.
 """
 
 import argparse
+import fcntl
 import os
 import select
 import shutil
@@ -56,6 +57,8 @@ CASES = {
         Step(others=("notes.txt", ".hidden.xml", "VK0009.xml.part"), plug=("VK0002B3",),
              lines=("added VK0002B3\t{}/VK0002B3.xml",))]),
     "ends_on_sigterm": Case((), [Step(plug=("A1",), lines=("added A1\t{}/A1.xml",))], end="TERM"),
+    # A closed terminal ends it as Ctrl+C does.
+    "ends_on_sighup": Case((), [Step(plug=("A1",), lines=("added A1\t{}/A1.xml",))], end="HUP"),
     "once_ends_after_the_first_added": Case(("VK0001A7",), [
         Step(unplug=("VK0001A7",), lines=("removed VK0001A7\t{}/VK0001A7.xml",)),
         Step(plug=("VK0002B3",), lines=("added VK0002B3\t{}/VK0002B3.xml",))], args=("--once",), end="self"),
@@ -63,11 +66,25 @@ CASES = {
 }
 
 
+# A reader that reads no more (stopped, or gone to sleep), its pipe full: the
+# signal a service manager stops watch with must still end it.  The signal.
+FULL_OUTPUT_CASES = {"ends_on_sigterm_with_output_full": "TERM", "ends_on_sigint_with_output_full": "INT"}
+FULL_OUTPUT_BOARDS = 200  # lines of 60 bytes and more: many more than the pipe holds
+FULL_OUTPUT_LIMIT = 10  # seconds from the signal to the end
+PIPE_SIZE = 4096  # the smallest a pipe can be: a few lines fill it
+
+
+def default_signals():
+    # As in a terminal's session, whatever started this test (nohup, a CI runner).
+    for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
+        signal.signal(number, signal.SIG_DFL)
+
+
 class Watch:
-    def __init__(self, cli, folder, args):
+    def __init__(self, cli, folder, args, stdout=subprocess.PIPE, stderr=subprocess.PIPE):
         env = dict(os.environ, VELKOR_SIMULATOR=folder)
-        self.process = subprocess.Popen([cli, "watch", *args], env=env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
+        self.process = subprocess.Popen([cli, "watch", *args], env=env, stdout=stdout,
+                                        stderr=stderr, preexec_fn=default_signals)
         self.pending = b""
 
     def line(self):
@@ -158,6 +175,71 @@ def run_case(case, options):
     return 1 if failures else 0
 
 
+def output_full(watch, writer):
+    """watch sleeps, and the pipe it writes to, whose writing end is also
+    writer, has no room."""
+    deadline = time.monotonic() + STEP_LIMIT
+    while time.monotonic() < deadline and watch.process.poll() is None:
+        room = select.poll()
+        room.register(writer, select.POLLOUT)
+        try:
+            with open("/proc/%d/stat" % watch.process.pid) as stat:
+                state = stat.read().rsplit(")", 1)[1].split()[0]
+        except OSError:
+            state = ""
+        if not room.poll(0) and state == "S":
+            return []
+        time.sleep(0.01)
+    return ["watch did not fill its pipe"]
+
+
+def run_full_output_case(name, options):
+    shutil.rmtree(options.work, ignore_errors=True)
+    folder = os.path.join(options.work, "boards")
+    staging = os.path.join(options.work, "staging")
+    os.makedirs(folder)
+    os.makedirs(staging)
+    reader, writer = os.pipe()
+    fcntl.fcntl(writer, fcntl.F_SETPIPE_SZ, PIPE_SIZE)
+    stderr_path = os.path.join(options.work, "stderr.txt")
+    with open(stderr_path, "wb") as stderr:
+        watch = Watch(options.cli, folder, (), stdout=writer, stderr=stderr)
+    failures = waiting(watch)
+    watch.process.send_signal(signal.SIGSTOP)
+    for number in range(FULL_OUTPUT_BOARDS):
+        make_board(options.data, folder, "VK%04d" % number, staging)
+    watch.process.send_signal(signal.SIGCONT)
+    failures += output_full(watch, writer)
+    os.close(writer)  # for the reader to see the end once watch ended
+    watch.process.send_signal(getattr(signal, "SIG" + FULL_OUTPUT_CASES[name]))
+    try:
+        code = watch.process.wait(FULL_OUTPUT_LIMIT)
+    except subprocess.TimeoutExpired:
+        watch.process.kill()
+        watch.process.wait()
+        code = "none (still running)"
+    printed = b""
+    while chunk := os.read(reader, 65536):
+        printed += chunk
+    os.close(reader)
+    with open(stderr_path, encoding="utf-8", errors="replace") as stderr:
+        errors = stderr.read()
+    print("exit %s, %d bytes printed\nstandard error: %s" % (code, len(printed), errors))
+    if code != 0:
+        failures.append("exit %s, expected 0" % code)
+    # What reached the reader is whole lines: a line cut short would be read as a board.
+    for line in printed.split(b"\n")[:-1]:
+        if not line.startswith(b"added VK") or not line.endswith(b".xml"):
+            failures.append("printed %r" % line)
+    if not printed.endswith(b"\n"):
+        failures.append("the last line printed is cut short: %r" % printed[-80:])
+    if errors:
+        failures.append("standard error: %r" % errors)
+    for failure in failures:
+        print("FAILED: " + failure)
+    return 1 if failures else 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("case", nargs="?")
@@ -166,8 +248,10 @@ def main():
         parser.add_argument("--" + option)
     options = parser.parse_args()
     if options.names:
-        print(";".join(CASES))
+        print(";".join([*CASES, *FULL_OUTPUT_CASES]))
         return 0
+    if options.case in FULL_OUTPUT_CASES:
+        return run_full_output_case(options.case, options)
     return run_case(CASES[options.case], options)
 
 
