@@ -1,8 +1,16 @@
 #include "frame/BoardPlugging.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 
 namespace velkor {
+
+wxString NoBoardToUseText(const BoardLink& link) {
+    if (link.MemberHit() == 0) return _(" No devices present");
+    if (link.SelectedPosition() || !link.LostBoard()) return {};
+    return wxString::Format(_(" %s is unplugged: plug it in again, or pick another board"),
+                            wxString::FromUTF8(link.LostBoard()->DisplayName()));
+}
 
 void BoardPlugging::Watch(const MakeWatcher& makeWatcher, BoardWatcher::Changed boardsChanged) {
     if (!makeWatcher) return;

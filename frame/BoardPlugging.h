@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <wx/string.h>
+
 #include "device/BoardLink.h"
 #include "device/BoardWatcher.h"
 #include "frame/LoopWatch.h"
@@ -27,6 +29,11 @@ struct PlugNews {
     bool readBoard = false;          // the board now in use is read, as at start
     bool pressRead = false;          // a board came to a window with nothing listed but unwritten changes
 };
+
+// Why Read and Write have no board to use, as the status says it: none is
+// listed, or the one in use is unplugged (and how to go on); nothing when
+// there is a board to use.
+wxString NoBoardToUseText(const BoardLink& link);
 
 class BoardPlugging {
 public:

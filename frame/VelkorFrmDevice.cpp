@@ -20,10 +20,12 @@ wxString OpenFailureText(const std::string& path, const std::string& reason, boo
 }
 
 // One line for boards that came or went: a board that would not open says
-// why, as at start.
-wxString PlugStatus(const PlugNews& news) {
+// why, as at start; once the last is gone, that none is left, as Refresh
+// would.
+wxString PlugStatus(const PlugNews& news, bool noneLeft) {
     const DiscoveryResult& found = news.discovery;
     if (found.boardsUnopened > 0) return OpenFailureText(found.openFailedPath, found.openError, found.accessDenied);
+    if (noneLeft) return _(" No devices present");
     const auto count = [](const std::vector<BoardEntry>& boards) { return static_cast<int>(boards.size()); };
     if (!news.added.empty()) {
         const wxString text =
@@ -61,8 +63,9 @@ void VelkorFrm::HIDInit() {
 }
 
 void VelkorFrm::EnableBoardButtons() {
-    // A board pulled out while in use keeps Read and Write, which say it is gone.
-    commands_.EnableBoardButtons(link_.MemberHit() > 0 || link_.LostBoard().has_value());
+    // With no board listed there is nothing to read or write, whether the
+    // last one went by itself or Refresh found none.
+    commands_.EnableBoardButtons(link_.MemberHit() > 0);
 }
 
 void VelkorFrm::BoardsChanged() {
@@ -75,7 +78,7 @@ void VelkorFrm::BoardsChanged() {
     if (!news.listChanged) return;
     commands_.ShowBoards(link_);
     EnableBoardButtons();
-    const wxString status = PlugStatus(news);
+    const wxString status = PlugStatus(news, link_.MemberHit() == 0);
     bool readFailed = false;
     if (news.readBoard) {
         CancelArming();  // the board's keys replace the slots; none waits for a key
@@ -134,6 +137,8 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
     const SelectResult selection = link_.Select(static_cast<std::size_t>(position));
     switch (selection.outcome) {
         case SelectOutcome::Selected:
+            // The window still shows the other board's configuration.
+            if (position != inUse) SetStatus(wxString::Format(_(" %s selected: press Read to show it"), picked));
             break;
         case SelectOutcome::OpenFailed:
             SetStatus(OpenFailureText(path, selection.reason, selection.accessDenied));
@@ -148,8 +153,8 @@ void VelkorFrm::SelectionSelected(wxCommandEvent&) {
 
 void VelkorFrm::WxButton3Click(wxCommandEvent&) {
     CancelArming();  // the board's keys replace the slots; none waits for a key
-    if (link_.MemberHit() == 0 || (!link_.SelectedPosition() && link_.LostBoard())) {
-        SetStatus(link_.LostBoard() ? _(" Selected device not found") : _(" No devices present"));
+    if (const wxString noBoard = NoBoardToUseText(link_); !noBoard.empty()) {
+        SetStatus(noBoard);
         return;
     }
     // The question names the board Read uses, as the list does; with none

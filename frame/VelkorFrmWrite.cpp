@@ -43,8 +43,8 @@ void VelkorFrm::WxButton1Click(wxCommandEvent&) { WriteToBoard(); }
 
 bool VelkorFrm::WriteToBoard() {
     // Write is disabled without boards, but closing may still ask for it.
-    if (link_.MemberHit() == 0 || (!link_.SelectedPosition() && link_.LostBoard())) {
-        SetStatus(link_.LostBoard() ? _(" Selected device not found") : _(" No devices present"));
+    if (const wxString noBoard = NoBoardToUseText(link_); !noBoard.empty()) {
+        SetStatus(noBoard);
         return false;
     }
     // A board that came to a window without one: the one discovery would

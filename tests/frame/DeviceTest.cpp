@@ -200,7 +200,6 @@ TEST_F(DeviceTest, PickedBoardIsTheOneReadAndWrittenAndNothingElseChanges) {
         EditTheWindow();
         const ConfigImage image = frame->Image();
         const auto states = StatesBesideTheBoardList();
-        const wxString status = Status();
         std::vector<std::size_t> featureRequests;
         for (const DeviceId board : boards) featureRequests.push_back(platform.FeatureRequestCount(board));
 
@@ -208,7 +207,8 @@ TEST_F(DeviceTest, PickedBoardIsTheOneReadAndWrittenAndNothingElseChanges) {
 
         EXPECT_EQ(frame->Image(), image);
         EXPECT_EQ(StatesBesideTheBoardList(), states);
-        EXPECT_EQ(Status(), status);
+        // What is shown is still the other board's: the status says how to see this one's.
+        EXPECT_EQ(Status(), " " + ListedBoards()[static_cast<std::size_t>(position)] + " selected: press Read to show it");
         EXPECT_EQ(Choice(ids::Selection)->GetSelection(), position);
         for (std::size_t i = 0; i < boards.size(); ++i) {
             EXPECT_EQ(platform.FeatureRequestCount(boards[i]), featureRequests[i]) << "a pick reads nothing";

@@ -141,10 +141,11 @@ TEST_F(PlugTest, TheBoardInUseComesBackInUseAndUnread) {
     EXPECT_EQ(frame->Image(), shown);
     EXPECT_TRUE(frame->HasUnwrittenChanges());
     EXPECT_EQ(Title(), title);
-    // Another board never takes its place behind the user's back.
+    // Another board never takes its place behind the user's back; Read and
+    // Write say what became of it, and how to go on.
     for (int button : {ids::WxButton1, ids::WxButton3}) {
         Click(button);
-        EXPECT_EQ(Status(), " Selected device not found") << button;
+        EXPECT_EQ(Status(), " VK0002B3 is unplugged: plug it in again, or pick another board") << button;
     }
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_EQ(InUse(), "");
@@ -161,17 +162,24 @@ TEST_F(PlugTest, TheBoardInUseComesBackInUseAndUnread) {
     EXPECT_EQ(frame->Image(), BoardImage(7));
 }
 
-TEST_F(PlugTest, ReadAndWriteOfTheOnlyBoardPulledOutSayItIsGone) {
+// The last board gone by itself leaves the window as Refresh would find it:
+// none present, nothing to read or write; the board comes back in use.
+TEST_F(PlugTest, TheLastBoardGoneLeavesNoneToReadOrWriteAsRefreshWould) {
     Plug("VK0001A7", 1);
     StartOnFolder();
-    EXPECT_EQ(NextStatus([&] { Unplug("VK0001A7"); }), " VK0001A7 unplugged");
+    EXPECT_EQ(NextStatus([&] { Unplug("VK0001A7"); }), " No devices present");
     EXPECT_TRUE(ListedBoards().empty());
-    for (int button : {ids::WxButton3, ids::WxButton1}) {
-        EXPECT_TRUE(Button(button)->IsEnabled());
-        Click(button);
-        EXPECT_EQ(Status(), " Selected device not found") << button;
-    }
+    for (int button : {ids::WxButton3, ids::WxButton1}) EXPECT_FALSE(Button(button)->IsEnabled()) << button;
     EXPECT_EQ(frame->Image(), BoardImage(1));
+    EXPECT_EQ(NextStatus([&] { Plug("VK0001A7", 4); }), " VK0001A7 plugged in");
+    EXPECT_EQ(InUse(), "VK0001A7");
+    for (int button : {ids::WxButton3, ids::WxButton1}) EXPECT_TRUE(Button(button)->IsEnabled()) << button;
+    EXPECT_EQ(frame->Image(), BoardImage(1)) << "back unread";
+
+    EXPECT_EQ(NextStatus([&] { Unplug("VK0001A7"); }), " No devices present");
+    Click(ids::WxButton5);
+    EXPECT_EQ(Status(), " No devices present");
+    for (int button : {ids::WxButton3, ids::WxButton1}) EXPECT_FALSE(Button(button)->IsEnabled()) << button;
 }
 
 TEST_F(PlugTest, TheFirstBoardIsReadAsAtStartUnlessChangesWouldBeLost) {
@@ -184,7 +192,7 @@ TEST_F(PlugTest, TheFirstBoardIsReadAsAtStartUnlessChangesWouldBeLost) {
     EXPECT_TRUE(Button(ids::WxButton3)->IsEnabled());
 
     // Pulled out, changed, and another comes: listed only, until Read.
-    EXPECT_EQ(NextStatus([&] { Unplug("VK0003C4"); }), " VK0003C4 unplugged");
+    EXPECT_EQ(NextStatus([&] { Unplug("VK0003C4"); }), " No devices present");
     EditTheWindow();
     const ConfigImage shown = frame->Image();
     EXPECT_EQ(NextStatus([&] { Plug("VK0005E6", 5); }), " VK0005E6 plugged in: press Read to show it");
