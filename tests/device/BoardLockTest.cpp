@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BoardLinkFixture.h"
+#include "ChildProcess.h"
 #include "LockEnvironment.h"
 #include "TestFolder.h"
 #include "device/BoardLock.h"
@@ -59,6 +65,23 @@ TEST(BoardLock, AFileThatWillNotOpenSaysWhy) {
     }
     EXPECT_FALSE(fs::exists(folder.Path("hidraw9"))) << "a board's own file is never made";
 }
+
+#ifndef _WIN32
+// Anything but a plain file where the lock file belongs is refused at once:
+// a named pipe would hold the open (and so every read and write of the
+// board) until something wrote to it.
+TEST(BoardLock, ANamedPipeWhereTheLockFileBelongsIsRefusedWithoutWaiting) {
+    TestFolder folder;
+    const BoardLockTarget target{folder.Path("board.lock"), true};
+    ASSERT_EQ(::mkfifo(target.file.c_str(), 0644), 0);
+    const std::optional<std::string> error = TextFromChild([&] {
+        BoardLock lock;
+        return std::string(lock.Acquire(target, milliseconds(0)) == Outcome::Failed ? "" : "not failed: ") + lock.Error();
+    });
+    ASSERT_TRUE(error) << "taking the lock hung";
+    EXPECT_EQ(*error, target.file + ": the board's lock file is not a plain file");
+}
+#endif
 
 // What another velkor, started afresh, would lock for the board at path.
 struct PlatformRow {
