@@ -150,6 +150,23 @@ TEST(BoardLock, ASimulatedBoardStaysLockedWhileItsFileIsReplaced) {
     EXPECT_EQ(listed, (std::vector<std::string>{folder.Path("A1.xml"), folder.Path("B2.xml")}));
 }
 
+// A serial number as long as a file name may be ("SERIAL.xml" of 255 bytes)
+// still gets a lock file that can be made, and two such serial numbers that
+// differ only past where a name would have to be cut lock apart.
+TEST(BoardLock, ABoardWithTheLongestSerialNumberAFileNameHoldsCanBeLocked) {
+    TestFolder folder;
+    const std::string prefix(250, 'S');
+    const std::string serials[] = {prefix + "1", prefix + "2"};
+    for (const std::string& serial : serials) std::ofstream(folder.Path(serial + ".xml")) << "";
+    DirectoryPlatform platform(folder.Root().u8string());
+    BoardLock holders[2];
+    for (int i = 0; i < 2; ++i) {
+        const BoardLockTarget target = platform.LockTarget(folder.Path(serials[i] + ".xml"), serials[i]);
+        EXPECT_EQ(holders[i].Acquire(target, milliseconds(0)), Outcome::Locked) << serials[i] << ": " << holders[i].Error();
+    }
+    EXPECT_EQ(platform.Enumerate(0, 0).size(), 2u) << "a lock file was listed as a board";
+}
+
 // While another velkor holds the board, a transfer waits for it, then fails
 // without a single report sent or fetched; once free, it goes through.
 class BoardLinkLockTest : public BoardLinkFixture {
