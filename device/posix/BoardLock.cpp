@@ -30,6 +30,13 @@ bool IsPlainFile(int fd) {
     return ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode);
 }
 
+// Whether an open that failed with why did so because the missing file
+// could not be made, rather than because the file there will not open.
+bool CouldNotMake(int why, const std::string& path) {
+    struct stat there {};
+    return (why == EACCES || why == EROFS || why == EPERM) && ::lstat(path.c_str(), &there) != 0 && errno == ENOENT;
+}
+
 }  // namespace
 
 BoardLock::Outcome BoardLock::LockFileAt(const BoardLockTarget& target, std::chrono::steady_clock::time_point deadline) {
@@ -41,8 +48,9 @@ BoardLock::Outcome BoardLock::LockFileAt(const BoardLockTarget& target, std::chr
     for (;;) {
         const int fd = ::open(target.file.c_str(), flags, 0644);
         if (fd < 0) {
-            error_ = target.file + ": " + std::strerror(errno);
-            return Outcome::Failed;
+            const int why = errno;
+            error_ = target.file + ": " + std::strerror(why);
+            return target.create && CouldNotMake(why, target.file) ? Outcome::NoLockFile : Outcome::Failed;
         }
         if (target.create && !IsPlainFile(fd)) {
             error_ = target.file + ": " + kNotAPlainFileText;

@@ -213,5 +213,45 @@ TEST(BoardLinkLock, ABoardThatCannotBeLockedIsLeftAsItIs) {
     EXPECT_EQ(holds, PatternImage(1));
 }
 
+#ifndef _WIN32
+// A folder of boards that this user may read but not write (another user's
+// demo boards) has no lock file to take until its owner's velkor makes one.
+// Reading goes ahead all the same and says it went without the lock; a
+// write, which could not replace the board's file there anyway, does not.
+TEST(BoardLinkLock, ABoardInAFolderThatCannotBeWrittenIsReadWithoutTheLockAndSaysSo) {
+    TestFolder folder;
+    ASSERT_TRUE(SaveConfiguration(PatternImage(1), folder.Path("A1.xml")));
+    // A lock file that is there but will not open for us may be held by
+    // another velkor: no going on without it then.
+    std::ofstream(folder.Path("other.lock")) << "";
+    fs::permissions(folder.Path("other.lock"), fs::perms::none);
+    const std::optional<std::string> seen = TextFromChildAsNobody([&] {
+        BoardLock unopened;
+        if (unopened.Acquire({folder.Path("other.lock"), true}, milliseconds(0)) != Outcome::Failed)
+            return std::string("an unreadable lock file passed for one that cannot be made");
+        DirectoryPlatform platform(folder.Root().u8string());
+        BoardLink link(platform, milliseconds(0));
+        if (link.Discover().boardsListed != 1) return std::string("no board listed");
+        ConfigImage image;
+        const TransferResult fetched = link.Fetch(image);
+        const ReadBackResult check = link.Verify(PatternImage(1));
+        const TransferResult sent = link.Send(PatternImage(2));
+        return "fetched " + std::to_string(fetched.Succeeded()) + " " + fetched.lockFailure + fetched.note +
+               "\nverified " + std::to_string(check.Matches()) + " " + check.fetch.note + "\nsent " +
+               std::to_string(sent.Succeeded()) + " " + sent.lockFailure + sent.note;
+    });
+    ASSERT_TRUE(seen) << "the child hung or died";
+    if (*seen == "cannot become nobody") GTEST_SKIP() << "this process cannot run a child as user nobody";
+    const std::string lockFile = folder.Path(".A1.lock");
+    const std::string note = "Read without the board's lock: the folder cannot be written (" + lockFile +
+                             ": Permission denied)";
+    EXPECT_EQ(*seen, "fetched 1 " + note + "\nverified 1 " + note + "\nsent 0 Can't lock the board: " + lockFile +
+                         ": Permission denied");
+    ConfigImage holds;
+    ASSERT_EQ(LoadConfiguration(folder.Path("A1.xml"), holds), LoadOutcome::Loaded);
+    EXPECT_EQ(holds, PatternImage(1));
+}
+#endif
+
 }  // namespace
 }  // namespace velkor::test
