@@ -163,6 +163,11 @@ void ReportRefusedReports(const TransferResult& result) {
                  EscapePath(RefusedReportsText("Refused reports: ", result.RefusedReports(), result.reason)).c_str());
 }
 
+// What the user should know of a transfer that went through (see TransferResult::note).
+void ReportNote(const TransferResult& result) {
+    if (!result.note.empty()) std::fprintf(stderr, "%s\n", EscapePath(result.note).c_str());
+}
+
 // Says why a transfer failed: the board's lock, or the reports refused.
 void ReportFailedTransfer(const char* failedText, const TransferResult& result) {
     if (!result.lockFailure.empty()) {
@@ -241,6 +246,7 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
         ReportFailedTransfer(kUploadFailedText, result);
         return 1;
     }
+    ReportNote(result);
     if (outputFile.empty()) {
         const std::string document = ConfigurationDocument(image);
         if (document.empty() || !WriteToStandardOutput(document)) {
@@ -321,6 +327,7 @@ int Verify(const std::string& file, const BoardChoice& choice) {
         ReportFailedTransfer(kUploadFailedText, check.fetch);
         return 2;
     }
+    ReportNote(check.fetch);
     if (!check.mismatches.empty()) {
         // A count and where: the bytes themselves say little, diff says what they mean.
         std::size_t bytes = 0;
@@ -343,6 +350,7 @@ bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image) {
     BoardSession session;
     if (!OpenChosenBoard(session, choice)) return false;
     const TransferResult result = session.Link().Fetch(image);
+    ReportNote(result);
     if (result.Succeeded()) return true;
     std::fprintf(stderr, "%s\n", kUploadFailedText);
     ReportRefusedReports(result);

@@ -47,13 +47,23 @@ bool operator==(const ReportMismatch& a, const ReportMismatch& b) {
 }
 
 
-BoardLink::LockScope::LockScope(BoardLink& link) : link_(link) {
+BoardLink::LockScope::LockScope(BoardLink& link, Use use) : link_(link) {
     if (!link_.device_ || !link_.selected_) return;
     if (link_.lockDepth_ == 0) {
         const std::string& path = link_.boards_[*link_.selected_].path;
         switch (link_.lock_.Acquire(link_.platform_.LockTarget(path, link_.serial_), link_.lockWait_)) {
             case BoardLock::Outcome::Locked: break;
             case BoardLock::Outcome::Busy: failure_ = kBoardBusyText; break;
+            case BoardLock::Outcome::NoLockFile:
+                // Another user's folder of boards, say: refusing would leave
+                // them unreadable to all but the owner, while a read changes
+                // nothing and at worst meets a write half done.
+                if (use == Use::ReadingOnly) {
+                    note_ = "Read without the board's lock: the folder cannot be written (" + link_.lock_.Error() + ")";
+                    return;  // nothing held, so nothing counted
+                }
+                failure_ = "Can't lock the board: " + link_.lock_.Error();
+                break;
             case BoardLock::Outcome::Failed: failure_ = "Can't lock the board: " + link_.lock_.Error(); break;
         }
         if (!failure_.empty()) return;
@@ -204,8 +214,9 @@ SelectResult BoardLink::Select(std::size_t position) {
 
 TransferResult BoardLink::Fetch(ConfigImage& image) {
     TransferResult result;
-    const LockScope hold(*this);
+    const LockScope hold(*this, LockScope::Use::ReadingOnly);
     result.lockFailure = hold.Failure();
+    result.note = hold.Note();
     if (!result.lockFailure.empty()) return result;
     ConfigImage fetched = image;  // the image changes only when every report arrived
     for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
@@ -239,8 +250,9 @@ TransferResult BoardLink::Send(const ConfigImage& image) {
 
 ReadBackResult BoardLink::Verify(const ConfigImage& image) {
     ReadBackResult result;
-    const LockScope hold(*this);
+    const LockScope hold(*this, LockScope::Use::ReadingOnly);
     result.fetch.lockFailure = hold.Failure();
+    result.fetch.note = hold.Note();
     if (!result.fetch.lockFailure.empty()) return result;
     for (std::size_t i = 0; i < kReportLayouts.size(); ++i) {
         const ReportLayout& layout = kReportLayouts[i];

@@ -71,6 +71,9 @@ struct TransferResult {
     // Why the board's lock could not be had (kBoardBusyText, or the system's
     // reason); no report travelled then.  Empty when it was had.
     std::string lockFailure;
+    // What the user should know of a transfer that went through all the
+    // same: a read made without the board's lock, and why.  Empty otherwise.
+    std::string note;
     bool Succeeded() const;
     // The IDs of the reports refused, in report order.
     std::vector<std::uint8_t> RefusedReports() const;
@@ -139,18 +142,25 @@ public:
     // nothing and fails nothing.
     class LockScope {
     public:
-        explicit LockScope(BoardLink& link);
+        // Reading only: where no velkor here can hold the board's lock (its
+        // lock file is missing and cannot be made), go on without it and
+        // say so in Note.  A write never goes on without it.
+        enum class Use { Writing, ReadingOnly };
+        explicit LockScope(BoardLink& link, Use use = Use::Writing);
         ~LockScope();
         LockScope(const LockScope&) = delete;
         LockScope& operator=(const LockScope&) = delete;
         // Why the lock could not be had (kBoardBusyText, or the system's
         // reason); empty when it was, or when there is no open board.
         const std::string& Failure() const { return failure_; }
+        // Why it goes on without the lock; empty when it has it, or fails.
+        const std::string& Note() const { return note_; }
 
     private:
         BoardLink& link_;
         bool counted_ = false;
         std::string failure_;
+        std::string note_;
     };
 
 private:

@@ -33,6 +33,10 @@ public:
         Locked,  // held until Release or destruction
         Busy,    // another holder kept it for the whole wait
         Failed,  // the file could not be opened or locked; see Error
+        // The lock file is missing and this user cannot make it (its folder
+        // is read-only to us, or on a read-only disk); see Error.  Only a
+        // velkor that may write there can hold the lock.
+        NoLockFile,
     };
 
     BoardLock() = default;

@@ -43,7 +43,8 @@ wxString PlugStatus(const PlugNews& news, bool noneLeft) {
 // The status after a transfer; a board that another velkor holds says so.
 wxString TransferStatus(const TransferResult& result, const wxString& complete, const wxString& failed) {
     if (!result.lockFailure.empty()) return " " + wxGetTranslation(wxString::FromUTF8(result.lockFailure));
-    return result.Succeeded() ? complete : failed;
+    if (!result.Succeeded()) return failed;
+    return result.note.empty() ? complete : complete + " (" + wxString::FromUTF8(result.note) + ")";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "device/BoardMemory.h"
 #include "file/ConfigFile.h"
+#include "file/UserFolders.h"
 
 namespace velkor {
 namespace fs = std::filesystem;
@@ -185,10 +186,16 @@ OpenResult DirectoryPlatform::Open(const std::string& path) {
 // ".SERIAL.lock" beside "SERIAL.xml": not the board file itself, which every
 // send replaces by renaming a new file over it, so that a lock on it would
 // be on a file the next velkor no longer opens.  The dot keeps it out of the
-// board list.
+// board list.  SERIAL is the board's own name in the file system, as its
+// backups' folder has it: the serial number while it is short and plain,
+// else a shortened one and a hash of it, so that a serial number as long as
+// a file name may be still leaves room for the dot and ".lock", and two that
+// differ only far into their names do not share a lock.
 BoardLockTarget DirectoryPlatform::LockTarget(const std::string& path, const std::string&) const {
     const fs::path board = fs::u8path(path);
-    return {(board.parent_path() / ("." + SidePath(board.filename().u8string(), kLockSuffix))).u8string(), true};
+    const std::string name = board.filename().u8string();
+    const std::string serial = name.substr(0, name.size() - kBoardFileSuffix.size());
+    return {(board.parent_path() / fs::u8path("." + BoardFileName(serial) + kLockSuffix)).u8string(), true};
 }
 
 }  // namespace velkor

@@ -20,6 +20,14 @@ bool LockFirstByte(HANDLE file) {
     return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &from) != 0;
 }
 
+// Whether a CreateFileW that failed with why did so because the missing
+// file could not be made, rather than because the file there will not open.
+bool CouldNotMake(DWORD why, const std::string& path) {
+    if (why != ERROR_ACCESS_DENIED && why != ERROR_WRITE_PROTECT) return false;
+    return ::GetFileAttributesW(WidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES &&
+           ::GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
 }  // namespace
 
 BoardLock::Outcome BoardLock::LockFileAt(const BoardLockTarget& target, std::chrono::steady_clock::time_point deadline) {
@@ -29,8 +37,9 @@ BoardLock::Outcome BoardLock::LockFileAt(const BoardLockTarget& target, std::chr
                                     nullptr, target.create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                                     nullptr));
     if (!handle.Valid()) {
-        error_ = target.file + ": " + SystemReason(::GetLastError());
-        return Outcome::Failed;
+        const DWORD why = ::GetLastError();
+        error_ = target.file + ": " + SystemReason(why);
+        return target.create && CouldNotMake(why, target.file) ? Outcome::NoLockFile : Outcome::Failed;
     }
     while (!LockFirstByte(handle.Get())) {
         const DWORD why = ::GetLastError();

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BoardLinkFixture.h"
+#include "ChildProcess.h"
 #include "LockEnvironment.h"
 #include "TestFolder.h"
 #include "device/BoardLock.h"
@@ -59,6 +65,23 @@ TEST(BoardLock, AFileThatWillNotOpenSaysWhy) {
     }
     EXPECT_FALSE(fs::exists(folder.Path("hidraw9"))) << "a board's own file is never made";
 }
+
+#ifndef _WIN32
+// Anything but a plain file where the lock file belongs is refused at once:
+// a named pipe would hold the open (and so every read and write of the
+// board) until something wrote to it.
+TEST(BoardLock, ANamedPipeWhereTheLockFileBelongsIsRefusedWithoutWaiting) {
+    TestFolder folder;
+    const BoardLockTarget target{folder.Path("board.lock"), true};
+    ASSERT_EQ(::mkfifo(target.file.c_str(), 0644), 0);
+    const std::optional<std::string> error = TextFromChild([&] {
+        BoardLock lock;
+        return std::string(lock.Acquire(target, milliseconds(0)) == Outcome::Failed ? "" : "not failed: ") + lock.Error();
+    });
+    ASSERT_TRUE(error) << "taking the lock hung";
+    EXPECT_EQ(*error, target.file + ": the board's lock file is not a plain file");
+}
+#endif
 
 // What another velkor, started afresh, would lock for the board at path.
 struct PlatformRow {
@@ -127,6 +150,23 @@ TEST(BoardLock, ASimulatedBoardStaysLockedWhileItsFileIsReplaced) {
     EXPECT_EQ(listed, (std::vector<std::string>{folder.Path("A1.xml"), folder.Path("B2.xml")}));
 }
 
+// A serial number as long as a file name may be ("SERIAL.xml" of 255 bytes)
+// still gets a lock file that can be made, and two such serial numbers that
+// differ only past where a name would have to be cut lock apart.
+TEST(BoardLock, ABoardWithTheLongestSerialNumberAFileNameHoldsCanBeLocked) {
+    TestFolder folder;
+    const std::string prefix(250, 'S');
+    const std::string serials[] = {prefix + "1", prefix + "2"};
+    for (const std::string& serial : serials) std::ofstream(folder.Path(serial + ".xml")) << "";
+    DirectoryPlatform platform(folder.Root().u8string());
+    BoardLock holders[2];
+    for (int i = 0; i < 2; ++i) {
+        const BoardLockTarget target = platform.LockTarget(folder.Path(serials[i] + ".xml"), serials[i]);
+        EXPECT_EQ(holders[i].Acquire(target, milliseconds(0)), Outcome::Locked) << serials[i] << ": " << holders[i].Error();
+    }
+    EXPECT_EQ(platform.Enumerate(0, 0).size(), 2u) << "a lock file was listed as a board";
+}
+
 // While another velkor holds the board, a transfer waits for it, then fails
 // without a single report sent or fetched; once free, it goes through.
 class BoardLinkLockTest : public BoardLinkFixture {
@@ -172,6 +212,46 @@ TEST(BoardLinkLock, ABoardThatCannotBeLockedIsLeftAsItIs) {
     ASSERT_EQ(LoadConfiguration(folder.Path("A1.xml"), holds), LoadOutcome::Loaded);
     EXPECT_EQ(holds, PatternImage(1));
 }
+
+#ifndef _WIN32
+// A folder of boards that this user may read but not write (another user's
+// demo boards) has no lock file to take until its owner's velkor makes one.
+// Reading goes ahead all the same and says it went without the lock; a
+// write, which could not replace the board's file there anyway, does not.
+TEST(BoardLinkLock, ABoardInAFolderThatCannotBeWrittenIsReadWithoutTheLockAndSaysSo) {
+    TestFolder folder;
+    ASSERT_TRUE(SaveConfiguration(PatternImage(1), folder.Path("A1.xml")));
+    // A lock file that is there but will not open for us may be held by
+    // another velkor: no going on without it then.
+    std::ofstream(folder.Path("other.lock")) << "";
+    fs::permissions(folder.Path("other.lock"), fs::perms::none);
+    const std::optional<std::string> seen = TextFromChildAsNobody([&] {
+        BoardLock unopened;
+        if (unopened.Acquire({folder.Path("other.lock"), true}, milliseconds(0)) != Outcome::Failed)
+            return std::string("an unreadable lock file passed for one that cannot be made");
+        DirectoryPlatform platform(folder.Root().u8string());
+        BoardLink link(platform, milliseconds(0));
+        if (link.Discover().boardsListed != 1) return std::string("no board listed");
+        ConfigImage image;
+        const TransferResult fetched = link.Fetch(image);
+        const ReadBackResult check = link.Verify(PatternImage(1));
+        const TransferResult sent = link.Send(PatternImage(2));
+        return "fetched " + std::to_string(fetched.Succeeded()) + " " + fetched.lockFailure + fetched.note +
+               "\nverified " + std::to_string(check.Matches()) + " " + check.fetch.note + "\nsent " +
+               std::to_string(sent.Succeeded()) + " " + sent.lockFailure + sent.note;
+    });
+    ASSERT_TRUE(seen) << "the child hung or died";
+    if (*seen == "cannot become nobody") GTEST_SKIP() << "this process cannot run a child as user nobody";
+    const std::string lockFile = folder.Path(".A1.lock");
+    const std::string note = "Read without the board's lock: the folder cannot be written (" + lockFile +
+                             ": Permission denied)";
+    EXPECT_EQ(*seen, "fetched 1 " + note + "\nverified 1 " + note + "\nsent 0 Can't lock the board: " + lockFile +
+                         ": Permission denied");
+    ConfigImage holds;
+    ASSERT_EQ(LoadConfiguration(folder.Path("A1.xml"), holds), LoadOutcome::Loaded);
+    EXPECT_EQ(holds, PatternImage(1));
+}
+#endif
 
 }  // namespace
 }  // namespace velkor::test
