@@ -184,7 +184,10 @@ TEST_F(BackupStoreTest, BackupsPastEveryWidthOfTheNumberAreListedAndPruned) {
         EXPECT_EQ(PathsOf(store.List(serial)).front(), kept.path);
         EXPECT_EQ(store.List(serial).size(), BackupStore::kKeptPerBoard);
         EXPECT_FALSE(fs::exists(fs::u8path(seeded.front())));  // the oldest went, not the newest
-        EXPECT_EQ(store.ListAll().front().path, kept.path);
+        // Among every board's backups too (the cases' backups share one time,
+        // so which of them comes first is not this test's business).
+        const std::vector<std::string> all = PathsOf(store.ListAll());
+        EXPECT_NE(std::find(all.begin(), all.end(), kept.path), all.end());
     }
 }
 
