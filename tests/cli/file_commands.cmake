@@ -9,11 +9,9 @@ file(MAKE_DIRECTORY "${_expected}")
 
 set(_loaded "Configuration file successfully loaded\n")
 set(_wrong_root_text "Can't find node 'Arrays' in file\n")
-string(REPEAT " 0" 64 _zeros)
 
 file(WRITE "${_expected}/check_loaded.txt" "${_loaded}")
 file(WRITE "${_expected}/check_wrong_root.txt" "${_wrong_root_text}")
-file(WRITE "${_expected}/check_missing.txt" "Can't load file\n")
 file(WRITE "${_expected}/dump_golden.txt" "${_loaded}"
   "Configuration: 1 2 4 8 16 32 0 3 100 101 102 103 104 105 106 107 16 32 0 8 16 32 0 16 32 16 0 0 32 32 32 255 "
   "0 2 3 4 5 6 7 9 10 5 0 2 170 85 15 3 240 241 242 243 244 245 246 247 248 249 250 251 252 253 254 255\n"
@@ -21,9 +19,6 @@ file(WRITE "${_expected}/dump_golden.txt" "${_loaded}"
   "0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7 0 1 2 3 4 5 248 15\n"
   "UsageID: 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 "
   "36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55 56 57 58 59 60 61 62 63 88 70 0 225\n")
-# A file that does not load still dumps the untouched all-zero image.
-file(WRITE "${_expected}/dump_wrong_root.txt" "${_wrong_root_text}"
-  "Configuration:${_zeros}\nModifier:${_zeros}\nUsageID:${_zeros}\n")
 file(WRITE "${_expected}/version.txt" "velkor-cli ${PROJECT_VERSION}\n")
 
 # What show says about the known image: every function and role, values outside
@@ -95,13 +90,22 @@ file(WRITE "${_expected}/show_golden_lines.txt" "${_show_golden}")
 velkor_cli_test(file.check_loaded ARGS check golden.xml FILES ${_golden} EXIT 0 STDOUT_SAME ${_expected}/check_loaded.txt)
 velkor_cli_test(file.check_not_loaded ARGS check wrong.xml FILES ${_wrong_root} EXIT 1
   STDOUT_SAME ${_expected}/check_wrong_root.txt)
-velkor_cli_test(file.check_missing ARGS check missing.xml EXIT 1 STDOUT_SAME ${_expected}/check_missing.txt)
+# check's answer is its output: which file could not be read, and why.
+velkor_cli_test(file.check_missing ARGS check missing.xml EXIT 1
+  STDOUT "^Can't load file missing\\.xml \\([^\n]+\\)\n$" STDERR "^$")
 velkor_cli_test(file.dump_loaded ARGS dump golden.xml FILES ${_golden} EXIT 0 STDOUT_SAME ${_expected}/dump_golden.txt)
-velkor_cli_test(file.dump_not_loaded ARGS dump wrong.xml FILES ${_wrong_root} EXIT 1
-  STDOUT_SAME ${_expected}/dump_wrong_root.txt)
 velkor_cli_test(file.show_loaded ARGS show golden.xml FILES ${_golden} EXIT 0 LINES ${_expected}/show_golden_lines.txt)
-velkor_cli_test(file.show_not_loaded ARGS show wrong.xml FILES ${_wrong_root} EXIT 1
-  STDOUT_SAME ${_expected}/check_wrong_root.txt)
+# dump and show of a file that does not load print nothing, not an all-zero
+# image for a script to take as the file's: the reason goes to standard
+# error, worded as every command words it.
+foreach(command IN ITEMS dump show)
+  velkor_cli_test(file.${command}_not_loaded ARGS ${command} wrong.xml FILES ${_wrong_root} EXIT 1
+    STDOUT "^$" STDERR "^${_wrong_root_text}$")
+  velkor_cli_test(file.${command}_missing ARGS ${command} missing.xml EXIT 1
+    STDOUT "^$" STDERR "^Can't load file missing\\.xml \\([^\n]+\\)\n$")
+  velkor_cli_test(file.${command}_folder ARGS ${command} @WORK@ EXIT 1
+    STDOUT "^$" STDERR "^Can't load file [^\n]+ \\([^\n]+\\)\n$")
+endforeach()
 
 # Usage errors show the usage on standard error and exit with 2; nothing at
 # all on the command line is one line that says what is missing and where help is.
