@@ -107,16 +107,32 @@ foreach(command IN ITEMS dump show)
     STDOUT "^$" STDERR "^Can't load file [^\n]+ \\([^\n]+\\)\n$")
 endforeach()
 
-# Usage errors show the usage on standard error and exit with 2; nothing at
-# all on the command line is one line that says what is missing and where help is.
-velkor_cli_test(file.usage_no_command EXIT 2 STDOUT "^$"
-  STDERR "^velkor-cli: a command is needed \\(see velkor-cli --help\\)\n$")
-velkor_cli_test(file.usage_unknown_command ARGS frobnicate EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_check_without_file ARGS check EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_dump_two_files ARGS dump golden.xml golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_diff_one_operand ARGS diff golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_write_all_and_serial ARGS write --all --serial A1 golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_unknown_option ARGS show --colour golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
+# Usage errors are two lines on standard error, what is wrong and where the
+# help is, and exit with 2.  Names typed stay on their line, escaped.
+set(_help_main "see velkor-cli --help\n$")
+velkor_cli_test(file.usage_no_command EXIT 2 STDOUT "^$" STDERR "^velkor-cli: a command is needed\n${_help_main}")
+velkor_cli_test(file.usage_unknown_command ARGS frobnicate EXIT 2 STDOUT "^$"
+  STDERR "^velkor-cli: unknown command \"frobnicate\"\n${_help_main}")
+velkor_cli_test(file.usage_unknown_command_escaped ARGS "fro@ESC@[31m" EXIT 2
+  STDERR "^velkor-cli: unknown command \"fro\\\\x1B\\[31m\"\n${_help_main}")
+velkor_cli_test(file.usage_unknown_program_option ARGS --colour list EXIT 2
+  STDERR "^velkor-cli: unknown option \"--colour\"\n${_help_main}")
+velkor_cli_test(file.usage_check_without_file ARGS check EXIT 2
+  STDERR "^velkor-cli check: FILE is missing\nsee velkor-cli check --help\n$")
+velkor_cli_test(file.usage_dump_two_files ARGS dump golden.xml other.xml FILES ${_golden} EXIT 2 STDOUT "^$"
+  STDERR "^velkor-cli dump: unexpected argument \"other\\.xml\"\nsee velkor-cli dump --help\n$")
+velkor_cli_test(file.usage_diff_one_operand ARGS diff golden.xml FILES ${_golden} EXIT 2
+  STDERR "^velkor-cli diff: B is missing\nsee velkor-cli diff --help\n$")
+velkor_cli_test(file.usage_write_all_and_serial ARGS write --all --serial A1 golden.xml FILES ${_golden} EXIT 2
+  STDERR "^velkor-cli write: --[a-z]+ and --[a-z]+ can't be used together\nsee velkor-cli write --help\n$")
+velkor_cli_test(file.usage_unknown_option ARGS show --colour golden.xml FILES ${_golden} EXIT 2 STDOUT "^$"
+  STDERR "^velkor-cli show: unknown option \"--colour\"\nsee velkor-cli show --help\n$")
+velkor_cli_test(file.usage_layout_without_name ARGS show golden.xml --layout FILES ${_golden} EXIT 2 STDOUT "^$"
+  STDERR "^velkor-cli show: --layout needs a layout name\nsee velkor-cli show --help\n$")
+velkor_cli_test(file.usage_serial_without_value ARGS read --serial EXIT 2 BOARDS A1=board-a.xml STDOUT "^$"
+  STDERR "^velkor-cli read: --serial needs a serial number\nsee velkor-cli read --help\n$")
+velkor_cli_test(file.usage_list_with_argument ARGS list A1 EXIT 2 BOARDS A1=board-a.xml STDOUT "^$"
+  STDERR "^velkor-cli list: unexpected argument \"A1\"\nsee velkor-cli list --help\n$")
 
 velkor_cli_test(file.help ARGS --help EXIT 0 STDOUT "check")
 velkor_cli_test(file.help_of_show ARGS show --help EXIT 0 STDOUT "FILE")
