@@ -8,6 +8,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "cli/StandardStreams.h"
 #include "cli/UsageError.h"
 #include "keymap/NamedLayout.h"
 #include "model/ProgramVersion.h"
@@ -49,6 +50,7 @@ bool StandardOutputArrived() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velkor::cli::KeepClosedStandardStreamsClosed();  // before anything opens a file
     wxInitializer wx;  // wxBase: strings, files and the XML classes
     if (!wx) {
         std::fprintf(stderr, "Can't initialise wxWidgets\n");

@@ -14,6 +14,7 @@ Exit 0: passed, 1: failed.
 import argparse
 import fcntl
 import os
+import re
 import select
 import shutil
 import signal
@@ -41,6 +42,9 @@ class Case:
     args: tuple = ()
     end: str = "INT"       # how it ends: a signal's name, or "self" (--once)
     exit: int = 0
+    output: str = "pipe"   # its standard output: "pipe", "closed" or "full" (/dev/full)
+    stderr: str = None     # a regular expression all of standard error must match
+    folder: bool = True    # whether the boards' folder exists
 
 
 CASES = {
@@ -62,7 +66,16 @@ CASES = {
     "once_ends_after_the_first_added": Case(("VK0001A7",), [
         Step(unplug=("VK0001A7",), lines=("removed VK0001A7\t{}/VK0001A7.xml",)),
         Step(plug=("VK0002B3",), lines=("added VK0002B3\t{}/VK0002B3.xml",))], args=("--once",), end="self"),
-    "missing_folder": Case(end="self", exit=1),
+    "missing_folder": Case(end="self", exit=1, folder=False),
+    # --once serves one board: of several plugged in at once, the first listed.
+    "once_prints_only_the_first_of_several": Case((), [
+        Step(plug=("C3", "A1", "B2"), lines=("added A1\t{}/A1.xml",))], args=("--once",), end="self"),
+    # Output that is lost ends it, and says so: a closed standard output
+    # (`watch >&-`) and a full disk.
+    "output_closed": Case((), [Step(plug=("A1",))], end="self", exit=1, output="closed",
+                          stderr=r"velkor-cli: Can't write to standard output \(Bad file descriptor\)\n"),
+    "output_to_full_disk": Case((), [Step(plug=("A1",))], end="self", exit=1, output="full",
+                                stderr=r"velkor-cli: Can't write to standard output \(No space left on device\)\n"),
 }
 
 
@@ -80,11 +93,16 @@ def default_signals():
         signal.signal(number, signal.SIG_DFL)
 
 
+def closed_output():
+    default_signals()
+    os.close(1)
+
+
 class Watch:
-    def __init__(self, cli, folder, args, stdout=subprocess.PIPE, stderr=subprocess.PIPE):
+    def __init__(self, cli, folder, args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, start=default_signals):
         env = dict(os.environ, VELKOR_SIMULATOR=folder)
         self.process = subprocess.Popen([cli, "watch", *args], env=env, stdout=stdout,
-                                        stderr=stderr, preexec_fn=default_signals)
+                                        stderr=stderr, preexec_fn=start)
         self.pending = b""
 
     def line(self):
@@ -132,12 +150,18 @@ def run_case(case, options):
     folder = os.path.join(options.work, "boards")
     staging = os.path.join(options.work, "staging")
     os.makedirs(staging)
-    if case.exit == 0:
+    if case.folder:
         os.makedirs(folder)
     for serial in case.boards:
         make_board(options.data, folder, serial, staging)
-    watch = Watch(options.cli, folder, case.args)
-    failures = waiting(watch) if case.exit == 0 else []
+    if case.output == "closed":
+        watch = Watch(options.cli, folder, case.args, stdout=None, start=closed_output)
+    elif case.output == "full":
+        with open("/dev/full", "wb") as full:
+            watch = Watch(options.cli, folder, case.args, stdout=full)
+    else:
+        watch = Watch(options.cli, folder, case.args)
+    failures = waiting(watch) if case.folder else []
     for step in case.steps:
         # Stopped meanwhile, so that a step's changes reach it together, as a hub's boards do.
         watch.process.send_signal(signal.SIGSTOP)
@@ -159,7 +183,7 @@ def run_case(case, options):
     except subprocess.TimeoutExpired:
         watch.process.kill()
         code = "none (still running)"
-    rest = watch.pending + watch.process.stdout.read()
+    rest = watch.pending + (watch.process.stdout.read() if watch.process.stdout else b"")
     stderr = watch.process.stderr.read().decode("utf-8", "replace")
     print("exit %s\nstandard error: %s" % (code, stderr))
     if code != case.exit:
@@ -168,7 +192,10 @@ def run_case(case, options):
         failures.append("printed more: %r" % rest)
     if case.exit == 0 and stderr:
         failures.append("standard error: %r" % stderr)
-    if case.exit != 0 and "boards" not in stderr:
+    if case.stderr is not None:
+        if not re.fullmatch(case.stderr, stderr):
+            failures.append("standard error does not match %r: %r" % (case.stderr, stderr))
+    elif case.exit != 0 and "boards" not in stderr:
         failures.append("standard error does not name the folder: %r" % stderr)
     for failure in failures:
         print("FAILED: " + failure)
