@@ -16,10 +16,14 @@
 namespace velkor::cli {
 namespace {
 
-// Written at once: the reader acts on each line as it comes.
+// Written at once: the reader acts on each line as it comes.  Fields are
+// separated by tabs only, so that a shell splits a serial number with a
+// space in it right; and none is empty, since a shell that splits at tabs
+// takes two for one: a board without a serial number is named as messages
+// name it.
 WatchWrite PrintEvent(const char* event, const BoardEntry& board) {
     errno = 0;  // for EndOfOutput: a platform's failed write may leave it as it was
-    return WriteWhileWatching(std::string(event) + " " + EscapeField(board.serialNumber) + "\t" +
+    return WriteWhileWatching(std::string(event) + "\t" + EscapeField(board.DisplayName()) + "\t" +
                               EscapePath(board.path) + "\n");
 }
 
