@@ -225,7 +225,12 @@ bool WriteToStandardOutput(const std::string& text) {
 
 int List() {
     BoardSession session;
-    if (!ReportNoBoards(session)) return 1;
+    if (!ReportNoBoards(session)) {
+        // A listing that found nothing is an answer, empty; one that could
+        // not look, or found boards that would not open, is none.
+        const DiscoveryResult& discovery = session.Discovery();
+        return discovery.listingError.empty() && discovery.boardsUnopened == 0 ? 0 : 1;
+    }
     // The serial number as the board gives it, empty when it gives none, so
     // that a script can hand it back to --serial.
     for (const BoardEntry& board : session.Link().Boards()) PrintBoardLine(stdout, board.serialNumber, board.path);

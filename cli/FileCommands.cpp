@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Description.h"
+#include "cli/FileLoad.h"
 #include "file/ConfigFile.h"
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
@@ -11,14 +12,33 @@
 namespace velkor::cli {
 namespace {
 
-// Loads file into an all-zero image and prints the outcome line, and a
-// second line for a file that loads but holds no configuration at all.
-bool LoadAndReport(const std::string& file, ConfigImage& image) {
+// check's answer, on standard output: the outcome line, with the file's name
+// and the reason when it could not be read, and a second line for a file
+// that loads but holds no configuration at all.
+bool ReportOutcome(const std::string& file) {
+    ConfigImage image;
     bool held = false;
-    const LoadOutcome outcome = LoadConfiguration(file, image, &held);
-    std::printf("%s\n", LoadOutcomeText(outcome) + 1);  // without the status line's leading space
-    if (outcome == LoadOutcome::Loaded && !held) std::printf("%s\n", kNoConfigurationText);
-    return outcome == LoadOutcome::Loaded;
+    std::string reason;
+    const LoadOutcome outcome = LoadConfiguration(file, image, &held, &reason);
+    if (outcome == LoadOutcome::Loaded) {
+        std::printf("%s\n", LoadOutcomeText(outcome) + 1);  // without the status line's leading space
+        if (!held) std::printf("%s\n", kNoConfigurationText);
+        return true;
+    }
+    std::printf("%s\n", LoadFailureText(outcome, file, reason, "").c_str());
+    return false;
+}
+
+// For dump and show: a file that does not load prints nothing on standard
+// output (an all-zero image would pass for a file's bytes) and says why on
+// standard error; one that does starts the output with the outcome line, and
+// a second line when it holds no configuration at all.
+bool LoadForOutput(const std::string& file, ConfigImage& image) {
+    bool held = false;
+    if (LoadCommandFile(file, image, &held, "") != LoadOutcome::Loaded) return false;
+    std::printf("%s\n", LoadOutcomeText(LoadOutcome::Loaded) + 1);
+    if (!held) std::printf("%s\n", kNoConfigurationText);
+    return true;
 }
 
 void PrintBytes(const char* name, const ImageBytes& bytes) {
@@ -64,23 +84,20 @@ void ShowSwitch(const ConfigImage& image, int sw, const TypingLayout& typing) {
 
 }  // namespace
 
-int Check(const std::string& file) {
-    ConfigImage image;
-    return LoadAndReport(file, image) ? 0 : 1;
-}
+int Check(const std::string& file) { return ReportOutcome(file) ? 0 : 1; }
 
 int Dump(const std::string& file) {
     ConfigImage image;
-    const bool loaded = LoadAndReport(file, image);
+    if (!LoadForOutput(file, image)) return 1;
     PrintBytes("Configuration", image.Configuration);
     PrintBytes("Modifier", image.Modifier);
     PrintBytes("UsageID", image.UsageID);
-    return loaded ? 0 : 1;
+    return 0;
 }
 
 int Show(const std::string& file, const TypingLayout& typing) {
     ConfigImage image;
-    if (!LoadAndReport(file, image)) return 1;
+    if (!LoadForOutput(file, image)) return 1;
     const auto& block = image.Configuration;
     for (int m = 1; m <= kModuleCount; ++m) ShowModule(image, m, typing);
     for (int k = kFirstSwitch; k <= kLastSwitch; ++k) ShowSwitch(image, k, typing);

@@ -6,15 +6,18 @@
 
 namespace velkor::cli {
 
+std::string LoadFailureText(LoadOutcome outcome, const std::string& file, const std::string& reason, const std::string& prefix) {
+    const char* words = LoadOutcomeText(outcome) + 1;  // without the status line's leading space
+    // The status line's words, then which file and the system's reason.
+    if (outcome == LoadOutcome::CannotLoadFile)
+        return std::string(words) + " " + EscapePath(file) + " (" + EscapePath(reason) + ")";
+    return prefix + words;
+}
+
 LoadOutcome LoadCommandFile(const std::string& file, ConfigImage& image, bool* held, const std::string& prefix) {
     std::string reason;
     const LoadOutcome outcome = LoadConfiguration(file, image, held, &reason);
-    if (outcome == LoadOutcome::CannotLoadFile) {
-        // The status line's words, then which file and the system's reason.
-        std::fprintf(stderr, "%s %s (%s)\n", LoadOutcomeText(outcome) + 1, EscapePath(file).c_str(), EscapePath(reason).c_str());
-    } else if (outcome != LoadOutcome::Loaded) {
-        std::fprintf(stderr, "%s%s\n", prefix.c_str(), LoadOutcomeText(outcome) + 1);  // without the status line's leading space
-    }
+    if (outcome != LoadOutcome::Loaded) std::fprintf(stderr, "%s\n", LoadFailureText(outcome, file, reason, prefix).c_str());
     return outcome;
 }
 

@@ -8,10 +8,14 @@
 
 namespace velkor::cli {
 
-// Loads file into image; on failure prints one line to standard error: a
-// file that could not be read names itself and the reason ("Can't load file
-// x.xml (No such file or directory)"), a document that lacks what it should
-// hold says what, after prefix ("" or "x.xml: ").
+// What a command says of a file that did not load: a file that could not be
+// read names itself and the reason ("Can't load file x.xml (No such file or
+// directory)"), a document that lacks what it should hold says what, after
+// prefix ("" or "x.xml: ").  Without a line end.
+std::string LoadFailureText(LoadOutcome outcome, const std::string& file, const std::string& reason, const std::string& prefix);
+
+// Loads file into image; on failure prints LoadFailureText as one line to
+// standard error.
 LoadOutcome LoadCommandFile(const std::string& file, ConfigImage& image, bool* held, const std::string& prefix);
 
 }  // namespace velkor::cli

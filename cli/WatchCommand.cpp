@@ -1,7 +1,9 @@
 // watch: a line for each board plugged in or pulled out, for scripts that
 // serve boards one after another as they are plugged in.  Boards present
 // when it starts are not announced: only what changes.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -14,10 +16,28 @@
 namespace velkor::cli {
 namespace {
 
-// Written at once: the reader acts on each line as it comes.
+// Written at once: the reader acts on each line as it comes.  Fields are
+// separated by tabs only, so that a shell splits a serial number with a
+// space in it right; and none is empty, since a shell that splits at tabs
+// takes two for one: a board without a serial number is named as messages
+// name it.
 WatchWrite PrintEvent(const char* event, const BoardEntry& board) {
-    return WriteWhileWatching(std::string(event) + " " + EscapeField(board.serialNumber) + "\t" +
+    errno = 0;  // for EndOfOutput: a platform's failed write may leave it as it was
+    return WriteWhileWatching(std::string(event) + "\t" + EscapeField(board.DisplayName()) + "\t" +
                               EscapePath(board.path) + "\n");
+}
+
+// The exit code of a line that did not go out: 0 interrupted, 1 lost, said
+// so with the system's reason.  Named, since watch heads a pipeline whose
+// other commands share its standard error.
+int EndOfOutput(WatchWrite written) {
+    if (written == WatchWrite::Interrupted) return 0;
+    const int error = errno;
+    if (error != 0)
+        std::fprintf(stderr, "velkor-cli: %s (%s)\n", kCannotWriteOutputText, std::strerror(error));
+    else
+        std::fprintf(stderr, "velkor-cli: %s\n", kCannotWriteOutputText);
+    return 1;
 }
 
 }  // namespace
@@ -51,12 +71,14 @@ int Watch(bool once) {
         // watch asked for no more, and may read none.
         for (const BoardEntry& board : news.removed)
             if (const WatchWrite written = PrintEvent("removed", board); written != WatchWrite::Written)
-                return written == WatchWrite::Interrupted ? 0 : 1;
+                return EndOfOutput(written);
         ReportUnopened(news.discovery);
-        for (const BoardEntry& board : news.added)
+        for (const BoardEntry& board : news.added) {
             if (const WatchWrite written = PrintEvent("added", board); written != WatchWrite::Written)
-                return written == WatchWrite::Interrupted ? 0 : 1;
-        if (once && !news.added.empty()) return 0;
+                return EndOfOutput(written);
+            // --once serves one board: the others of a hub plugged in are the next run's.
+            if (once) return 0;
+        }
     }
 }
 

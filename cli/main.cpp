@@ -8,6 +8,8 @@
 
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "cli/StandardStreams.h"
+#include "cli/UsageError.h"
 #include "keymap/NamedLayout.h"
 #include "model/ProgramVersion.h"
 
@@ -48,6 +50,7 @@ bool StandardOutputArrived() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velkor::cli::KeepClosedStandardStreamsClosed();  // before anything opens a file
     wxInitializer wx;  // wxBase: strings, files and the XML classes
     if (!wx) {
         std::fprintf(stderr, "Can't initialise wxWidgets\n");
@@ -56,7 +59,6 @@ int main(int argc, char** argv) {
 
     CLI::App app{"velkor-cli: read, write, check and show encoder-board configurations"};
     app.set_version_flag("--version", std::string("velkor-cli ") + velkor::kProgramVersion);
-    app.failure_message(CLI::FailureMessage::help);  // a usage error shows the usage, not just a hint
     app.require_subcommand(1);
     // "/x" is a file, not an option, on every system.
     app.allow_windows_style_options(false);
@@ -156,14 +158,12 @@ int main(int argc, char** argv) {
     try {
         app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& e) {
-        // Nothing at all on the command line: the usage would only bury what is missing.
-        if (arguments.size() <= 1) {
-            std::fprintf(stderr, "velkor-cli: a command is needed (see velkor-cli --help)\n");
-            return 2;
-        }
-        const int code = app.exit(e);
-        // Help and version are successful requests; every other parse error is a usage error.
-        return code == 0 ? 0 : 2;
+        // Help and version are successful requests; every other parse error
+        // is a usage error, said in two lines: the whole usage would only
+        // bury what is wrong.
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
+        std::fputs(velkor::cli::UsageErrorText(app, e).c_str(), stderr);
+        return 2;
     }
     // An answer whose output never arrived (a full disk, a closed pipe) is no
     // answer.  A command that could not answer has said why already.

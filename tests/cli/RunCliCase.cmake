@@ -136,8 +136,8 @@ if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
   list(APPEND failures "standard error does not match: ${STDERR}")
 endif()
 # Messages are lines of their own, never indented like the window's status
-# texts; the usage shown after a usage error (exit code 2) is indented text.
-if(NOT EXIT STREQUAL "2" AND err MATCHES "(^|\n) ")
+# texts; usage errors too.
+if(err MATCHES "(^|\n) ")
   list(APPEND failures "a message starts with a space")
 endif()
 if(DEFINED STDOUT_SAME)

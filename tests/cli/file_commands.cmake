@@ -9,11 +9,9 @@ file(MAKE_DIRECTORY "${_expected}")
 
 set(_loaded "Configuration file successfully loaded\n")
 set(_wrong_root_text "Can't find node 'Arrays' in file\n")
-string(REPEAT " 0" 64 _zeros)
 
 file(WRITE "${_expected}/check_loaded.txt" "${_loaded}")
 file(WRITE "${_expected}/check_wrong_root.txt" "${_wrong_root_text}")
-file(WRITE "${_expected}/check_missing.txt" "Can't load file\n")
 file(WRITE "${_expected}/dump_golden.txt" "${_loaded}"
   "Configuration: 1 2 4 8 16 32 0 3 100 101 102 103 104 105 106 107 16 32 0 8 16 32 0 16 32 16 0 0 32 32 32 255 "
   "0 2 3 4 5 6 7 9 10 5 0 2 170 85 15 3 240 241 242 243 244 245 246 247 248 249 250 251 252 253 254 255\n"
@@ -21,9 +19,6 @@ file(WRITE "${_expected}/dump_golden.txt" "${_loaded}"
   "0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7 0 1 2 3 4 5 248 15\n"
   "UsageID: 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 "
   "36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55 56 57 58 59 60 61 62 63 88 70 0 225\n")
-# A file that does not load still dumps the untouched all-zero image.
-file(WRITE "${_expected}/dump_wrong_root.txt" "${_wrong_root_text}"
-  "Configuration:${_zeros}\nModifier:${_zeros}\nUsageID:${_zeros}\n")
 file(WRITE "${_expected}/version.txt" "velkor-cli ${PROJECT_VERSION}\n")
 
 # What show says about the known image: every function and role, values outside
@@ -95,24 +90,49 @@ file(WRITE "${_expected}/show_golden_lines.txt" "${_show_golden}")
 velkor_cli_test(file.check_loaded ARGS check golden.xml FILES ${_golden} EXIT 0 STDOUT_SAME ${_expected}/check_loaded.txt)
 velkor_cli_test(file.check_not_loaded ARGS check wrong.xml FILES ${_wrong_root} EXIT 1
   STDOUT_SAME ${_expected}/check_wrong_root.txt)
-velkor_cli_test(file.check_missing ARGS check missing.xml EXIT 1 STDOUT_SAME ${_expected}/check_missing.txt)
+# check's answer is its output: which file could not be read, and why.
+velkor_cli_test(file.check_missing ARGS check missing.xml EXIT 1
+  STDOUT "^Can't load file missing\\.xml \\([^\n]+\\)\n$" STDERR "^$")
 velkor_cli_test(file.dump_loaded ARGS dump golden.xml FILES ${_golden} EXIT 0 STDOUT_SAME ${_expected}/dump_golden.txt)
-velkor_cli_test(file.dump_not_loaded ARGS dump wrong.xml FILES ${_wrong_root} EXIT 1
-  STDOUT_SAME ${_expected}/dump_wrong_root.txt)
 velkor_cli_test(file.show_loaded ARGS show golden.xml FILES ${_golden} EXIT 0 LINES ${_expected}/show_golden_lines.txt)
-velkor_cli_test(file.show_not_loaded ARGS show wrong.xml FILES ${_wrong_root} EXIT 1
-  STDOUT_SAME ${_expected}/check_wrong_root.txt)
+# dump and show of a file that does not load print nothing, not an all-zero
+# image for a script to take as the file's: the reason goes to standard
+# error, worded as every command words it.
+foreach(command IN ITEMS dump show)
+  velkor_cli_test(file.${command}_not_loaded ARGS ${command} wrong.xml FILES ${_wrong_root} EXIT 1
+    STDOUT "^$" STDERR "^${_wrong_root_text}$")
+  velkor_cli_test(file.${command}_missing ARGS ${command} missing.xml EXIT 1
+    STDOUT "^$" STDERR "^Can't load file missing\\.xml \\([^\n]+\\)\n$")
+  velkor_cli_test(file.${command}_folder ARGS ${command} @WORK@ EXIT 1
+    STDOUT "^$" STDERR "^Can't load file [^\n]+ \\([^\n]+\\)\n$")
+endforeach()
 
-# Usage errors show the usage on standard error and exit with 2; nothing at
-# all on the command line is one line that says what is missing and where help is.
-velkor_cli_test(file.usage_no_command EXIT 2 STDOUT "^$"
-  STDERR "^velkor-cli: a command is needed \\(see velkor-cli --help\\)\n$")
-velkor_cli_test(file.usage_unknown_command ARGS frobnicate EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_check_without_file ARGS check EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_dump_two_files ARGS dump golden.xml golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_diff_one_operand ARGS diff golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_write_all_and_serial ARGS write --all --serial A1 golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
-velkor_cli_test(file.usage_unknown_option ARGS show --colour golden.xml FILES ${_golden} EXIT 2 STDERR "Usage:")
+# Usage errors are two lines on standard error, what is wrong and where the
+# help is, and exit with 2.  Names typed stay on their line, escaped.
+set(_help_main "see velkor-cli --help\n$")
+velkor_cli_test(file.usage_no_command EXIT 2 STDOUT "^$" STDERR "^velkor-cli: a command is needed\n${_help_main}")
+velkor_cli_test(file.usage_unknown_command ARGS frobnicate EXIT 2 STDOUT "^$"
+  STDERR "^velkor-cli: unknown command \"frobnicate\"\n${_help_main}")
+velkor_cli_test(file.usage_unknown_command_escaped ARGS "fro@ESC@[31m" EXIT 2
+  STDERR "^velkor-cli: unknown command \"fro\\\\x1B\\[31m\"\n${_help_main}")
+velkor_cli_test(file.usage_unknown_program_option ARGS --colour list EXIT 2
+  STDERR "^velkor-cli: unknown option \"--colour\"\n${_help_main}")
+velkor_cli_test(file.usage_check_without_file ARGS check EXIT 2
+  STDERR "^velkor-cli check: FILE is missing\nsee velkor-cli check --help\n$")
+velkor_cli_test(file.usage_dump_two_files ARGS dump golden.xml other.xml FILES ${_golden} EXIT 2 STDOUT "^$"
+  STDERR "^velkor-cli dump: unexpected argument \"other\\.xml\"\nsee velkor-cli dump --help\n$")
+velkor_cli_test(file.usage_diff_one_operand ARGS diff golden.xml FILES ${_golden} EXIT 2
+  STDERR "^velkor-cli diff: B is missing\nsee velkor-cli diff --help\n$")
+velkor_cli_test(file.usage_write_all_and_serial ARGS write --all --serial A1 golden.xml FILES ${_golden} EXIT 2
+  STDERR "^velkor-cli write: --[a-z]+ and --[a-z]+ can't be used together\nsee velkor-cli write --help\n$")
+velkor_cli_test(file.usage_unknown_option ARGS show --colour golden.xml FILES ${_golden} EXIT 2 STDOUT "^$"
+  STDERR "^velkor-cli show: unknown option \"--colour\"\nsee velkor-cli show --help\n$")
+velkor_cli_test(file.usage_layout_without_name ARGS show golden.xml --layout FILES ${_golden} EXIT 2 STDOUT "^$"
+  STDERR "^velkor-cli show: --layout needs a layout name\nsee velkor-cli show --help\n$")
+velkor_cli_test(file.usage_serial_without_value ARGS read --serial EXIT 2 BOARDS A1=board-a.xml STDOUT "^$"
+  STDERR "^velkor-cli read: --serial needs a serial number\nsee velkor-cli read --help\n$")
+velkor_cli_test(file.usage_list_with_argument ARGS list A1 EXIT 2 BOARDS A1=board-a.xml STDOUT "^$"
+  STDERR "^velkor-cli list: unexpected argument \"A1\"\nsee velkor-cli list --help\n$")
 
 velkor_cli_test(file.help ARGS --help EXIT 0 STDOUT "check")
 velkor_cli_test(file.help_of_show ARGS show --help EXIT 0 STDOUT "FILE")

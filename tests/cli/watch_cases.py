@@ -14,6 +14,7 @@ Exit 0: passed, 1: failed.
 import argparse
 import fcntl
 import os
+import re
 import select
 import shutil
 import signal
@@ -41,28 +42,40 @@ class Case:
     args: tuple = ()
     end: str = "INT"       # how it ends: a signal's name, or "self" (--once)
     exit: int = 0
+    output: str = "pipe"   # its standard output: "pipe", "closed" or "full" (/dev/full)
+    stderr: str = None     # a regular expression all of standard error must match
+    folder: bool = True    # whether the boards' folder exists
 
 
 CASES = {
     "plug_and_unplug": Case(("VK0001A7",), [
-        Step(plug=("VK0003C4",), lines=("added VK0003C4\t{}/VK0003C4.xml",)),
-        Step(unplug=("VK0003C4",), lines=("removed VK0003C4\t{}/VK0003C4.xml",)),
-        Step(unplug=("VK0001A7",), lines=("removed VK0001A7\t{}/VK0001A7.xml",))]),
+        Step(plug=("VK0003C4",), lines=("added\tVK0003C4\t{}/VK0003C4.xml",)),
+        Step(unplug=("VK0003C4",), lines=("removed\tVK0003C4\t{}/VK0003C4.xml",)),
+        Step(unplug=("VK0001A7",), lines=("removed\tVK0001A7\t{}/VK0001A7.xml",))]),
     "three_at_once_in_list_order": Case((), [
-        Step(plug=("C3", "A1", "B2"), lines=("added A1\t{}/A1.xml", "added B2\t{}/B2.xml", "added C3\t{}/C3.xml"))]),
+        Step(plug=("C3", "A1", "B2"), lines=("added\tA1\t{}/A1.xml", "added\tB2\t{}/B2.xml", "added\tC3\t{}/C3.xml"))]),
     # A serial number cannot break its line: escaped as list prints it.
     "escaped_serial": Case((), [
-        Step(plug=("A\tB",), lines=("added A\\tB\t{}/A\\tB.xml",))]),
+        Step(plug=("A\tB",), lines=("added\tA\\tB\t{}/A\\tB.xml",))]),
     "other_files_are_no_boards": Case(("VK0001A7",), [
         Step(others=("notes.txt", ".hidden.xml", "VK0009.xml.part"), plug=("VK0002B3",),
-             lines=("added VK0002B3\t{}/VK0002B3.xml",))]),
-    "ends_on_sigterm": Case((), [Step(plug=("A1",), lines=("added A1\t{}/A1.xml",))], end="TERM"),
+             lines=("added\tVK0002B3\t{}/VK0002B3.xml",))]),
+    "ends_on_sigterm": Case((), [Step(plug=("A1",), lines=("added\tA1\t{}/A1.xml",))], end="TERM"),
     # A closed terminal ends it as Ctrl+C does.
-    "ends_on_sighup": Case((), [Step(plug=("A1",), lines=("added A1\t{}/A1.xml",))], end="HUP"),
+    "ends_on_sighup": Case((), [Step(plug=("A1",), lines=("added\tA1\t{}/A1.xml",))], end="HUP"),
     "once_ends_after_the_first_added": Case(("VK0001A7",), [
-        Step(unplug=("VK0001A7",), lines=("removed VK0001A7\t{}/VK0001A7.xml",)),
-        Step(plug=("VK0002B3",), lines=("added VK0002B3\t{}/VK0002B3.xml",))], args=("--once",), end="self"),
-    "missing_folder": Case(end="self", exit=1),
+        Step(unplug=("VK0001A7",), lines=("removed\tVK0001A7\t{}/VK0001A7.xml",)),
+        Step(plug=("VK0002B3",), lines=("added\tVK0002B3\t{}/VK0002B3.xml",))], args=("--once",), end="self"),
+    "missing_folder": Case(end="self", exit=1, folder=False),
+    # --once serves one board: of several plugged in at once, the first listed.
+    "once_prints_only_the_first_of_several": Case((), [
+        Step(plug=("C3", "A1", "B2"), lines=("added\tA1\t{}/A1.xml",))], args=("--once",), end="self"),
+    # Output that is lost ends it, and says so: a closed standard output
+    # (`watch >&-`) and a full disk.
+    "output_closed": Case((), [Step(plug=("A1",))], end="self", exit=1, output="closed",
+                          stderr=r"velkor-cli: Can't write to standard output \(Bad file descriptor\)\n"),
+    "output_to_full_disk": Case((), [Step(plug=("A1",))], end="self", exit=1, output="full",
+                                stderr=r"velkor-cli: Can't write to standard output \(No space left on device\)\n"),
 }
 
 
@@ -74,17 +87,30 @@ FULL_OUTPUT_LIMIT = 10  # seconds from the signal to the end
 PIPE_SIZE = 4096  # the smallest a pipe can be: a few lines fill it
 
 
+# The README's loop itself, run by sh on watch's output: boards whose serial
+# numbers a shell could split wrong, each written through its path.
+LOOP_CASES = {"documented_loop": ("A B", "C\tD", "E")}
+LOOP_MASTER = "config-x.xml"  # written as master.xml
+LOOP_WRITTEN = "board-a-after-x.xml"  # what a board then holds
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+
+
 def default_signals():
     # As in a terminal's session, whatever started this test (nohup, a CI runner).
     for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
         signal.signal(number, signal.SIG_DFL)
 
 
+def closed_output():
+    default_signals()
+    os.close(1)
+
+
 class Watch:
-    def __init__(self, cli, folder, args, stdout=subprocess.PIPE, stderr=subprocess.PIPE):
+    def __init__(self, cli, folder, args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, start=default_signals):
         env = dict(os.environ, VELKOR_SIMULATOR=folder)
         self.process = subprocess.Popen([cli, "watch", *args], env=env, stdout=stdout,
-                                        stderr=stderr, preexec_fn=default_signals)
+                                        stderr=stderr, preexec_fn=start)
         self.pending = b""
 
     def line(self):
@@ -132,12 +158,18 @@ def run_case(case, options):
     folder = os.path.join(options.work, "boards")
     staging = os.path.join(options.work, "staging")
     os.makedirs(staging)
-    if case.exit == 0:
+    if case.folder:
         os.makedirs(folder)
     for serial in case.boards:
         make_board(options.data, folder, serial, staging)
-    watch = Watch(options.cli, folder, case.args)
-    failures = waiting(watch) if case.exit == 0 else []
+    if case.output == "closed":
+        watch = Watch(options.cli, folder, case.args, stdout=None, start=closed_output)
+    elif case.output == "full":
+        with open("/dev/full", "wb") as full:
+            watch = Watch(options.cli, folder, case.args, stdout=full)
+    else:
+        watch = Watch(options.cli, folder, case.args)
+    failures = waiting(watch) if case.folder else []
     for step in case.steps:
         # Stopped meanwhile, so that a step's changes reach it together, as a hub's boards do.
         watch.process.send_signal(signal.SIGSTOP)
@@ -159,7 +191,7 @@ def run_case(case, options):
     except subprocess.TimeoutExpired:
         watch.process.kill()
         code = "none (still running)"
-    rest = watch.pending + watch.process.stdout.read()
+    rest = watch.pending + (watch.process.stdout.read() if watch.process.stdout else b"")
     stderr = watch.process.stderr.read().decode("utf-8", "replace")
     print("exit %s\nstandard error: %s" % (code, stderr))
     if code != case.exit:
@@ -168,7 +200,10 @@ def run_case(case, options):
         failures.append("printed more: %r" % rest)
     if case.exit == 0 and stderr:
         failures.append("standard error: %r" % stderr)
-    if case.exit != 0 and "boards" not in stderr:
+    if case.stderr is not None:
+        if not re.fullmatch(case.stderr, stderr):
+            failures.append("standard error does not match %r: %r" % (case.stderr, stderr))
+    elif case.exit != 0 and "boards" not in stderr:
         failures.append("standard error does not name the folder: %r" % stderr)
     for failure in failures:
         print("FAILED: " + failure)
@@ -229,12 +264,91 @@ def run_full_output_case(name, options):
         failures.append("exit %s, expected 0" % code)
     # What reached the reader is whole lines: a line cut short would be read as a board.
     for line in printed.split(b"\n")[:-1]:
-        if not line.startswith(b"added VK") or not line.endswith(b".xml"):
+        if not line.startswith(b"added\tVK") or not line.endswith(b".xml"):
             failures.append("printed %r" % line)
     if not printed.endswith(b"\n"):
         failures.append("the last line printed is cut short: %r" % printed[-80:])
     if errors:
         failures.append("standard error: %r" % errors)
+    for failure in failures:
+        print("FAILED: " + failure)
+    return 1 if failures else 0
+
+
+def documented_loop():
+    """The loop after `velkor-cli watch | ` in the README, up to its `done`."""
+    with open(README, encoding="utf-8") as readme:
+        lines = readme.read().split("\n")
+    start = next(i for i, line in enumerate(lines) if line.startswith("velkor-cli watch | while "))
+    end = lines.index("done", start)
+    return "\n".join([lines[start].split("|", 1)[1], *lines[start + 1:end + 1]]) + "\n"
+
+
+class LineReader:
+    def __init__(self, stream):
+        self.stream = stream
+        self.pending = b""
+
+    def line(self):
+        """The next line; None when none came in time or the stream ended."""
+        deadline = time.monotonic() + STEP_LIMIT
+        while b"\n" not in self.pending:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.stream], [], [], left)[0]:
+                return None
+            chunk = os.read(self.stream.fileno(), 4096)
+            if not chunk:
+                return None
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode("utf-8", "replace")
+
+
+def run_loop_case(serials, options):
+    shutil.rmtree(options.work, ignore_errors=True)
+    folder = os.path.join(options.work, "boards")
+    staging = os.path.join(options.work, "staging")
+    commands = os.path.join(options.work, "bin")
+    for made in (folder, staging, commands):
+        os.makedirs(made)
+    # The loop calls velkor-cli by name, as a user's shell finds it.
+    os.symlink(os.path.abspath(options.cli), os.path.join(commands, "velkor-cli"))
+    shutil.copy(os.path.join(options.data, LOOP_MASTER), os.path.join(options.work, "master.xml"))
+    watch = Watch(options.cli, folder, ())
+    failures = waiting(watch)
+    env = dict(os.environ, VELKOR_SIMULATOR=folder, XDG_STATE_HOME=os.path.join(options.work, "state"),
+               PATH=commands + os.pathsep + os.environ.get("PATH", ""))
+    with open(os.path.join(options.work, "loop-stderr.txt"), "wb") as errors:
+        loop = subprocess.Popen(["sh", "-c", documented_loop()], stdin=watch.process.stdout, stdout=subprocess.PIPE,
+                                stderr=errors, cwd=options.work, env=env, preexec_fn=default_signals)
+    watch.process.stdout.close()  # the loop's now
+    said = LineReader(loop.stdout)
+    for serial in serials:
+        make_board(options.data, folder, serial, staging)
+        expected = "%s done: unplug it, plug the next" % serial.replace("\t", "\\t")
+        line = said.line()
+        if line != expected:
+            failures.append("the loop said %r, expected %r" % (line, expected))
+    watch.process.send_signal(signal.SIGINT)
+    try:
+        codes = (watch.process.wait(STEP_LIMIT), loop.wait(STEP_LIMIT))
+    except subprocess.TimeoutExpired:
+        watch.process.kill()
+        loop.kill()
+        codes = "none (still running)"
+    rest = said.pending + loop.stdout.read()
+    with open(os.path.join(options.work, "loop-stderr.txt"), encoding="utf-8", errors="replace") as errors:
+        print("exit %s\nthe loop's standard error: %s" % (codes, errors.read()))
+    if codes != (0, 0):
+        failures.append("exit %s, expected 0 from watch and the loop" % (codes,))
+    if rest:
+        failures.append("the loop said more: %r" % rest)
+    with open(os.path.join(options.data, LOOP_WRITTEN), "rb") as wanted_file:
+        wanted = wanted_file.read()
+    for serial in serials:
+        with open(os.path.join(folder, serial + ".xml"), "rb") as board:
+            if board.read() != wanted:
+                failures.append("board %r does not hold master.xml" % serial)
     for failure in failures:
         print("FAILED: " + failure)
     return 1 if failures else 0
@@ -248,8 +362,10 @@ def main():
         parser.add_argument("--" + option)
     options = parser.parse_args()
     if options.names:
-        print(";".join([*CASES, *FULL_OUTPUT_CASES]))
+        print(";".join([*CASES, *FULL_OUTPUT_CASES, *LOOP_CASES]))
         return 0
+    if options.case in LOOP_CASES:
+        return run_loop_case(LOOP_CASES[options.case], options)
     if options.case in FULL_OUTPUT_CASES:
         return run_full_output_case(options.case, options)
     return run_case(CASES[options.case], options)

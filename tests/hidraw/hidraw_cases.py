@@ -285,7 +285,7 @@ CASES = {
     # runs, announced through udev.  None ends the lines of one change.
     "watch.plug_and_unplug": Case(
         [board("VK0001A7", 0)],
-        [Plugged([board("VK0003C4", 1)], ["added VK0003C4\t{1}$", None, "removed VK0003C4\t{1}$", None])],
+        [Plugged([board("VK0003C4", 1)], ["added\tVK0003C4\t{1}$", None, "removed\tVK0003C4\t{1}$", None])],
         [no_requests("get", "set", devices=[0, 1])]),
     "window.plug_and_unplug": Case(
         [board("VK0001A7", 0)],

@@ -1,0 +1,19 @@
+// What velkor-cli says of a command line it cannot take: one line that says
+// what is wrong, in the words of its own help, and one that says where the
+// help is.
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+class ParseError;
+}  // namespace CLI
+
+namespace velkor::cli {
+
+// The two lines (each ending in a line feed) for error, which parsing app
+// threw: "velkor-cli show: --layout needs a layout name\nsee velkor-cli show --help\n".
+std::string UsageErrorText(const CLI::App& app, const CLI::ParseError& error);
+
+}  // namespace velkor::cli
