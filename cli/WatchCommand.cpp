@@ -40,6 +40,26 @@ int EndOfOutput(WatchWrite written) {
     return 1;
 }
 
+// On standard error, which people read: standard output keeps its lines
+// for scripts, and the boards of a folder gone are its "removed" lines.
+void ReportFolderNews(BoardWatcher& watcher) {
+    const std::string folder = EscapePath(watcher.Folder());
+    for (const BoardWatcher::FolderNews news : watcher.TakeFolderNews()) {
+        switch (news) {
+            case BoardWatcher::FolderNews::Gone:
+                std::fprintf(stderr, "velkor-cli: the board folder %s is gone; waiting for it to come back\n", folder.c_str());
+                break;
+            case BoardWatcher::FolderNews::Back:
+                std::fprintf(stderr, "velkor-cli: the board folder %s is back; watching it again\n", folder.c_str());
+                break;
+            case BoardWatcher::FolderNews::Replaced:
+                std::fprintf(stderr, "velkor-cli: the board folder %s is another folder now; watching that one\n",
+                             folder.c_str());
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 int Watch(bool once) {
@@ -65,6 +85,7 @@ int Watch(bool once) {
         }
         changed = false;
         watcher->Dispatch();
+        ReportFolderNews(*watcher);
         if (!changed) continue;
         const RelistResult news = link.Relist();
         // Interrupted, the lines not yet written are dropped: whoever stops

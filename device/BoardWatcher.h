@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velkor {
 
@@ -21,6 +23,16 @@ inline constexpr std::chrono::milliseconds kWatchPollInterval{500};
 class BoardWatcher {
 public:
     using Changed = std::function<void()>;
+
+    // What became of the folder a watcher watches (the simulator's): it may
+    // be deleted or renamed away and come back, or be another folder at the
+    // same path (a symlink repointed, a folder moved in over it).  The boards
+    // in it change with it, and the callback says so as for any other change.
+    enum class FolderNews {
+        Gone,      // nothing to watch at the path now: it waits for one to come back
+        Back,      // a folder at the path again after it was gone, watched
+        Replaced,  // another folder at the path than a moment ago, watched instead
+    };
 
     enum class WakeUp {
         Descriptor,      // Descriptor() turns readable when something arrived
@@ -44,14 +56,23 @@ public:
     // when it can.  One that cannot still works as far as it can, and never fails the caller.
     const std::string& Problem() const { return problem_; }
 
+    // The folder watched, as it was given; empty for the system's notifications.
+    const std::string& Folder() const { return folder_; }
+    // What became of the folder since last asked, oldest first.  Dispatch()
+    // gathers it; the caller takes it after the callback, to tell the user.
+    std::vector<FolderNews> TakeFolderNews() { return std::exchange(folderNews_, {}); }
+
 protected:
     void BoardsChanged() {
         if (boardsChanged_) boardsChanged_();
     }
+    void FolderChanged(FolderNews news) { folderNews_.push_back(news); }
     std::string problem_;
+    std::string folder_;
 
 private:
     Changed boardsChanged_;
+    std::vector<FolderNews> folderNews_;
 };
 
 // The system's device notifications: a udev monitor of the hidraw devices on

@@ -26,6 +26,14 @@ PlugNews BoardPlugging::Relist(bool unwrittenChanges) {
     const bool noneListedBefore = link_.MemberHit() == 0;
     RelistResult relisted = link_.Relist();
     PlugNews news;
+    if (watcher_) {
+        // Only the latest counts: the status shows how the folder is now.
+        const auto folderNews = watcher_->TakeFolderNews();
+        if (!folderNews.empty()) {
+            news.folder = folderNews.back();
+            news.folderPath = watcher_->Folder();
+        }
+    }
     if (!relisted.Changed()) return news;
     news.listChanged = true;
     news.added = relisted.added;

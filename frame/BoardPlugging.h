@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,10 @@ struct PlugNews {
     DiscoveryResult discovery;       // of the new boards: those that would not open, and why
     bool readBoard = false;          // the board now in use is read, as at start
     bool pressRead = false;          // a board came to a window with nothing listed but unwritten changes
+    // What became of the simulator's folder since the last relisting, the
+    // latest news of it, and the folder as it was given; none: nothing.
+    std::optional<BoardWatcher::FolderNews> folder;
+    std::string folderPath;
 };
 
 // Why Read and Write have no board to use, as the status says it: none is

@@ -40,6 +40,24 @@ wxString PlugStatus(const PlugNews& news, bool noneLeft) {
     return {};
 }
 
+// What became of the simulator's folder, when that is the news: its boards
+// gone with it say no more than that, and boards that came with it are told
+// as any that come.
+wxString FolderStatus(const PlugNews& news, const wxString& plugStatus) {
+    if (!news.folder) return plugStatus;
+    const wxString folder = wxString::FromUTF8(news.folderPath);
+    switch (*news.folder) {
+        case BoardWatcher::FolderNews::Gone:
+            return wxString::Format(_(" The board folder %s is gone; waiting for it to come back"), folder);
+        case BoardWatcher::FolderNews::Back:
+            return plugStatus.empty() ? wxString::Format(_(" The board folder %s is back"), folder) : plugStatus;
+        case BoardWatcher::FolderNews::Replaced:
+            return plugStatus.empty() ? wxString::Format(_(" The board folder %s is another folder now"), folder)
+                                      : plugStatus;
+    }
+    return plugStatus;
+}
+
 // The status after a transfer; a board that another velkor holds says so.
 wxString TransferStatus(const TransferResult& result, const wxString& complete, const wxString& failed) {
     if (!result.lockFailure.empty()) return " " + wxGetTranslation(wxString::FromUTF8(result.lockFailure));
@@ -76,10 +94,13 @@ void VelkorFrm::BoardsChanged() {
         return;
     }
     const PlugNews news = plugging_.Relist(HasUnwrittenChanges());
-    if (!news.listChanged) return;
+    if (!news.listChanged) {
+        if (news.folder) SetStatus(FolderStatus(news, {}));
+        return;
+    }
     commands_.ShowBoards(link_);
     EnableBoardButtons();
-    const wxString status = PlugStatus(news, link_.MemberHit() == 0);
+    const wxString status = FolderStatus(news, PlugStatus(news, link_.MemberHit() == 0));
     bool readFailed = false;
     if (news.readBoard) {
         CancelArming();  // the board's keys replace the slots; none waits for a key

@@ -95,6 +95,84 @@ LOOP_WRITTEN = "board-a-after-x.xml"  # what a board then holds
 README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
 
 
+# The folder itself goes and comes back, or the symlink watch was given is
+# repointed: standard error says so, standard output lists the boards that
+# went with the folder and came with the new one, and boards plugged into
+# the new folder are seen.  Each step: what it does (a function of the work
+# folder and the path watched), then the lines on standard output and on
+# standard error, in order; {} is the path watched.
+GONE = "velkor-cli: the board folder {} is gone; waiting for it to come back"
+BACK = "velkor-cli: the board folder {} is back; watching it again"
+REPLACED = "velkor-cli: the board folder {} is another folder now; watching that one"
+
+
+def repoint(link, target):
+    # As `ln -sfn` does: a new link renamed over the old one.
+    os.symlink(target, link + ".new")
+    os.rename(link + ".new", link)
+
+
+FOLDER_CASES = {
+    "folder_deleted_and_made_again": (False, [
+        (lambda work, folder: shutil.rmtree(folder), ("removed\tA1\t{}/A1.xml",), (GONE,)),
+        (lambda work, folder: os.makedirs(folder), (), (BACK,)),
+        ("B2", ("added\tB2\t{}/B2.xml",), ())]),
+    "folder_renamed_away_and_another_moved_in": (False, [
+        (lambda work, folder: os.rename(folder, folder + ".old"), ("removed\tA1\t{}/A1.xml",), (GONE,)),
+        (lambda work, folder: (os.makedirs(os.path.join(work, "new")),
+                               os.rename(os.path.join(work, "new"), folder)), (), (BACK,)),
+        ("B2", ("added\tB2\t{}/B2.xml",), ())]),
+    "folder_symlink_repointed": (True, [
+        (lambda work, folder: (os.makedirs(os.path.join(work, "two")), repoint(folder, os.path.join(work, "two"))),
+         ("removed\tA1\t{}/A1.xml",), (REPLACED,)),
+        ("B2", ("added\tB2\t{}/B2.xml",), ())]),
+}
+
+
+def run_folder_case(name, options):
+    through_link, steps = FOLDER_CASES[name]
+    shutil.rmtree(options.work, ignore_errors=True)
+    folder = os.path.join(options.work, "boards")
+    staging = os.path.join(options.work, "staging")
+    os.makedirs(staging)
+    if through_link:
+        os.makedirs(os.path.join(options.work, "one"))
+        os.symlink(os.path.join(options.work, "one"), folder)
+    else:
+        os.makedirs(folder)
+    make_board(options.data, folder, "A1", staging)
+    watch = Watch(options.cli, folder, ())
+    failures = waiting(watch)
+    for change, lines, errors in steps:
+        if isinstance(change, str):
+            make_board(options.data, folder, change, staging)
+        else:
+            change(options.work, folder)
+        for expected, read in ((lines, watch.line), (errors, watch.error_line)):
+            for line in expected:
+                got = read()
+                if got != line.format(folder):
+                    failures.append("printed %r, expected %r" % (got, line.format(folder)))
+    watch.process.send_signal(signal.SIGINT)
+    try:
+        code = watch.process.wait(STEP_LIMIT)
+    except subprocess.TimeoutExpired:
+        watch.process.kill()
+        code = "none (still running)"
+    rest = watch.pending + watch.process.stdout.read()
+    rest_errors = watch.pending_errors + watch.process.stderr.read()
+    print("exit %s\nmore on standard error: %s" % (code, rest_errors.decode("utf-8", "replace")))
+    if code != 0:
+        failures.append("exit %s, expected 0" % code)
+    if rest:
+        failures.append("printed more: %r" % rest)
+    if rest_errors:
+        failures.append("more on standard error: %r" % rest_errors)
+    for failure in failures:
+        print("FAILED: " + failure)
+    return 1 if failures else 0
+
+
 def default_signals():
     # As in a terminal's session, whatever started this test (nohup, a CI runner).
     for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
@@ -112,20 +190,31 @@ class Watch:
         self.process = subprocess.Popen([cli, "watch", *args], env=env, stdout=stdout,
                                         stderr=stderr, preexec_fn=start)
         self.pending = b""
+        self.pending_errors = b""
 
     def line(self):
         """The next line printed; None when none came in time or it ended."""
+        line, self.pending = self._next_line(self.process.stdout, self.pending)
+        return line
+
+    def error_line(self):
+        """The next line on standard error, as line() reads standard output."""
+        line, self.pending_errors = self._next_line(self.process.stderr, self.pending_errors)
+        return line
+
+    @staticmethod
+    def _next_line(stream, pending):
         deadline = time.monotonic() + STEP_LIMIT
-        while b"\n" not in self.pending:
+        while b"\n" not in pending:
             left = deadline - time.monotonic()
-            if left <= 0 or not select.select([self.process.stdout], [], [], left)[0]:
-                return None
-            chunk = os.read(self.process.stdout.fileno(), 4096)
+            if left <= 0 or not select.select([stream], [], [], left)[0]:
+                return None, pending
+            chunk = os.read(stream.fileno(), 4096)
             if not chunk:
-                return None
-            self.pending += chunk
-        line, self.pending = self.pending.split(b"\n", 1)
-        return line.decode("utf-8", "replace")
+                return None, pending
+            pending += chunk
+        line, pending = pending.split(b"\n", 1)
+        return line.decode("utf-8", "replace"), pending
 
 
 def make_board(data, folder, serial, staging):
@@ -362,12 +451,14 @@ def main():
         parser.add_argument("--" + option)
     options = parser.parse_args()
     if options.names:
-        print(";".join([*CASES, *FULL_OUTPUT_CASES, *LOOP_CASES]))
+        print(";".join([*CASES, *FULL_OUTPUT_CASES, *LOOP_CASES, *FOLDER_CASES]))
         return 0
     if options.case in LOOP_CASES:
         return run_loop_case(LOOP_CASES[options.case], options)
     if options.case in FULL_OUTPUT_CASES:
         return run_full_output_case(options.case, options)
+    if options.case in FOLDER_CASES:
+        return run_folder_case(options.case, options)
     return run_case(CASES[options.case], options)
 
 

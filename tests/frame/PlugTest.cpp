@@ -81,9 +81,8 @@ private:
     }
     wxString StatusBarText() const { return frame->GetStatusBar()->GetStatusText(0); }
 
-    fs::path folder_;
-
 protected:
+    fs::path folder_;
     DirectoryPlatform folderPlatform_{(fs::path(backupFolder) / "boards").u8string()};
 };
 
@@ -235,6 +234,27 @@ TEST_F(PlugTest, FilesThatAreNoBoardsAreNotAnnounced) {
               " VK0002B3 plugged in");
     EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0001A7", "VK0002B3"}));
     EXPECT_EQ(InUse(), "VK0001A7");
+}
+
+// The folder itself deleted and made again: the status says so, its board
+// goes with it and, plugged into the new folder, comes back in use, unread.
+TEST_F(PlugTest, TheFolderGoneAndBackIsSaidAndItsBoardsFollow) {
+    Plug("VK0001A7", 1);
+    StartOnFolder();
+    ASSERT_EQ(InUse(), "VK0001A7");
+    EditTheWindow();
+    const ConfigImage shown = frame->Image();
+    const wxString folder = wxString::FromUTF8(folder_.u8string());
+
+    EXPECT_EQ(NextStatus([&] { fs::remove_all(folder_); }),
+              " The board folder " + folder + " is gone; waiting for it to come back");
+    EXPECT_TRUE(ListedBoards().empty());
+    EXPECT_EQ(frame->Image(), shown);
+    EXPECT_EQ(NextStatus([&] { fs::create_directory(folder_); }), " The board folder " + folder + " is back");
+    EXPECT_EQ(NextStatus([&] { Plug("VK0001A7", 7); }), " VK0001A7 plugged in");
+    EXPECT_EQ(InUse(), "VK0001A7");
+    EXPECT_EQ(frame->Image(), shown);
+    EXPECT_TRUE(frame->HasUnwrittenChanges());
 }
 
 }  // namespace
