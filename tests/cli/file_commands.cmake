@@ -114,7 +114,7 @@ velkor_cli_test(file.usage_no_command EXIT 2 STDOUT "^$" STDERR "^velkor-cli: a 
 velkor_cli_test(file.usage_unknown_command ARGS frobnicate EXIT 2 STDOUT "^$"
   STDERR "^velkor-cli: unknown command \"frobnicate\"\n${_help_main}")
 velkor_cli_test(file.usage_unknown_command_escaped ARGS "fro@ESC@[31m" EXIT 2
-  STDERR "^velkor-cli: unknown command \"fro\\\\x1B\\[31m\"\n${_help_main}")
+  STDERR "^velkor-cli: unknown command \"fro(\\\\|/)x1B\\[31m\"\n${_help_main}")  # under an emulator every backslash reads as a slash
 velkor_cli_test(file.usage_unknown_program_option ARGS --colour list EXIT 2
   STDERR "^velkor-cli: unknown option \"--colour\"\n${_help_main}")
 velkor_cli_test(file.usage_check_without_file ARGS check EXIT 2
