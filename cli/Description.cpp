@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cli/EscapedField.h"
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
 #include "model/KeyLabel.h"
@@ -42,7 +43,7 @@ std::string SlotText(const ConfigImage& image, int slot, const TypingLayout& typ
     if (!typing.layout) return label;
     const auto index = static_cast<std::size_t>(slot - 1);
     const auto typed = TypedOtherThanLabel(*typing.layout, image.UsageID[index], image.Modifier[index]);
-    return typed ? label + " (types \"" + *typed + "\" in " + typing.name + ")" : label;
+    return typed ? label + " (types " + QuotedField(*typed) + " in " + typing.name + ")" : label;
 }
 
 std::string KeySetText(std::uint8_t keySet) {

@@ -71,6 +71,15 @@ std::string EscapeField(const std::string& text) {
     return escaped;
 }
 
+std::string QuotedField(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : EscapeField(text)) {
+        if (c == '"') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 std::string EscapePath(const std::string& path) {
     const bool pastable = std::filesystem::path::preferred_separator == '\\' &&
                           std::none_of(path.begin(), path.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); });

@@ -13,6 +13,10 @@ namespace velkor::cli {
 // every other control character (C0 and DEL) as \xHH: ESC is \x1B.
 std::string EscapeField(const std::string& text);
 
+// The text between double quotes, escaped as a field and with a double quote
+// inside written as \": what a key types may be the quote mark itself.
+std::string QuotedField(const std::string& text);
+
 // A path, or a message that names one, as list prints a path: escaped as any
 // field, except where the backslash is the folder separator (Windows), whose
 // names hold no control character either: there a path is printed as it is,
