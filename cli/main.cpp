@@ -2,7 +2,10 @@
 #include <cstdio>
 #include <wx/init.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,46 @@ bool LoadTypingLayout(const CLI::Option& option, const std::string& name, std::u
     return true;
 }
 
+// What one exit code of a command means, for the end of its --help.
+struct ExitCode {
+    const char* code;
+    const char* meaning;
+};
+
+// A script's author reads the codes where they read the options: each
+// command's --help ends with what its exit codes mean, one a code, wrapped
+// to a terminal's 80 columns since CLI11 prints a footer as it is.
+void SayExitStatus(CLI::App& command, std::initializer_list<ExitCode> codes) {
+    constexpr std::size_t kColumns = 79;
+    std::size_t width = 0;
+    for (const ExitCode& code : codes) width = std::max(width, std::char_traits<char>::length(code.code));
+    const std::size_t indent = 2 + width + 2;
+    std::string footer = "Exit status:";
+    for (const ExitCode& code : codes) {
+        std::string line = "  " + std::string(code.code);
+        line.resize(indent, ' ');
+        std::istringstream words(code.meaning);
+        for (std::string word; words >> word;) {
+            if (line.size() > indent && line.size() + 1 + word.size() > kColumns) {
+                footer += "\n" + line;
+                line = std::string(indent, ' ');
+            } else if (line.size() > indent) {
+                line += ' ';
+            }
+            line += word;
+        }
+        footer += "\n" + line;
+    }
+    command.footer(footer);
+}
+
+constexpr ExitCode kUsageError{"2", "usage error"};
+// Whatever a command prints is part of its answer: output that could not be
+// written fails it.
+constexpr ExitCode kFailedFile{"1", "the file does not load, or standard output can't be written"};
+constexpr ExitCode kNoAnswer{"2", "no answer (a file that does not load, no board or no unique board, a failed read, "
+                                  "output that can't be written), or a usage error"};
+
 // Whether everything printed reached standard output.
 bool StandardOutputArrived() {
     const bool flushed = std::fflush(stdout) == 0;
@@ -62,6 +105,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     // "/x" is a file, not an option, on every system.
     app.allow_windows_style_options(false);
+    SayExitStatus(app, {{"0", "done"},
+                        {"1", "failed; for verify and diff: the two differ"},
+                        {"2", "usage error; for verify and diff also no answer"},
+                        {"130, 143, 129", "write interrupted by SIGINT, SIGTERM or SIGHUP"}});
 
     std::string file;
     std::string output;
@@ -73,10 +120,12 @@ int main(int argc, char** argv) {
 
     auto* check = app.add_subcommand("check", "Tell whether a configuration file loads");
     check->add_option("FILE", file, "Configuration file")->required();
+    SayExitStatus(*check, {{"0", "the file loads"}, {"1", "it does not, or standard output can't be written"}, kUsageError});
     check->callback([&] { result = velkor::cli::Check(file); });
 
     auto* dump = app.add_subcommand("dump", "Print a configuration file's 192 bytes");
     dump->add_option("FILE", file, "Configuration file")->required();
+    SayExitStatus(*dump, {{"0", "done"}, kFailedFile, kUsageError});
     dump->callback([&] { result = velkor::cli::Dump(file); });
 
     // Keys are named as on a UK keyboard; --layout adds what each types in another layout.
@@ -90,16 +139,24 @@ int main(int argc, char** argv) {
     auto* show = app.add_subcommand("show", "Describe a configuration file for a person");
     show->add_option("FILE", file, "Configuration file")->required();
     auto* showLayout = show->add_option("--layout", layoutName, layoutHelp);
+    SayExitStatus(*show, {{"0", "done"}, kFailedFile, {"2", "usage error, also a layout that can't be used"}});
     show->callback([&] {
         result = LoadTypingLayout(*showLayout, layoutName, layout, typing) ? velkor::cli::Show(file, typing) : noLayout;
     });
 
     auto* list = app.add_subcommand("list", "List the attached boards: serial number, tab, path");
+    SayExitStatus(*list, {{"0", "done, also when no board is attached"},
+                           {"1", "the boards can't be listed, one would not open, or standard output can't be written"},
+                           kUsageError});
     list->callback([&] { result = velkor::cli::List(); });
 
     auto* read = app.add_subcommand("read", "Read a board's configuration into a file");
     AddBoardOptions(*read, choice);
     read->add_option("-o,--output", output, "Write to this file instead of standard output");
+    SayExitStatus(*read, {{"0", "done"},
+                           {"1", "no board or no unique board, no access, a refused transfer, or a file or standard "
+                                 "output that can't be written"},
+                           kUsageError});
     read->callback([&] {
         NoteBoardChoice(*read, choice);
         result = velkor::cli::Read(choice, output);
@@ -115,6 +172,11 @@ int main(int argc, char** argv) {
     bool noBackup = false;
     write->add_flag("--no-verify", noVerify, "Don't read the configuration back to check it");
     write->add_flag("--no-backup", noBackup, "Don't back up the board's configuration first");
+    SayExitStatus(*write, {{"0", "written, and read back alike unless --no-verify (with --all: every board)"},
+                            {"1", "a file that does not load or holds no configuration, no board or no unique board, "
+                                  "no access, a failed backup, or a write refused or not read back alike"},
+                            kUsageError,
+                            {"130, 143, 129", "interrupted by SIGINT, SIGTERM or SIGHUP, after finishing the board in hand"}});
     write->callback([&] {
         NoteBoardChoice(*write, choice);
         writeOptions.verify = !noVerify;
@@ -125,6 +187,7 @@ int main(int argc, char** argv) {
     auto* verify = app.add_subcommand("verify", "Tell whether a board holds a configuration file");
     verify->add_option("FILE", file, "Configuration file")->required();
     AddBoardOptions(*verify, choice);
+    SayExitStatus(*verify, {{"0", "the board holds the file"}, {"1", "it holds something else"}, kNoAnswer});
     verify->callback([&] {
         NoteBoardChoice(*verify, choice);
         result = velkor::cli::Verify(file, choice);
@@ -136,6 +199,7 @@ int main(int argc, char** argv) {
     diff->add_option("A", file, "Configuration file, board:SERIAL, or board: for the only board")->required();
     diff->add_option("B", second, "Configuration file, board:SERIAL, or board: for the only board")->required();
     auto* diffLayout = diff->add_option("--layout", layoutName, layoutHelp);
+    SayExitStatus(*diff, {{"0", "the same"}, {"1", "they differ"}, kNoAnswer});
     diff->callback([&] {
         result = LoadTypingLayout(*diffLayout, layoutName, layout, typing) ? velkor::cli::Diff(file, second, typing) : noLayout;
         noAnswer = 2;
@@ -144,11 +208,15 @@ int main(int argc, char** argv) {
     bool once = false;
     auto* watch = app.add_subcommand("watch", "Print a line for each board plugged in or pulled out, until interrupted");
     watch->add_flag("--once", once, "End after the first board plugged in");
+    SayExitStatus(*watch, {{"0", "interrupted, or with --once a board plugged in"},
+                            {"1", "the boards can't be watched, or standard output can't be written"},
+                            kUsageError});
     watch->callback([&] { result = velkor::cli::Watch(once); });
 
     std::string backupSerial;
     auto* backups = app.add_subcommand("backups", "List the configurations kept before each write, newest first");
     auto* backupSerialOption = backups->add_option("--serial", backupSerial, "Only this board's backups");
+    SayExitStatus(*backups, {{"0", "done, also when there are none"}, {"1", "standard output can't be written"}, kUsageError});
     backups->callback([&] { result = velkor::cli::Backups(backupSerial, backupSerialOption->count() > 0); });
 
     std::vector<std::string> arguments = velkor::cli::Utf8Arguments(argc, argv);

@@ -136,4 +136,13 @@ velkor_cli_test(file.usage_list_with_argument ARGS list A1 EXIT 2 BOARDS A1=boar
 
 velkor_cli_test(file.help ARGS --help EXIT 0 STDOUT "check")
 velkor_cli_test(file.help_of_show ARGS show --help EXIT 0 STDOUT "FILE")
+# Each --help ends with what the exit codes mean, one a code, in order.
+velkor_cli_test(file.help_exit_status ARGS --help EXIT 0
+  STDOUT "\nExit status:\n  0 +done\n  1 +failed; for verify and diff: the two differ\n  2 +usage error; [^\n]*\n  130, 143, 129 +write interrupted[^\n]*\n$")
+velkor_cli_test(file.help_exit_status_of_write ARGS write --help EXIT 0
+  STDOUT "\nExit status:\n  0 +written, [^\n]*\n( +[^ ][^\n]*\n)*  1 +a file that does not load[^\n]*\n( +[^ ][^\n]*\n)*  2 +usage error\n  130, 143, 129 +interrupted by SIGINT, SIGTERM or SIGHUP,[^\n]*\n( +[^ ][^\n]*\n)*$")
+velkor_cli_test(file.help_exit_status_of_verify ARGS verify --help EXIT 0
+  STDOUT "\nExit status:\n  0  the board holds the file\n  1  it holds something else\n  2  no answer [^\n]*\n[^\n]*or a usage error\n$")
+velkor_cli_test(file.help_exit_status_of_show ARGS show --help EXIT 0
+  STDOUT "\nExit status:\n  0  done\n  1  the file does not load, or standard output can't be written\n  2  usage error, also a layout that can't be used\n$")
 velkor_cli_test(file.version ARGS --version EXIT 0 STDOUT_SAME ${_expected}/version.txt)
