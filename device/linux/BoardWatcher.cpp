@@ -6,7 +6,9 @@
 // its "remove" event first and takes the device's folder away afterwards.
 // Listing in between would still find the board, and nothing would wake us
 // again, so a removal is told only once its folder is gone (looked at again
-// on a short timer, for at most kLeavingPatience).
+// on a short timer, for at most kLeavingPatience from its own announcement:
+// boards on one hub go a few hundred milliseconds apart, and the last of them
+// needs its whole patience as much as the first).
 #include <libudev.h>
 #include <sys/epoll.h>
 #include <sys/timerfd.h>
@@ -73,9 +75,8 @@ public:
             const char* folder = udev_device_get_syspath(device);
             if (action && std::strcmp(action, "add") == 0) changed = true;
             if (action && std::strcmp(action, "remove") == 0) {
-                if (leaving_.empty()) leavingSince_ = Clock::now();
                 if (folder)
-                    leaving_.emplace_back(folder);
+                    leaving_.push_back({folder, Clock::now() + kLeavingPatience});
                 else
                     changed = true;
             }
@@ -85,16 +86,14 @@ public:
             if (changed) BoardsChanged();
             return;
         }
-        const auto gone = std::remove_if(leaving_.begin(), leaving_.end(), [](const std::string& f) { return !Exists(f); });
-        if (gone != leaving_.end()) changed = true;
-        leaving_.erase(gone, leaving_.end());
         // A folder that stays (a test bed, a stuck driver) is not waited for
-        // for ever: the listing then says what is there.
-        if (!leaving_.empty() && Clock::now() - leavingSince_ >= kLeavingPatience) {
-            leaving_.clear();
-            changed = true;
-        }
-        ArmTimer(leaving_.empty() ? std::chrono::milliseconds{0} : kLeavingLookInterval);
+        // for ever: once its patience is spent the listing says what is there.
+        const Clock::time_point now = Clock::now();
+        const auto done = std::remove_if(leaving_.begin(), leaving_.end(),
+                                         [now](const Leaving& l) { return !Exists(l.folder) || now >= l.giveUpAt; });
+        if (done != leaving_.end()) changed = true;
+        leaving_.erase(done, leaving_.end());
+        ArmTimer(NextLook(now));
         if (changed) BoardsChanged();
     }
 
@@ -108,10 +107,20 @@ private:
         return epoll_ctl(poll_, EPOLL_CTL_ADD, descriptor, &wanted) == 0;
     }
 
+    // When to look at the leaving folders again: soon, but not past the
+    // nearest patience running out; zero when none is left to look at.
+    std::chrono::nanoseconds NextLook(Clock::time_point now) const {
+        if (leaving_.empty()) return std::chrono::nanoseconds{0};
+        Clock::time_point nearest = leaving_.front().giveUpAt;
+        for (const Leaving& l : leaving_) nearest = std::min(nearest, l.giveUpAt);
+        // At least a nanosecond: zero would disarm the timer.
+        return std::clamp<std::chrono::nanoseconds>(nearest - now, std::chrono::nanoseconds{1}, kLeavingLookInterval);
+    }
+
     // A zero interval disarms it.
-    void ArmTimer(std::chrono::milliseconds after) {
+    void ArmTimer(std::chrono::nanoseconds after) {
         itimerspec when{};
-        when.it_value.tv_nsec = static_cast<long>(std::chrono::nanoseconds(after).count());
+        when.it_value.tv_nsec = static_cast<long>(after.count());
         timerfd_settime(timer_, 0, &when, nullptr);
     }
 
@@ -119,8 +128,11 @@ private:
     udev_monitor* monitor_ = nullptr;
     int timer_ = -1;
     int poll_ = -1;  // the monitor and the timer: what the caller waits on
-    std::vector<std::string> leaving_;  // sysfs folders of boards announced as removed, still there
-    Clock::time_point leavingSince_;
+    struct Leaving {
+        std::string folder;  // sysfs folder of a board announced as removed, still there
+        Clock::time_point giveUpAt;  // its announcement and kLeavingPatience
+    };
+    std::vector<Leaving> leaving_;
 };
 
 }  // namespace

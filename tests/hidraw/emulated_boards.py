@@ -161,15 +161,37 @@ class EmulatedBus:
     def unplug(self, device):
         """As the kernel does: the device leaves sysfs and /dev, and a handle
         that is still open gets ENODEV from then on."""
+        self._announce_removal(device)
+        # The kernel sends the event before it takes the device's folders
+        # away; a moment between the two lets a watcher that lists at once
+        # find the board still there, as it can on a real machine.
+        if device.syspaths:
+            time.sleep(UNPLUG_LAG)
+        self._take_away(device)
+
+    def unplug_overlapping(self, devices, apart, lag):
+        """Pulls the devices out one after another, each announced `apart`
+        seconds after the one before and its folders taken away `lag`
+        seconds after its own announcement: with lag > apart, a device is
+        announced gone while the one before is still in sysfs, as boards on
+        one hub pulled out together are."""
+        steps = []
+        for index, device in enumerate(devices):
+            steps.append((index * apart, 0, index, self._announce_removal, device))
+            steps.append((index * apart + lag, 1, index, self._take_away, device))
+        start = time.monotonic()
+        for at, _, _, action, device in sorted(steps, key=lambda step: step[:3]):
+            time.sleep(max(0.0, start + at - time.monotonic()))
+            action(device)
+
+    def _announce_removal(self, device):
         device.present = False
         # Announced as udev announces it, to whoever watches (the test bed
         # removes silently).
         if device.syspaths:
             self.testbed.uevent(device.syspaths[0], "remove")
-            # The kernel sends the event before it takes the device's folders
-            # away; a moment between the two lets a watcher that lists at
-            # once find the board still there, as it can on a real machine.
-            time.sleep(UNPLUG_LAG)
+
+    def _take_away(self, device):
         for syspath in device.syspaths:
             self.testbed.remove_device(syspath)
         if os.path.exists(self.node_file(device)):

@@ -70,11 +70,15 @@ class Plugged:
     """Devices plugged in and pulled out while a program watches: velkor-cli
     watch, or the window (which prints each status line it shows, and the
     list).  Each device is plugged in, its lines awaited, pulled out, and
-    its lines awaited again."""
+    its lines awaited again; or, with pulled_apart, all are plugged in (the
+    lines of each awaited) and then pulled out that many seconds apart, each
+    still in sysfs when the next is announced gone, before the lines of the
+    removals are awaited."""
     devices: list             # makers of emulated_boards.Device
     lines: list               # patterns for the lines printed, in order
     window: bool = False
     as_nobody: bool = False
+    pulled_apart: float = 0   # seconds between the removals; 0: each pulled out right after its plugging
 
 
 @dataclass
@@ -287,6 +291,16 @@ CASES = {
         [board("VK0001A7", 0)],
         [Plugged([board("VK0003C4", 1)], ["added\tVK0003C4\t{1}$", None, "removed\tVK0003C4\t{1}$", None])],
         [no_requests("get", "set", devices=[0, 1])]),
+    # Boards pulled out a few hundred milliseconds apart, each announced
+    # while the one before is still leaving: every removal is told, the
+    # last as the first.
+    "watch.close_unplugs": Case(
+        [board("VK0001A7", 0)],
+        [Plugged([board("VK0003C4", 1), board("VK0005E6", 2), board("VK0007F8", 3)],
+                 ["added\tVK0003C4\t{1}$", None, "added\tVK0005E6\t{2}$", None, "added\tVK0007F8\t{3}$", None,
+                  "removed\tVK0003C4\t{1}$", None, "removed\tVK0005E6\t{2}$", None,
+                  "removed\tVK0007F8\t{3}$", None], pulled_apart=0.4)],
+        [no_requests("get", "set", devices=[0, 1, 2, 3])]),
     "window.plug_and_unplug": Case(
         [board("VK0001A7", 0)],
         [Plugged([board("VK0003C4", 1)],
@@ -294,6 +308,15 @@ CASES = {
                   r"status:  VK0003C4 plugged in$", "listed: VK0001A7, VK0003C4$", None,
                   r"status:  VK0003C4 unplugged$", "listed: VK0001A7$", None], window=True)],
         [no_requests("get", "set", devices=[1]), reports_in_order(0, "get")]),
+    "window.close_unplugs": Case(
+        [board("VK0001A7", 0)],
+        [Plugged([board("VK0003C4", 1), board("VK0005E6", 2)],
+                 [r"start:  Configuration upload complete$",
+                  r"status:  VK0003C4 plugged in$", "listed: VK0001A7, VK0003C4$", None,
+                  r"status:  VK0005E6 plugged in$", "listed: VK0001A7, VK0003C4, VK0005E6$", None,
+                  r"status:  VK0003C4 unplugged$", "listed: VK0001A7, VK0005E6$", None,
+                  r"status:  VK0005E6 unplugged$", "listed: VK0001A7$", None], window=True, pulled_apart=0.4)],
+        [no_requests("get", "set", devices=[1, 2]), reports_in_order(0, "get")]),
     "window.plug_denied": Case(
         [],
         [Plugged([board("VK0003C4", 0, deny_open=True)],
@@ -492,6 +515,16 @@ def run_plugged(ctx, step, locale):
     pending, printed = [b""], []
     expected = iter(step.lines)
     failures = []
+
+    def await_change():
+        """Each of the lines one change prints, up to the next empty pattern;
+        none once a line did not come (it would only wait again)."""
+        for pattern in expected:
+            if pattern is None:
+                break
+            if printed and printed[-1] is None:
+                continue
+            printed.append(next_line(process, pending))
     try:
         if step.window:  # the window says where it started
             printed.append(next_line(process, pending))
@@ -507,14 +540,17 @@ def run_plugged(ctx, step, locale):
                 if mask is not None:
                     os.umask(mask)
             ctx.devices.append(device)
-            for action in (None, ctx.bus.unplug):
-                if action:
-                    action(device)
-                # Each of the lines this change prints, up to the next empty pattern.
-                for pattern in expected:
-                    if pattern is None:
-                        break
-                    printed.append(next_line(process, pending))
+            await_change()  # its arrival
+            if not step.pulled_apart:
+                ctx.bus.unplug(device)
+                await_change()  # its removal
+        if step.pulled_apart:
+            plugged = ctx.devices[len(ctx.devices) - len(step.devices):]
+            # Slower than the next announcement, well within the second a
+            # watcher gives a folder to go.
+            ctx.bus.unplug_overlapping(plugged, step.pulled_apart, step.pulled_apart + 0.3)
+            for _ in plugged:
+                await_change()
     finally:
         process.terminate()
         _, stderr = process.communicate(timeout=STEP_TIMEOUT)
