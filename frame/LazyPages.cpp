@@ -100,11 +100,6 @@ wxWindow* LazyPages::Control(int id) {
     return built_[*row];
 }
 
-wxWindow* LazyPages::Built(int id) const {
-    const auto row = RowOf(id);
-    return row ? built_[*row] : nullptr;
-}
-
 void LazyPages::OnIdle(wxIdleEvent& event) {
     event.Skip();
     wxWindow* frame = builders_.parentWindow(layout::Parent::Frame);

@@ -41,8 +41,6 @@ public:
     void BuildAllPages();
     // The control, built first if its page was not yet.
     wxWindow* Control(int id);
-    // The control if it is built; nullptr otherwise.
-    wxWindow* Built(int id) const;
 
     // Tests of the late building switch the building in idle time off.
     void BuildWhenIdle(bool build) { buildWhenIdle_ = build; }

@@ -51,7 +51,7 @@ public:
     void KeySetChosen(bool hidMacros);
     void DisableButtons() {
         slotEnabled_.fill(false);
-        lockedSinceAsked_ = true;
+        slotLocked_.fill(true);
     }
     void EnableButtons() { slotEnabled_.fill(true); }
     // What the user typed into a timing field; it shows as typed until the
@@ -65,8 +65,7 @@ public:
     // this was last asked: an armed slot then lets go, so that no key lands
     // in it.  Asked whenever the window shows its looks.
     bool LockedSinceAsked(int slot) {
-        const bool locked = slot != 0 && (lockedSinceAsked_ || slotLocked_[Index(slot)]);
-        lockedSinceAsked_ = false;
+        const bool locked = slot != 0 && slotLocked_[Index(slot)];
         slotLocked_.fill(false);
         return locked;
     }
@@ -87,8 +86,7 @@ private:
 
     std::array<SlotShows, kSlotCount> slotShows_;
     std::array<bool, kSlotCount> slotEnabled_;
-    std::array<bool, kSlotCount> slotLocked_{};
-    bool lockedSinceAsked_ = false;  // every slot
+    std::array<bool, kSlotCount> slotLocked_{};  // since LockedSinceAsked last looked
     std::array<bool, kModuleCount + kSwitchCount> rowShown_{};
     std::array<std::optional<std::string>, kTimingFieldCount> typed_;
     KeySetShows keySet_ = KeySetShows::AsBuilt;

@@ -224,6 +224,15 @@ def make_board(data, folder, serial, staging):
     os.rename(staged, os.path.join(folder, serial + ".xml"))
 
 
+def process_state(pid):
+    """The scheduler's state of a process ("S": asleep); "" once it is gone."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return ""
+
+
 def waiting(watch):
     """watch holds its inotify descriptor and sleeps: it sleeps only waiting
     for that, after it listed the boards present."""
@@ -232,11 +241,9 @@ def waiting(watch):
     while time.monotonic() < deadline:
         try:
             links = [os.readlink("/proc/%d/fd/%s" % (pid, fd)) for fd in os.listdir("/proc/%d/fd" % pid)]
-            with open("/proc/%d/stat" % pid) as stat:
-                state = stat.read().rsplit(")", 1)[1].split()[0]
         except OSError:
-            links, state = [], ""
-        if state == "S" and any("inotify" in link for link in links):
+            links = []
+        if process_state(pid) == "S" and any("inotify" in link for link in links):
             return []
         time.sleep(0.01)
     return ["watch did not start waiting"]
@@ -306,12 +313,7 @@ def output_full(watch, writer):
     while time.monotonic() < deadline and watch.process.poll() is None:
         room = select.poll()
         room.register(writer, select.POLLOUT)
-        try:
-            with open("/proc/%d/stat" % watch.process.pid) as stat:
-                state = stat.read().rsplit(")", 1)[1].split()[0]
-        except OSError:
-            state = ""
-        if not room.poll(0) and state == "S":
+        if not room.poll(0) and process_state(watch.process.pid) == "S":
             return []
         time.sleep(0.01)
     return ["watch did not fill its pipe"]
