@@ -6,6 +6,7 @@
 #include <string>
 
 #include "file/AtomicFile.h"
+#include "model/Annotations.h"
 #include "model/ConfigImage.h"
 
 namespace velkor {
@@ -31,20 +32,30 @@ const char* LoadOutcomeText(LoadOutcome outcome);
 // node loads and changes nothing; heldConfiguration, when given, tells
 // whether the loaded file held any configuration at all.  For a file that
 // cannot be loaded at all (CannotLoadFile), reason, when given, says why:
-// the system's words, or what the file is instead of a document.
+// the system's words, or what the file is instead of a document.  notes,
+// when given, receives the title, names, notes and dismissed findings the
+// file keeps (none for a file without them) once the file has loaded; a
+// single one the file holds that could not be typed (too long, a control
+// character) is left out.
 LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration = nullptr,
-                              std::string* reason = nullptr);
+                              std::string* reason = nullptr, Annotations* notes = nullptr);
 // The same for a document held in memory.
 LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image,
-                                        bool* heldConfiguration = nullptr, std::string* reason = nullptr);
+                                        bool* heldConfiguration = nullptr, std::string* reason = nullptr,
+                                        Annotations* notes = nullptr);
 
-// The document text for an image: 201 lines, LF only, 2-space indentation steps.
-std::string ConfigurationDocument(const ConfigImage& image);
+// The document text for an image: 201 lines, LF only, 2-space indentation
+// steps.  Annotations, when there are any, go into one element "Names" after
+// the 64 elements of the node "UsageID", where every reader of these files
+// passes over them; the text stays ASCII, other characters written as
+// character references, so that a reader that takes the file as Latin-1 or
+// ASCII still reads the same bytes.
+std::string ConfigurationDocument(const ConfigImage& image, const Annotations& notes = {});
 
 // Writes the image to path.  The new file replaces the old one only once it
 // is complete, so a failure leaves whatever was there before (see
 // WriteFileAtomically).
 SaveResult SaveConfiguration(const ConfigImage& image, const std::string& path,
-                             ReplaceOnly replace = ReplaceOnly::AnyFile);
+                             ReplaceOnly replace = ReplaceOnly::AnyFile, const Annotations& notes = {});
 
 }  // namespace velkor

@@ -10,6 +10,7 @@
 
 #include "file/ConfigFile.h"
 #include "file/DocumentFormat.h"
+#include "file/NamesElement.h"
 #include "file/SmallFile.h"
 #include "model/TextToByte.h"
 #include "model/Translatable.h"
@@ -47,23 +48,30 @@ std::size_t MatchElements(const wxXmlNode& node, char letter, ImageBytes& target
     return count;
 }
 
-LoadOutcome ReadDocument(const wxXmlDocument& document, ConfigImage& image, bool& heldConfiguration) {
+LoadOutcome ReadDocument(const wxXmlDocument& document, ConfigImage& image, bool& heldConfiguration,
+                         Annotations* notes) {
     const wxXmlNode* root = document.GetRoot();
     if (!root || root->GetName() != kRootNodeName) return LoadOutcome::NoArraysNode;
 
     // Fill a copy: the live image changes only once the whole file has loaded.
     ConfigImage loaded = image;
+    Annotations loadedNotes;
     heldConfiguration = false;
     const wxXmlNode* current = root->GetChildren();
     while (current) {
         for (const NodeFormat& node : kDocumentNodes) {
             if (!current || current->GetName() != node.name) return node.missing;
             if (MatchElements(*current, node.letter, loaded.*node.array) != kImageArraySize) return node.badCount;
+            // The configuration that loads is the last one in the file, and
+            // so are its names.
+            if (notes && &node == &kDocumentNodes[std::size(kDocumentNodes) - 1])
+                loadedNotes = ReadNamesElement(*current);
             current = current->GetNext();
         }
         heldConfiguration = true;
     }
     image = loaded;
+    if (notes) *notes = std::move(loadedNotes);
     return LoadOutcome::Loaded;
 }
 
@@ -121,16 +129,17 @@ const char* LoadOutcomeText(LoadOutcome outcome) {
     return N_(" Can't load file");
 }
 
-LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration, std::string* reason) {
+LoadOutcome LoadConfiguration(const std::string& path, ConfigImage& image, bool* heldConfiguration, std::string* reason,
+                              Annotations* notes) {
     // Read once, whole and bounded: a file that changes meanwhile is either
     // read as it was or refused, and a FIFO or device never blocks the read.
     std::string bytes;
     if (!ReadSmallFile(path, kLargestDocument, bytes, reason)) return LoadOutcome::CannotLoadFile;
-    return LoadConfigurationFromMemory(bytes.data(), bytes.size(), image, heldConfiguration, reason);
+    return LoadConfigurationFromMemory(bytes.data(), bytes.size(), image, heldConfiguration, reason, notes);
 }
 
 LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, ConfigImage& image,
-                                        bool* heldConfiguration, std::string* reason) {
+                                        bool* heldConfiguration, std::string* reason, Annotations* notes) {
     wxLogNull quiet;  // the outcome text is the only report
     const auto cannotLoad = [reason](std::string why) {
         if (reason) *reason = std::move(why);
@@ -143,7 +152,7 @@ LoadOutcome LoadConfigurationFromMemory(const void* data, std::size_t size, Conf
     wxXmlDocument document;
     if (!document.Load(stream, "UTF-8", 0) || !document.IsOk()) return cannotLoad("not a well-formed XML document");
     bool held = false;
-    const LoadOutcome outcome = ReadDocument(document, image, held);
+    const LoadOutcome outcome = ReadDocument(document, image, held, notes);
     if (heldConfiguration) *heldConfiguration = held;
     return outcome;
 }
