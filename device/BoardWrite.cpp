@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "file/BackupStore.h"
+#include "file/RememberedNames.h"
 
 namespace velkor {
 namespace {
@@ -16,7 +17,8 @@ bool BackUp(BoardLink& link, const BackupStore& backups, BoardWriteReport& repor
     const auto position = link.SelectedPosition();
     if (!report.backupRead.Succeeded() || !position) return false;
     serial = link.Boards()[*position].serialNumber;
-    const KeepResult kept = backups.Keep(serial, previous, std::time(nullptr));
+    const RememberedNames names = RecallNames(backups, serial, previous);
+    const KeepResult kept = backups.Keep(serial, previous, std::time(nullptr), names.notes);
     if (!kept.Kept()) {
         report.backupStoreError = kept.error;
         return false;
@@ -120,7 +122,14 @@ BoardWriteReport WriteInTurns(BoardLink& link, const ConfigImage& image, const B
 BoardWriteReport WriteBoard(BoardLink& link, const ConfigImage& image, const BackupStore& backups,
                             const BoardWriteOptions& options) {
     std::string serial;
-    const BoardWriteReport report = WriteInTurns(link, image, backups, options, serial);
+    BoardWriteReport report = WriteInTurns(link, image, backups, options, serial);
+    // A board that may hold part of the image holds no configuration the
+    // names are known to go with.
+    if (const auto position = link.SelectedPosition(); position && report.stage != WriteStage::LockFailed &&
+                                                       report.stage != WriteStage::BackupFailed) {
+        const std::string& board = link.Boards()[*position].serialNumber;
+        report.namesError = RememberNames(backups, board, image, report.Written() ? options.notes : Annotations{});
+    }
     // Only now: a write that fails must leave every configuration the user
     // might want back, and the file being restored may be the oldest backup.
     if (!report.backupPath.empty()) backups.Prune(serial, {report.backupPath, options.sourceFile});

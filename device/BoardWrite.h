@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/BoardLink.h"
+#include "model/Annotations.h"
 #include "model/ConfigImage.h"
 
 namespace velkor {
@@ -60,6 +61,9 @@ struct BoardWriteReport {
     std::string backupStoreError;
     TransferResult sent;
     ReadBackResult readBack;
+    // Why the names written with the image could not be remembered for the
+    // board (the store's reason); empty when they were, or nothing was written.
+    std::string namesError;
 
     bool Written() const { return stage == WriteStage::NotVerified || stage == WriteStage::Verified; }
     // Why the write failed; Step::None when it did not.
@@ -78,13 +82,18 @@ struct BoardWriteOptions {
     // The file the image was loaded from, when it was: an old backup being
     // restored must survive the pruning that follows the new backup.
     std::string sourceFile;
+    // The title, names and notes that go with the image: remembered for the
+    // board once it holds the image, so that a Read brings them back.
+    Annotations notes;
 };
 
 // Writes image to the board in use of link, backing up what it held into
 // backups.  Nothing is sent when the backup wanted was not made and
 // options.writeWithoutBackup did not say to go on.  Once the write has ended,
 // verified or not, the board's oldest backups beyond those kept are removed,
-// never the one just made nor options.sourceFile.
+// never the one just made nor options.sourceFile.  The backup keeps the
+// names remembered for what the board held; a board written keeps
+// options.notes as its names.
 BoardWriteReport WriteBoard(BoardLink& link, const ConfigImage& image, const BackupStore& backups,
                             const BoardWriteOptions& options);
 

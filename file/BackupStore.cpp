@@ -311,7 +311,8 @@ std::string BackupStore::BoardFolder(const std::string& serialNumber) const {
     return (fs::u8path(folder_) / fs::u8path(BoardFileName(serialNumber))).u8string();
 }
 
-KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now) const {
+KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now,
+                             const Annotations& notes) const {
     KeepResult result;
     const fs::path folder = fs::u8path(BoardFolder(serialNumber));
     std::error_code ec;
@@ -324,7 +325,10 @@ KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage&
     const std::vector<Found> existing = BackupsIn(folder);
     if (!existing.empty()) {
         ConfigImage newest;
-        if (LoadConfiguration(existing.front().path.u8string(), newest) == LoadOutcome::Loaded && newest == image) {
+        Annotations newestNotes;
+        if (LoadConfiguration(existing.front().path.u8string(), newest, nullptr, nullptr, &newestNotes) ==
+                LoadOutcome::Loaded &&
+            newest == image && newestNotes == notes) {
             result.path = existing.front().path.u8string();
             return result;
         }
@@ -340,7 +344,7 @@ KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage&
         result.error = "the clock gives no time";
         return result;
     }
-    const std::string document = ConfigurationDocument(image);
+    const std::string document = ConfigurationDocument(image, notes);
     if (document.empty()) {
         result.error = "the document could not be made";
         return result;

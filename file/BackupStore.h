@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Annotations.h"
 #include "model/ConfigImage.h"
 
 namespace velkor {
@@ -67,8 +68,11 @@ public:
     // another velkor made meanwhile.  Numbers only grow, so once the newest
     // backup has the last one (18446744073709551615) no backup is made, and
     // the error says so.  Temporary files that a killed velkor left in the
-    // folder over a minute before now are removed.
-    KeepResult Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now) const;
+    // folder over a minute before now are removed.  notes, the names that
+    // went with image, are kept in the backup with it; a newest backup
+    // with the same image but other names is not the same backup.
+    KeepResult Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now,
+                    const Annotations& notes = {}) const;
 
     // Removes all but the newest kKeptPerBoard backups of the board, except
     // the files in kept (paths that name a backup in any spelling).

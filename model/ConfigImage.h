@@ -43,6 +43,17 @@ constexpr std::size_t FirmwareLow = 47;
 constexpr std::size_t BoardBlockSize = 48;  // bytes 0..47 live on the board; 48..63 only here
 }  // namespace ConfigByte
 
+// Whether two images hold the same bytes where a board keeps them: the
+// configuration block's first 48 bytes but its firmware version (which the
+// board keeps as its own whatever it is sent), and both key arrays.
+inline bool SameStoredBytes(const ConfigImage& a, const ConfigImage& b) {
+    for (std::size_t i = 0; i < ConfigByte::BoardBlockSize; ++i) {
+        if (i == ConfigByte::FirmwareHigh || i == ConfigByte::FirmwareLow) continue;
+        if (a.Configuration[i] != b.Configuration[i]) return false;
+    }
+    return a.Modifier == b.Modifier && a.UsageID == b.UsageID;
+}
+
 // Key-stroke timing a new configuration starts with, in ms.
 constexpr std::uint8_t kDefaultLength = 10;
 constexpr std::uint8_t kDefaultSpace = 5;

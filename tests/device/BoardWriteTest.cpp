@@ -17,6 +17,7 @@
 #include "device/simulated/SimulatedPlatform.h"
 #include "file/BackupStore.h"
 #include "file/ConfigFile.h"
+#include "file/RememberedNames.h"
 
 namespace velkor::test {
 namespace {
@@ -275,6 +276,46 @@ TEST_F(BoardWriteTest, ABoardTakenWhileTheQuestionIsOpenIsNotWritten) {
     EXPECT_EQ(report.Failure().systemText, kBoardBusyText);
     EXPECT_EQ(FeatureRequests(), "ggggg");
     EXPECT_EQ(platform.Memory(board), PatternImage(1));
+}
+
+// The board keeps bytes only; the names written with them come back while
+// it holds exactly those bytes, go into the backup of them, and are
+// forgotten by a write without names or one that may have left part.
+TEST_F(BoardWriteTest, NamesWrittenWithAnImageComeBackWhileTheBoardHoldsIt) {
+    const BackupStore store(folder.Path("backups"));
+    BoardWriteOptions options;
+    options.notes.title = "C172 radio panel";
+    options.notes.inputNames[ModuleInputIndex(1)] = "COM1 knob";
+    options.notes.slotNotes[0] = "COM1 fine +";
+    ASSERT_EQ(WriteBoard(link, image, store, options).stage, WriteStage::Verified);
+
+    RememberedNames recalled = RecallNames(store, kSerial, platform.Memory(board));
+    EXPECT_EQ(recalled.match, RememberedNames::Match::Same);
+    EXPECT_EQ(recalled.notes, options.notes);
+    ConfigImage otherFirmware = platform.Memory(board);
+    otherFirmware.Configuration[ConfigByte::FirmwareLow] ^= 1;  // the board's own bytes count for nothing
+    EXPECT_EQ(RecallNames(store, kSerial, otherFirmware).match, RememberedNames::Match::Same);
+    EXPECT_EQ(RecallNames(store, kSerial, PatternImage(1)).match, RememberedNames::Match::Other);
+    EXPECT_TRUE(RecallNames(store, kSerial, PatternImage(1)).notes.Empty());
+    EXPECT_EQ(RecallNames(store, "SN2", platform.Memory(board)).match, RememberedNames::Match::NoneKept);
+
+    // The next write backs up the named configuration with its names.
+    BoardWriteOptions unnamed;
+    const BoardWriteReport second = WriteBoard(link, PatternImage(101), store, unnamed);
+    ASSERT_EQ(second.stage, WriteStage::Verified);
+    ConfigImage backedUp;
+    Annotations backupNotes;
+    ASSERT_EQ(LoadConfiguration(second.backupPath, backedUp, nullptr, nullptr, &backupNotes), LoadOutcome::Loaded);
+    EXPECT_TRUE(SameStoredBytes(backedUp, image));
+    EXPECT_EQ(backupNotes, options.notes);
+    EXPECT_EQ(RecallNames(store, kSerial, platform.Memory(board)).match, RememberedNames::Match::NoneKept);
+
+    // Names that went with bytes the board may hold only a part of are not its names.
+    ASSERT_EQ(WriteBoard(link, image, store, options).stage, WriteStage::Verified);
+    platform.RefuseSend(board, 4);
+    EXPECT_EQ(WriteBoard(link, PatternImage(102), store, options).stage, WriteStage::SendRefused);
+    EXPECT_EQ(RecallNames(store, kSerial, platform.Memory(board)).match, RememberedNames::Match::NoneKept);
+    EXPECT_FALSE(fs::exists(fs::u8path(store.BoardFolder(kSerial)) / "names.xml"));
 }
 
 }  // namespace
