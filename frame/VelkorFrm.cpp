@@ -101,7 +101,7 @@ void VelkorFrm::FirstActivation() {
         ShowLooks();
     }
     // Whatever the start left in the image, the user has changed nothing yet.
-    edits_.Settle(image_);
+    edits_.Settle(Shown());
     StartHistoryAfresh();
 }
 

@@ -34,6 +34,7 @@
 #include "frame/pages/InputRows.h"
 #include "frame/pages/ParameterFields.h"
 #include "frame/pages/SlotButtons.h"
+#include "model/Annotations.h"
 #include "model/ConfigImage.h"
 
 class wxBookCtrlEvent;
@@ -65,10 +66,11 @@ public:
     // yet builds its page; BuildAllPages builds them all, for what needs the
     // whole window at once (the accessibility tree, a look at every control).
     ConfigImage& Image() { return image_; }
+    Annotations& Notes() { return notes_; }
     const BoardLink& Link() const { return link_; }
     int ArmedSlot() const { return KeyButton.Armed(); }
     bool Initialised() const { return InitFlag != 0; }
-    bool HasUnwrittenChanges() const { return edits_.HasUnwrittenChanges(image_); }
+    bool HasUnwrittenChanges() const { return edits_.HasUnwrittenChanges(Shown()); }
     wxString StatusText() const { return status_.Text(); }
     TestPage* KeyTester() const { return book_.Tester(); }
     void BuildHiddenPagesWhenIdle(bool build) { pages_.BuildWhenIdle(build); }
@@ -157,6 +159,10 @@ private:
     bool RefusedForTiming(bool showTheField);  // a field holds what its byte cannot take: says so
 
     ConfigImage image_;
+    // What the user said the image means; kept with it in files and per
+    // board, never sent to a board.
+    Annotations notes_;
+    AnnotatedImage Shown() const { return {image_, notes_}; }
     BoardLink link_;
     BoardPlugging plugging_{link_};
     WindowServices services_;

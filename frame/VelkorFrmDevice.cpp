@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "file/RememberedNames.h"
 #include "frame/Questions.h"
 #include "frame/VelkorFrm.h"
 #include "frame/layout/WindowLayout.h"
@@ -125,7 +126,7 @@ void VelkorFrm::ShowTitleAndBoard() {
     // which the list may have to shorten.  The two differ once another board
     // is picked and not read: Write's question then names both.
     const auto selected = link_.SelectedPosition();
-    TitleSource source{edits_.TitleSuffix(image_), selected ? link_.Boards()[*selected].DisplayName() : std::string(),
+    TitleSource source{edits_.TitleSuffix(Shown()), selected ? link_.Boards()[*selected].DisplayName() : std::string(),
                        commands_.BoardList() != nullptr};  // Windows sends the frame events while it is being made
     if (titleSource_ == source) return;
     titleSource_ = source;
@@ -195,10 +196,21 @@ void VelkorFrm::WxButton3Click(wxCommandEvent&) {
 
 bool VelkorFrm::ReadFeatureReports() {
     const TransferResult result = link_.Fetch(image_);
-    UpdateButtons();
-    SetStatus(TransferStatus(result, _(" Configuration upload complete"), _(" Configuration upload failed")));
+    std::optional<RememberedNames> names;
+    // The board keeps only bytes: its names are the ones last written with
+    // exactly these bytes, or none.
     if (result.Succeeded()) {
-        edits_.CameFrom(BoardInUse(), image_);
+        names = RecallNames(services_.Backups(), link_.SelectedSerialNumber(), image_);
+        notes_ = names->notes;
+    }
+    UpdateButtons();
+    if (names && names->match == RememberedNames::Match::Other) {
+        SetStatus(_(" Configuration upload complete; it differs from the one last written with names, so none are shown"));
+    } else {
+        SetStatus(TransferStatus(result, _(" Configuration upload complete"), _(" Configuration upload failed")));
+    }
+    if (result.Succeeded()) {
+        edits_.CameFrom(BoardInUse(), Shown());
         StartHistoryAfresh();
     }
     return result.Succeeded();

@@ -17,7 +17,7 @@ bool VelkorFrm::ProcessEvent(wxEvent& event) {
     const bool handled = wxFrame::ProcessEvent(event);
     if (--eventDepth_ == 0) {
         // What a field's text event changed continues the field's typed edit.
-        edits_.NoteEvent(image_, event.GetEventType() == wxEVT_TEXT ? event.GetId() : 0);
+        edits_.NoteEvent(Shown(), event.GetEventType() == wxEVT_TEXT ? event.GetId() : 0);
         ShowTitleAndBoard();
         if (plugging_.TakeDeferred()) BoardsChanged();
     }
@@ -25,7 +25,7 @@ bool VelkorFrm::ProcessEvent(wxEvent& event) {
 }
 
 void VelkorFrm::StartHistoryAfresh() {
-    edits_.StartAfresh(image_);
+    edits_.StartAfresh(Shown());
     ShowTitleAndBoard();
 }
 
@@ -51,13 +51,14 @@ bool VelkorFrm::UndoOrRedo(const wxKeyEvent& event) {
     const bool undo = key == 'Z' && !shift;
     const bool redo = (key == 'Z' && shift) || (key == 'Y' && !shift);
     if (!undo && !redo) return false;
-    const std::optional<ConfigImage> restored = undo ? edits_.Undo(image_) : edits_.Redo(image_);
+    const std::optional<AnnotatedImage> restored = undo ? edits_.Undo(Shown()) : edits_.Redo(Shown());
     if (!restored) {
         SetStatus(undo ? _(" Nothing to undo") : _(" Nothing to redo"));
         return true;
     }
-    const std::string change = DescribeEdit(image_, *restored);
-    image_ = *restored;
+    const std::string change = DescribeEdit(image_, restored->image);
+    image_ = restored->image;
+    notes_ = restored->notes;
     UpdateButtons();
     const wxString done = undo ? _(" Edit undone") : _(" Edit redone");
     SetStatus(change.empty() ? done : done + ": " + wxString::FromUTF8(change));

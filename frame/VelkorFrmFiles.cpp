@@ -15,14 +15,14 @@ void VelkorFrm::WxButton6Click(wxCommandEvent&) {
         SetStatus(_(" Save File Aborted"));
         return;
     }
-    const SaveResult saved = SaveConfiguration(image_, path->utf8_string());
+    const SaveResult saved = SaveConfiguration(image_, path->utf8_string(), ReplaceOnly::AnyFile, notes_);
     if (!saved) {
         // Which file, and why: a folder that is gone or closed to the user.
         SetStatus(_(" Can't save file") + " " + *path + " (" + wxString::FromUTF8(saved.reason) + ")");
         return;
     }
     SetStatus(_(" Configuration file saved"));
-    edits_.Settle(image_);
+    edits_.Settle(Shown());
 }
 
 void VelkorFrm::WxButton2Click(wxCommandEvent&) {
@@ -35,12 +35,12 @@ void VelkorFrm::WxButton2Click(wxCommandEvent&) {
     }
     // The reader replaces the image only when the whole file loaded, so a
     // failure leaves the image and the window as they were.
-    const LoadOutcome outcome = LoadConfiguration(path->utf8_string(), image_);
+    const LoadOutcome outcome = LoadConfiguration(path->utf8_string(), image_, nullptr, nullptr, &notes_);
     if (outcome == LoadOutcome::Loaded) {
         UpdateButtons();
         const wxFileName file(*path);
         // A Load is still an edit that Undo takes back.
-        edits_.CameFrom({ImageOrigin::Kind::File, file.GetFullName().utf8_string(), path->utf8_string()}, image_);
+        edits_.CameFrom({ImageOrigin::Kind::File, file.GetFullName().utf8_string(), path->utf8_string()}, Shown());
     }
     SetStatus(wxGetTranslation(LoadOutcomeText(outcome)));
 }

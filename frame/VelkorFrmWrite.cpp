@@ -63,6 +63,7 @@ bool VelkorFrm::WriteToBoard() {
     options.writeWithoutBackup = [this] { return services_.Ask().AskWriteWithoutBackup(); };
     // A backup loaded to be restored is not pruned by the backup this write makes.
     if (edits_.Origin().kind == ImageOrigin::Kind::File) options.sourceFile = edits_.Origin().path;
+    options.notes = notes_;
     // The image stays what the user meant to write, whatever the board keeps.
     const BoardWriteReport write = WriteBoard(link_, image_, services_.Backups(), options);
     SetStatus(WriteStatus(write));
@@ -70,9 +71,9 @@ bool VelkorFrm::WriteToBoard() {
         // The board written holds what is shown now: the title names it,
         // unless the image came from a file, which holds it too.
         if (edits_.Origin().kind == ImageOrigin::Kind::Board) {
-            edits_.CameFrom(BoardInUse(), image_);
+            edits_.CameFrom(BoardInUse(), Shown());
         } else {
-            edits_.Settle(image_);
+            edits_.Settle(Shown());
         }
     }
     if (MayHoldAMix(write.stage))

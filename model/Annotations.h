@@ -56,6 +56,9 @@ struct Annotations {
 struct AnnotatedImage {
     ConfigImage image;
     Annotations notes;
+
+    bool operator==(const AnnotatedImage& other) const { return image == other.image && notes == other.notes; }
+    bool operator!=(const AnnotatedImage& other) const { return !(*this == other); }
 };
 
 // Titles, names and notes are short labels: at most this many characters.

@@ -2,23 +2,23 @@
 
 namespace velkor {
 
-void EditHistory::Record(const ConfigImage& before) {
+void EditHistory::Record(const AnnotatedImage& before) {
     if (undo_.size() == kMaxSteps) undo_.erase(undo_.begin());
     undo_.push_back(before);
     redo_.clear();
 }
 
-std::optional<ConfigImage> EditHistory::Undo(const ConfigImage& current) {
+std::optional<AnnotatedImage> EditHistory::Undo(const AnnotatedImage& current) {
     if (undo_.empty()) return std::nullopt;
-    ConfigImage previous = undo_.back();
+    AnnotatedImage previous = undo_.back();
     undo_.pop_back();
     redo_.push_back(current);
     return previous;
 }
 
-std::optional<ConfigImage> EditHistory::Redo(const ConfigImage& current) {
+std::optional<AnnotatedImage> EditHistory::Redo(const AnnotatedImage& current) {
     if (redo_.empty()) return std::nullopt;
-    ConfigImage next = redo_.back();
+    AnnotatedImage next = redo_.back();
     redo_.pop_back();
     undo_.push_back(current);
     return next;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/ConfigImage.h"
+#include "model/Annotations.h"
 
 namespace velkor {
 
@@ -16,17 +16,17 @@ public:
     static constexpr std::size_t kMaxSteps = 500;
 
     // An edit turned before into the image shown now; there is nothing to redo after it.
-    void Record(const ConfigImage& before);
+    void Record(const AnnotatedImage& before);
     // The image before the last edit; current becomes redoable.  Nothing when
     // there is nothing to undo.
-    std::optional<ConfigImage> Undo(const ConfigImage& current);
+    std::optional<AnnotatedImage> Undo(const AnnotatedImage& current);
     // The image the last undo left; current becomes undoable again.
-    std::optional<ConfigImage> Redo(const ConfigImage& current);
+    std::optional<AnnotatedImage> Redo(const AnnotatedImage& current);
     void Clear();
 
 private:
-    std::vector<ConfigImage> undo_;
-    std::vector<ConfigImage> redo_;
+    std::vector<AnnotatedImage> undo_;
+    std::vector<AnnotatedImage> redo_;
 };
 
 }  // namespace velkor

@@ -4,7 +4,7 @@
 
 namespace velkor {
 
-void EditTracker::NoteEvent(const ConfigImage& image, int typing) {
+void EditTracker::NoteEvent(const AnnotatedImage& image, int typing) {
     if (image == shown_) return;
     // The open edit keeps the image from before its first key.
     if (typing == 0 || typing != typing_) history_.Record(shown_);
@@ -12,22 +12,22 @@ void EditTracker::NoteEvent(const ConfigImage& image, int typing) {
     shown_ = image;
 }
 
-void EditTracker::StartAfresh(const ConfigImage& image) {
+void EditTracker::StartAfresh(const AnnotatedImage& image) {
     history_.Clear();
     shown_ = image;
     typing_ = 0;
 }
 
-void EditTracker::CameFrom(ImageOrigin origin, const ConfigImage& image) {
+void EditTracker::CameFrom(ImageOrigin origin, const AnnotatedImage& image) {
     changes_.SetOrigin(std::move(origin));
     changes_.Settle(image);
 }
 
-std::optional<ConfigImage> EditTracker::Undo(const ConfigImage& current) { return Stepped(history_.Undo(current)); }
+std::optional<AnnotatedImage> EditTracker::Undo(const AnnotatedImage& current) { return Stepped(history_.Undo(current)); }
 
-std::optional<ConfigImage> EditTracker::Redo(const ConfigImage& current) { return Stepped(history_.Redo(current)); }
+std::optional<AnnotatedImage> EditTracker::Redo(const AnnotatedImage& current) { return Stepped(history_.Redo(current)); }
 
-std::optional<ConfigImage> EditTracker::Stepped(std::optional<ConfigImage> image) {
+std::optional<AnnotatedImage> EditTracker::Stepped(std::optional<AnnotatedImage> image) {
     typing_ = 0;  // a key typed after an undo is an edit of its own
     if (image) shown_ = *image;
     return image;

@@ -14,7 +14,7 @@
 
 #include "frame/edits/EditHistory.h"
 #include "frame/edits/UnsavedChanges.h"
-#include "model/ConfigImage.h"
+#include "model/Annotations.h"
 
 namespace velkor {
 
@@ -23,35 +23,35 @@ public:
     // An event has been handled: the image it left is one edit, if it
     // changed.  typing: the field whose text the event changed, 0 for none;
     // typed changes of the same field join the edit they continue.
-    void NoteEvent(const ConfigImage& image, int typing = 0);
+    void NoteEvent(const AnnotatedImage& image, int typing = 0);
     // The field's edit is complete: what is typed next is a new one.
     void CloseTyping() { typing_ = 0; }
     // A fresh start: nothing to undo or redo, the image as it is now being
     // the one the next edit starts from.
-    void StartAfresh(const ConfigImage& image);
+    void StartAfresh(const AnnotatedImage& image);
     // The image is what its source (a board or a file) holds now.
-    void Settle(const ConfigImage& image) { changes_.Settle(image); }
+    void Settle(const AnnotatedImage& image) { changes_.Settle(image); }
     // The image now comes from this source, which holds it.  The history is
     // kept: a Load is an edit that Undo takes back.
-    void CameFrom(ImageOrigin origin, const ConfigImage& image);
+    void CameFrom(ImageOrigin origin, const AnnotatedImage& image);
 
-    bool HasUnwrittenChanges(const ConfigImage& image) const { return changes_.Differ(image); }
+    bool HasUnwrittenChanges(const AnnotatedImage& image) const { return changes_.Differ(image); }
     const ImageOrigin& Origin() const { return changes_.Origin(); }
     // What follows the window's caption: " — VK0001A7", the source, and
     // " *" while the image holds unwritten changes.
-    std::string TitleSuffix(const ConfigImage& image) const { return changes_.TitleSuffix(image); }
+    std::string TitleSuffix(const AnnotatedImage& image) const { return changes_.TitleSuffix(image); }
 
     // The image before the last edit, or after the last undo; nothing when
     // there is none.  The step itself is no new edit.
-    std::optional<ConfigImage> Undo(const ConfigImage& current);
-    std::optional<ConfigImage> Redo(const ConfigImage& current);
+    std::optional<AnnotatedImage> Undo(const AnnotatedImage& current);
+    std::optional<AnnotatedImage> Redo(const AnnotatedImage& current);
 
 private:
-    std::optional<ConfigImage> Stepped(std::optional<ConfigImage> image);
+    std::optional<AnnotatedImage> Stepped(std::optional<AnnotatedImage> image);
 
     UnsavedChanges changes_;
     EditHistory history_;
-    ConfigImage shown_;  // the image as the last event left it
+    AnnotatedImage shown_;  // the image as the last event left it
     int typing_ = 0;     // the field whose typed edit is still open, 0 for none
 };
 

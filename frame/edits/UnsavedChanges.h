@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "model/ConfigImage.h"
+#include "model/Annotations.h"
 
 namespace velkor {
 
@@ -20,17 +20,17 @@ struct ImageOrigin {
 class UnsavedChanges {
 public:
     // The image is what a board or a file holds now.
-    void Settle(const ConfigImage& image) { settled_ = image; }
+    void Settle(const AnnotatedImage& image) { settled_ = image; }
     void SetOrigin(ImageOrigin origin) { origin_ = std::move(origin); }
 
-    bool Differ(const ConfigImage& image) const { return image != settled_; }
+    bool Differ(const AnnotatedImage& image) const { return image != settled_; }
     const ImageOrigin& Origin() const { return origin_; }
     // What follows the window's caption: " — VK0001A7" (the source's
     // name, a board's or a file's), and " *" while the image differs.
-    std::string TitleSuffix(const ConfigImage& image) const;
+    std::string TitleSuffix(const AnnotatedImage& image) const;
 
 private:
-    ConfigImage settled_;
+    AnnotatedImage settled_;
     ImageOrigin origin_;
 };
 

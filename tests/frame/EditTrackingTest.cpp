@@ -17,15 +17,15 @@ namespace velkor {
 namespace {
 
 // Images told apart by their length byte.
-ConfigImage Image(std::uint8_t length) {
-    ConfigImage image;
-    image.Configuration[ConfigByte::Length] = length;
+AnnotatedImage Image(std::uint8_t length) {
+    AnnotatedImage image;
+    image.image.Configuration[ConfigByte::Length] = length;
     return image;
 }
 
-std::optional<std::uint8_t> LengthOf(const std::optional<ConfigImage>& image) {
+std::optional<std::uint8_t> LengthOf(const std::optional<AnnotatedImage>& image) {
     if (!image) return std::nullopt;
-    return image->Configuration[ConfigByte::Length];
+    return image->image.Configuration[ConfigByte::Length];
 }
 
 TEST(EditHistoryTest, UndoAndRedoWalkBackAndForthAndANewEditDropsTheRedos) {
@@ -47,8 +47,8 @@ TEST(EditHistoryTest, KeepsTheNewestStepsAndForgetsTheOldest) {
     const std::size_t recorded = EditHistory::kMaxSteps + 3;
     for (std::size_t i = 0; i < recorded; ++i) history.Record(Image(static_cast<std::uint8_t>(i)));
     std::size_t undone = 0;
-    std::optional<ConfigImage> last;
-    for (ConfigImage current = Image(0); auto previous = history.Undo(current); ++undone) last = current = *previous;
+    std::optional<AnnotatedImage> last;
+    for (AnnotatedImage current = Image(0); auto previous = history.Undo(current); ++undone) last = current = *previous;
     EXPECT_EQ(undone, EditHistory::kMaxSteps);
     EXPECT_EQ(LengthOf(last), static_cast<std::uint8_t>(recorded - EditHistory::kMaxSteps));
 }
@@ -78,7 +78,7 @@ TEST(UnsavedChangesTest, TheTitleNamesTheSourceAndAStarWhileTheImageDiffers) {
 // One window's life: a board read, two edits, undo, a Load, a save.
 TEST(EditTrackerTest, EachEventThatChangesTheImageIsOneEditAndAStepIsNone) {
     EditTracker edits;
-    ConfigImage image = Image(10);
+    AnnotatedImage image = Image(10);
     edits.CameFrom({ImageOrigin::Kind::Board, "VK0001A7", "/dev/hidraw0"}, image);
     edits.StartAfresh(image);
     edits.NoteEvent(image);  // an event that changed nothing
@@ -106,6 +106,25 @@ TEST(EditTrackerTest, EachEventThatChangesTheImageIsOneEditAndAStepIsNone) {
     EXPECT_EQ(LengthOf(edits.Undo(image)), 12);
 }
 
+// A name or a note is part of what the source holds: changing only it is an
+// edit, marks the title, and is undone like any other.
+TEST(EditTrackerTest, ANoteAloneIsAnUnwrittenEdit) {
+    EditTracker edits;
+    AnnotatedImage shown = Image(10);
+    edits.CameFrom({ImageOrigin::Kind::File, "panel.xml", "/tmp/panel.xml"}, shown);
+    edits.StartAfresh(shown);
+    shown.notes.slotNotes[0] = "COM1 fine +";
+    edits.NoteEvent(shown, 7);
+    shown.notes.slotNotes[0] = "COM1 fine ++";
+    edits.NoteEvent(shown, 7);  // typed on in the same field: the same edit
+    EXPECT_TRUE(edits.HasUnwrittenChanges(shown));
+    EXPECT_EQ(edits.TitleSuffix(shown), " \u2014 panel.xml *");
+    const std::optional<AnnotatedImage> before = edits.Undo(shown);
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before->notes.Empty());
+    EXPECT_FALSE(edits.HasUnwrittenChanges(*before));
+}
+
 // Typed changes of one field join one edit until it is closed; another
 // field's, or any other edit, starts a new one.
 TEST(EditTrackerTest, TypedChangesOfAFieldAreOneEditUntilClosed) {
@@ -128,7 +147,7 @@ TEST(EditTrackerTest, TypedChangesOfAFieldAreOneEditUntilClosed) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EditTracker edits;
-        ConfigImage image = Image(10);
+        AnnotatedImage image = Image(10);
         edits.StartAfresh(image);
         for (const Step& step : c.steps) {
             if (step.typing < 0) {
@@ -149,7 +168,7 @@ TEST(EditTrackerTest, TypedChangesOfAFieldAreOneEditUntilClosed) {
 
 // An undo names what it changed when a few words can say it.
 TEST(EditDescriptionTest, NamesTheSettingsThatChangedAndNothingWhenMoreDid) {
-    const ConfigImage before = Image(10);
+    const AnnotatedImage before = Image(10);
     struct Case {
         const char* name;
         std::size_t byte;
@@ -166,7 +185,7 @@ TEST(EditDescriptionTest, NamesTheSettingsThatChangedAndNothingWhenMoreDid) {
         {"nothing", ConfigByte::Length, 10, 0, ""},
     };
     for (const Case& c : kCases) {
-        ConfigImage after = before;
+        AnnotatedImage after = before;
         after.Configuration[c.byte] = c.value;
         if (c.secondByte) after.Configuration[c.secondByte] = c.value;
         EXPECT_EQ(DescribeEdit(before, after), c.said) << c.name;
@@ -175,7 +194,7 @@ TEST(EditDescriptionTest, NamesTheSettingsThatChangedAndNothingWhenMoreDid) {
 
 TEST(EditTrackerTest, AFreshStartForgetsTheHistoryButNotTheSource) {
     EditTracker edits;
-    ConfigImage image = Image(10);
+    AnnotatedImage image = Image(10);
     edits.CameFrom({ImageOrigin::Kind::Board, "VK0001A7", "/dev/hidraw0"}, image);
     image = Image(11);
     edits.NoteEvent(image);
