@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "frame/TabOrder.h"
+#include "frame/pages/NamesPage.h"
 #include "frame/pages/TestPage.h"
 
 namespace velkor {
@@ -31,9 +32,11 @@ std::optional<std::size_t> RowOf(int id) {
     return row == rows.end() ? std::nullopt : std::optional<std::size_t>(row->second);
 }
 
-// The key tester's page builds its own controls, which the table does not list.
+// The Names page and the key tester's page build their own controls, which
+// the table does not list.
 void BuildOwnControls(wxWindow* page) {
     if (auto* tester = dynamic_cast<TestPage*>(page)) tester->BuildControls();
+    if (auto* names = dynamic_cast<NamesPage*>(page)) names->BuildControls();
 }
 
 }  // namespace
@@ -125,7 +128,8 @@ void LazyPages::OnIdle(wxIdleEvent& event) {
         event.RequestMore();
         return;
     }
-    // Last, the key tester's controls, which its page builds itself.
+    // Last, the controls that the Names page and the key tester build themselves.
+    BuildOwnControls(builders_.parentWindow(layout::Parent::NamesPage));
     BuildOwnControls(builders_.parentWindow(layout::Parent::TestPage));
     frame->Unbind(wxEVT_IDLE, &LazyPages::OnIdle, this);
 }

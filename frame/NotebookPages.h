@@ -1,4 +1,4 @@
-// The notebook and its four pages, and the window each layout row's parent
+// The notebook and its pages, and the window each layout row's parent
 // names.
 #pragma once
 
@@ -10,6 +10,7 @@ class wxWindow;
 
 namespace velkor {
 
+class NamesPage;
 class TestPage;
 
 class NotebookPages {
@@ -22,10 +23,13 @@ public:
 
     wxNotebook* Notebook() const { return notebook_; }
     TestPage* Tester() const { return testPage_; }
+    NamesPage* Names() const { return namesPage_; }
     // One of the pages themselves (not a control on one).
     bool IsPage(const wxWindow* window) const;
     bool TestPageShown() const;
     void ShowParameterPage();
+    // The page that holds the slot's button: Encoder or Switches.
+    void ShowPageOfSlot(int slot);
 
 private:
     wxWindow* frame_;
@@ -33,6 +37,7 @@ private:
     wxPanel* encoderPage_ = nullptr;
     wxPanel* switchPage_ = nullptr;
     wxPanel* parameterPage_ = nullptr;
+    NamesPage* namesPage_ = nullptr;
     TestPage* testPage_ = nullptr;
 };
 

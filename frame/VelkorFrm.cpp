@@ -1,6 +1,7 @@
 // The frame's life: construction, first activation, closing and shut-down;
 // and its looks, written to the pages from the image and the state.
 #include "frame/VelkorFrm.h"
+#include "frame/pages/NamesPage.h"
 
 #include <wx/choice.h>
 #include <wx/panel.h>
@@ -14,7 +15,7 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
                      const wxPoint& position, const wxSize& size, long style)
     : link_(services.platform, services.boardLockWait),
       services_(services, this),
-      looks_(LooksOf(image_, state_, SlotArming::kNone, words_.Get())),
+      looks_(LooksOf(image_, notes_, state_, SlotArming::kNone, words_.Get())),
       pages_({[this](layout::Parent of) { return book_.Parent(of); },
               [this](const layout::Control& control) { return BuildControl(control); },
               // The icon, which the window manager shows beside the window and
@@ -45,10 +46,11 @@ void VelkorFrm::ShowLooks() {
         CancelArming();  // which shows the looks
         return;
     }
-    looks_ = LooksOf(image_, state_, armed, words_.Get());
+    looks_ = LooksOf(image_, notes_, state_, armed, words_.Get());
     slots_.Show(looks_.slots);
     inputs_.Show(looks_);
     parameters_.Show(looks_);
+    if (NamesPage* names = book_.Names()) names->ShowLook(looks_.names);
 }
 
 void VelkorFrm::UpdateButtons() {

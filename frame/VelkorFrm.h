@@ -29,6 +29,7 @@
 #include "frame/WindowWords.h"
 #include "frame/edits/EditTracker.h"
 #include "frame/looks/PageLooks.h"
+#include "frame/looks/SlotSearch.h"
 #include "frame/looks/WindowState.h"
 #include "frame/pages/CommandRow.h"
 #include "frame/pages/InputRows.h"
@@ -44,6 +45,8 @@ class wxContextMenuEvent;
 
 namespace velkor {
 
+class FindDialog;
+class NamesPage;
 class TestPage;
 
 class VelkorFrm : public wxFrame {
@@ -150,6 +153,15 @@ private:
     void UpdateArrays(KeyStroke stroke);  // the armed slot takes the key just pressed
     void StoreKeyStroke(int slot, KeyStroke stroke);
     void OpenSlotMenu(int slot);
+    // The Names page and Find (VelkorFrmNames.cpp).
+    void AdoptNamesPage(NamesPage* page);
+    // Stores text as the target's name or note, or says why not.
+    void StoreAnnotation(const AnnotationTarget& target, const std::string& text);
+    void OpenFind();
+    void FindQueryChanged(const std::string& query);
+    void FindStep(bool forward);
+    void FindClosed();
+    void ShowFound();
     bool KeyPressBelongsToCapture() const;
 
     // What the user picks and types.
@@ -189,6 +201,8 @@ private:
     // The pages, which own their controls.
     StatusLine status_;
     NotebookPages book_{this};
+    FindDialog* findDialog_ = nullptr;  // made on first use; the frame owns it
+    FindProgress finding_;
     CommandRow commands_;
     SlotButtons slots_;
     InputRows inputs_;

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "frame/VelkorFrm.h"
+#include "frame/pages/NamesPage.h"
 #include "frame/VelkorIds.h"
 
 namespace velkor {
@@ -75,6 +76,9 @@ void VelkorFrm::OnShortcut(wxCommandEvent& event) {
     // While a slot waits for a key, every key is meant for it: a shortcut
     // that reached this far (the focus was on another control) does nothing.
     if (KeyButton.Armed() != SlotArming::kNone) return;
+    // Find's button is on the Names page, which is built when first shown;
+    // its shortcut works from any page.
+    if (event.GetId() == ids::NamesFind) pages_.BuildPage(book_.Names());
     auto* button = wxDynamicCast(FindWindow(event.GetId()), wxButton);
     if (!button || !commands_.Enabled(event.GetId())) return;
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());

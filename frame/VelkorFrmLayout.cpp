@@ -17,6 +17,7 @@
 #include "frame/Accessibility.h"
 #include "frame/CompactStyle.h"
 #include "frame/Shortcuts.h"
+#include "frame/pages/NamesPage.h"
 #include "frame/pages/TestPage.h"
 #include "frame/VelkorFrm.h"
 #include "frame/VelkorIds.h"
@@ -70,8 +71,9 @@ wxWindow* CreateControl(const layout::Control& c, wxWindow* parent) {
         case layout::Kind::StatusBar: return new wxStatusBar(parent, c.id, c.style, c.name);
         case layout::Kind::Notebook: return new wxNotebook(parent, c.id, position, size, c.style);
         case layout::Kind::Page: {
-            wxPanel* page = c.role == layout::Role::TestPage ? new TestPage(parent, c.id, position, size, c.style)
-                                                              : new wxPanel(parent, c.id, position, size, c.style);
+            wxPanel* page = c.role == layout::Role::TestPage    ? new TestPage(parent, c.id, position, size, c.style)
+                            : c.role == layout::Role::NamesPage ? new NamesPage(parent, c.id, position, size, c.style)
+                                                                : new wxPanel(parent, c.id, position, size, c.style);
             static_cast<wxNotebook*>(parent)->AddPage(page, text, false);
             return page;
         }
@@ -147,7 +149,12 @@ wxWindow* VelkorFrm::BuildControl(const layout::Control& c) {
         case layout::Role::StatusBar: status_.Adopt(static_cast<wxStatusBar*>(window)); break;
         case layout::Role::TestPage:
             static_cast<TestPage*>(window)->SetAnnouncer([this](const wxString& said) { SetStatus(" " + said); });
-            [[fallthrough]];
+            book_.Adopt(c, window);
+            break;
+        case layout::Role::NamesPage:
+            AdoptNamesPage(static_cast<NamesPage*>(window));
+            book_.Adopt(c, window);
+            break;
         case layout::Role::Notebook:
         case layout::Role::EncoderPage:
         case layout::Role::SwitchPage:

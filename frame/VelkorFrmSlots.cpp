@@ -99,7 +99,7 @@ void VelkorFrm::StoreKeyStroke(int slot, KeyStroke stroke) {
 void VelkorFrm::OnKeyDown(wxKeyEvent& event) {
     if (book_.TestPageShown()) {
         // Every key is the page's while it is shown: the board may send any.
-        book_.Tester()->TakeKey(event, image_);
+        book_.Tester()->TakeKey(event, image_, notes_);
         return;
     }
     if (KeyButton.IsRepeat(event.GetKeyCode())) return;  // see SlotArming

@@ -28,6 +28,12 @@ enum : int {
     SwitchPage = 1446,
     ParameterPage = 1647,
     TestPage = 1661,
+    // Names page: its own controls, which the layout table does not list
+    NamesPage = 1670,
+    NamesTitle = 1671,
+    NamesList = 1672,
+    NamesEditor = 1673,
+    NamesFind = 1674,
     WxStaticText7 = 1660,
     // Parameter page
     BoxKeyStrokes = 1648,

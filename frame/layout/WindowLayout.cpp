@@ -170,8 +170,10 @@ std::vector<Control> BuildControls() {
     AddEncoderPage(controls);
     AddSwitchPage(controls);
     AddParameterPage(controls);
-    // The key tester builds its own few controls.
+    // The key tester and the Names page build their own controls.  Names
+    // comes last, so that the pages users know keep their places.
     controls.push_back(Page(Role::TestPage, ids::TestPage, N_("Test")));
+    controls.push_back(Page(Role::NamesPage, ids::NamesPage, N_("Names")));
     controls.push_back(Single(Kind::Label, Role::ProgramVersion, ids::WxStaticText7, frame, 23, 358, kToolkitSize, kToolkitSize,
                               kProgramVersionLabel, nullptr, 0, "WxStaticText7"));
     return controls;

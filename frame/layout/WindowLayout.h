@@ -13,7 +13,7 @@
 namespace velkor::layout {
 
 enum class Kind { Box, Button, Choice, TextField, Label, StatusBar, Notebook, Page };
-enum class Parent { Frame, Notebook, EncoderPage, SwitchPage, ParameterPage, TestPage };
+enum class Parent { Frame, Notebook, EncoderPage, SwitchPage, ParameterPage, NamesPage, TestPage };
 enum class Items { None, EncoderFunctions, SwitchFunctions, Ratios };
 enum class Background { Toolkit, Page, Notebook };
 
@@ -21,7 +21,7 @@ enum class Background { Toolkit, Page, Notebook };
 enum class Role {
     Decoration,  // a box or a fixed text: nothing refers to it
     Write, Load, Read, Exit, Refresh, Save, BoardList, KeySet, ProgramVersion,
-    StatusBar, Notebook, EncoderPage, SwitchPage, ParameterPage, TestPage,
+    StatusBar, Notebook, EncoderPage, SwitchPage, ParameterPage, NamesPage, TestPage,
     Length, Space, Overrun, FirmwareVersion,
     Slot,            // member: slot 1..64
     ModuleFunction,  // member: module 1..8

@@ -1,5 +1,6 @@
 #include "frame/looks/PageLooks.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "frame/layout/AccessibleNames.h"
@@ -8,6 +9,7 @@
 #include "model/InputFunctions.h"
 #include "model/KeyLabel.h"
 #include "model/KeyTables.h"
+#include "model/SlotPlaces.h"
 #include "model/TimingValue.h"
 
 namespace velkor {
@@ -17,6 +19,18 @@ namespace {
 std::string Filled(std::string format, const std::string& text) {
     const auto at = format.find("%s");
     if (at != std::string::npos) format.replace(at, 2, text);
+    return format;
+}
+
+// A catalogue's format with each %s filled in turn.
+std::string Filled(std::string format, std::initializer_list<std::string> texts) {
+    std::size_t from = 0;
+    for (const std::string& text : texts) {
+        const auto at = format.find("%s", from);
+        if (at == std::string::npos) break;
+        format.replace(at, 2, text);
+        from = at + text.size();
+    }
     return format;
 }
 
@@ -58,7 +72,85 @@ std::string GetKeyInfo(const ConfigImage& image, int index, const Words& words) 
     return ComposeLabel(image.Modifier[i], words.keyName(NameForUsage(image.UsageID[i])));
 }
 
-SlotLook SlotLookOf(const ConfigImage& image, const WindowState& state, int armedSlot, int slot, const Words& words) {
+std::string InputTitle(const InputRef& input, const Annotations& notes, const Words& words) {
+    const std::string number = std::to_string(input.number);
+    const std::string& name = notes.inputNames[input.module ? ModuleInputIndex(input.number) : SwitchInputIndex(input.number)];
+    if (name.empty()) return Filled(words.translate(input.module ? N_("Module %s") : N_("Switch %s")), number);
+    return Filled(words.translate(input.module ? N_("Module %s (%s)") : N_("Switch %s (%s)")), {number, name});
+}
+
+namespace {
+
+InputRef InputOfSlot(int slot) {
+    const SlotPlace place = PlaceOfSlot(slot);
+    return {place.onModule, place.input};
+}
+
+// The stroke as a slot shows it, or "(empty)".
+std::string StrokeText(const ConfigImage& image, int slot, const Words& words) {
+    const std::string label = Trimmed(GetKeyInfo(image, slot - 1, words));
+    return label.empty() ? words.translate(N_("(empty)")) : label;
+}
+
+// "UP/On: ctl+Z — heading bug +1": what the slot does and sends, and its note.
+std::string SlotLine(const ConfigImage& image, const Annotations& notes, int slot, const Words& words) {
+    // TRANSLATORS: what a slot does for its input, then the stroke it sends.
+    std::string line = Filled(words.translate(N_("%s: %s")), {words.translate(SlotColumnName(slot)), StrokeText(image, slot, words)});
+    // TRANSLATORS: a slot's stroke, then the note the user keeps for it.
+    if (!notes.SlotNote(slot).empty()) line = Filled(words.translate(N_("%s \u2014 %s")), {line, notes.SlotNote(slot)});
+    return line;
+}
+
+}  // namespace
+
+std::string SlotSummary(const ConfigImage& image, const Annotations& notes, int slot, const Words& words) {
+    // TRANSLATORS: an input ("Module 3 (Heading knob)"), then what one of its slots does and sends.
+    return Filled(words.translate(N_("%s, %s")), {InputTitle(InputOfSlot(slot), notes, words), SlotLine(image, notes, slot, words)});
+}
+
+NamesLook NamesLookOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, const Words& words) {
+    NamesLook look;
+    look.title = notes.title;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kInputCount); ++i) {
+        const InputRef input = InputAt(i);
+        std::vector<int> slots;
+        if (input.module) {
+            for (const int slot : ModuleSlots(input.number)) slots.push_back(slot);
+        } else {
+            slots = {SwitchOnSlot(input.number), SwitchOffSlot(input.number)};
+        }
+        std::vector<int> used;
+        for (const int slot : slots)
+            if (SlotInUse(image, slot)) used.push_back(slot);
+        if (used.empty()) continue;  // an input that sends nothing has nothing to name
+        const auto kind = input.module ? AnnotationTarget::Kind::Module : AnnotationTarget::Kind::Switch;
+        look.rows.push_back({{kind, input.number}, InputTitle(input, notes, words)});
+        for (const int slot : used) look.rows.push_back({{AnnotationTarget::Kind::Slot, slot}, "    " + SlotLine(image, notes, slot, words)});
+    }
+    if (look.rows.empty()) return look;
+    // The editor edits the row picked; while none of the rows is (the title
+    // at the start, an input no longer in use), the first.
+    const AnnotationTarget& target = state.NamesTarget();
+    look.selected = 0;
+    for (std::size_t r = 0; r < look.rows.size(); ++r)
+        if (look.rows[r].target.kind == target.kind && look.rows[r].target.number == target.number)
+            look.selected = static_cast<int>(r);
+    const AnnotationTarget& edited = look.rows[static_cast<std::size_t>(look.selected)].target;
+    if (edited.kind == AnnotationTarget::Kind::Slot) {
+        const std::string place = Filled(words.translate(N_("%s, %s")), {InputTitle(InputOfSlot(edited.number), notes, words),
+                                                                          words.translate(SlotColumnName(edited.number))});
+        look.editorLabel = Filled(words.translate(N_("Note for %s:")), place);
+    } else {
+        look.editorLabel = Filled(words.translate(N_("Name for %s:")),
+                                  Filled(words.translate(edited.kind == AnnotationTarget::Kind::Module ? N_("Module %s") : N_("Switch %s")),
+                                         std::to_string(edited.number)));
+    }
+    look.editorText = AnnotationAt(notes, edited);
+    return look;
+}
+
+SlotLook SlotLookOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, int armedSlot, int slot,
+                    const Words& words) {
     SlotLook look;
     look.armed = armedSlot == slot;
     look.usable = state.Enabled(slot);
@@ -71,6 +163,10 @@ SlotLook SlotLookOf(const ConfigImage& image, const WindowState& state, int arme
     else if (shows == SlotShows::Nothing)
         look.label = " ";
     look.tooltip = words.translate(layout::kSlotTooltip);
+    // What the user said of the slot and its input comes first: it is what
+    // the stroke is for.
+    if (!notes.SlotNote(slot).empty() || !notes.NameOfSlotInput(slot).empty())
+        look.tooltip = SlotSummary(image, notes, slot, words) + "\n" + look.tooltip;
     // Only a slot that shows its stroke says what it types: not while it is
     // armed, nor while its input does not use it.
     if (!look.armed && shows == SlotShows::KeyStroke) {
@@ -78,7 +174,14 @@ SlotLook SlotLookOf(const ConfigImage& image, const WindowState& state, int arme
         const std::string typed = words.typesHere(image.UsageID[i], image.Modifier[i]);
         if (!typed.empty()) look.tooltip += "\n" + typed;
     }
-    look.name = layout::SlotNameWithLabel(slot, look.label);
+    // A screen reader reads the name as the slot is reached, its
+    // description only when asked: what the slot is for belongs in the name.
+    const bool noted = !notes.SlotNote(slot).empty() || !notes.NameOfSlotInput(slot).empty();
+    look.name = noted && !look.armed && shows == SlotShows::KeyStroke ? SlotSummary(image, notes, slot, words)
+                                                                      : layout::SlotNameWithLabel(slot, look.label);
+    // Marked by its text, not by a colour alone, so that it stands out in
+    // every theme; its name stays what it holds.
+    if (state.FoundSlot() == slot && !look.armed) look.label = "\u00BB " + Trimmed(look.label) + " \u00AB";
     return look;
 }
 
@@ -94,10 +197,12 @@ FieldLook FieldLookOf(const ConfigImage& image, const WindowState& state, Timing
     return look;
 }
 
-PageLooks LooksOf(const ConfigImage& image, const WindowState& state, int armedSlot, const Words& words) {
+PageLooks LooksOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, int armedSlot,
+                  const Words& words) {
     PageLooks looks;
     for (int slot = 1; slot <= kSlotCount; ++slot)
-        looks.slots[static_cast<std::size_t>(slot - 1)] = SlotLookOf(image, state, armedSlot, slot, words);
+        looks.slots[static_cast<std::size_t>(slot - 1)] = SlotLookOf(image, notes, state, armedSlot, slot, words);
+    looks.names = NamesLookOf(image, notes, state, words);
     const ImageBytes& block = image.Configuration;
     for (int m = 1; m <= kModuleCount; ++m) {
         ModuleRowLook& row = looks.modules[static_cast<std::size_t>(m - 1)];

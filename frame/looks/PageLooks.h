@@ -11,8 +11,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/looks/WindowState.h"
+#include "model/Annotations.h"
 #include "model/ConfigImage.h"
 #include "model/Translatable.h"
 
@@ -84,6 +86,24 @@ struct OverrunLook {
     bool on = false;
 };
 
+// One line of the Names page's list: an input in use, or one of its slots
+// in use, and what the editor edits when it is picked.
+struct NamesRow {
+    AnnotationTarget target;
+    std::string text;  // "Module 1 (COM1 knob)", "    UP/On: ctl+Z — COM1 fine +"
+    bool operator==(const NamesRow& other) const {
+        return target.kind == other.target.kind && target.number == other.target.number && text == other.text;
+    }
+};
+
+struct NamesLook {
+    std::string title;
+    std::vector<NamesRow> rows;  // empty: no input is in use
+    int selected = -1;           // the row of the target being edited; -1 when the title is
+    std::string editorLabel;     // "Name of Module 1:", "Note of Module 1, UP/On:", "Title:"
+    std::string editorText;
+};
+
 struct PageLooks {
     std::array<SlotLook, kSlotCount> slots;         // by slot - 1
     std::array<ModuleRowLook, kModuleCount> modules;  // by module - 1
@@ -92,13 +112,24 @@ struct PageLooks {
     KeySetLook keySet;
     OverrunLook overrun;
     std::string firmwareVersion;
+    NamesLook names;
 };
 
 // The label of the stroke the image holds for a 0-based slot index.
 std::string GetKeyInfo(const ConfigImage& image, int index, const Words& words);
 
-SlotLook SlotLookOf(const ConfigImage& image, const WindowState& state, int armedSlot, int slot, const Words& words);
+// "Module 3 (Heading knob)", or "Module 3" while it has no name.
+std::string InputTitle(const InputRef& input, const Annotations& notes, const Words& words);
+// What a slot is and does, for its tooltip, the Test page and Find:
+// "Module 3 (Heading knob), UP/On: ctl+Z — heading bug +1"; without a name
+// or a note, what there is.
+std::string SlotSummary(const ConfigImage& image, const Annotations& notes, int slot, const Words& words);
+
+SlotLook SlotLookOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, int armedSlot, int slot,
+                    const Words& words);
+NamesLook NamesLookOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, const Words& words);
 FieldLook FieldLookOf(const ConfigImage& image, const WindowState& state, TimingField field, const Words& words);
-PageLooks LooksOf(const ConfigImage& image, const WindowState& state, int armedSlot, const Words& words);
+PageLooks LooksOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, int armedSlot,
+                  const Words& words);
 
 }  // namespace velkor

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "model/Annotations.h"
 #include "model/ConfigImage.h"
 
 namespace velkor {
@@ -58,6 +59,14 @@ public:
     // window shows the image's value again.
     void Typed(TimingField field, const std::string& text) { typed_[static_cast<std::size_t>(field)] = text; }
     void ShowTiming() { typed_.fill(std::nullopt); }
+    // What the Names page's editor edits: the title, an input's name or a
+    // slot's note.  Picked in its list; not a function of the image.
+    void EditNamesOf(const AnnotationTarget& target) { namesTarget_ = target; }
+    const AnnotationTarget& NamesTarget() const { return namesTarget_; }
+    // The slot Find shows now (0: none): it stands out while Find keeps the
+    // keyboard in its own field.
+    void FindShows(int slot) { foundSlot_ = slot; }
+    int FoundSlot() const { return foundSlot_; }
     // Started without a board: the version says there is none to read.
     void NoBoardAtStart() { noBoardAtStart_ = true; }
 
@@ -91,6 +100,8 @@ private:
     std::array<std::optional<std::string>, kTimingFieldCount> typed_;
     KeySetShows keySet_ = KeySetShows::AsBuilt;
     bool noBoardAtStart_ = false;
+    AnnotationTarget namesTarget_;
+    int foundSlot_ = 0;
 };
 
 }  // namespace velkor

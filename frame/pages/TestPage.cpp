@@ -45,13 +45,15 @@ std::string WithoutLeadingSpace(const std::string& label) { return label.empty()
 
 // "Module 3, UP/On", "Module 1, UP/On + Switch 17, On (same key in two slots)",
 // or "not in this configuration".
-wxString SlotsText(const KeyStrokeTester::Stroke& stroke, bool matching) {
+wxString SlotsText(const KeyStrokeTester::Stroke& stroke, bool matching, const Annotations& notes) {
     if (!matching) return {};
     if (stroke.slots.empty()) return wxGetTranslation("not in this configuration");
     wxString text;
     for (const int slot : stroke.slots) {
         if (!text.empty()) text += " + ";
         text += wxString::FromUTF8(layout::SlotName(slot));
+        // What the user said the slot is for: what a tester checks against.
+        if (!notes.SlotNote(slot).empty()) text += wxString::FromUTF8(" \u2014 " + notes.SlotNote(slot));
     }
     if (stroke.slots.size() > 1) text += wxGetTranslation(" (same key in more than one slot: a mistake?)");
     return text;
@@ -145,7 +147,7 @@ void TestPage::ShowNotice(const ConfigImage& image) {
     notice_->SetToolTip(notice);  // the whole text, should the line cut it
 }
 
-void TestPage::TakeKey(const wxKeyEvent& event, const ConfigImage& image) {
+void TestPage::TakeKey(const wxKeyEvent& event, const ConfigImage& image, const Annotations& notes) {
     // A key that reaches the char hook was typed into this window, so the
     // window is the active one.  Every key is the page's, Space, Enter, Tab
     // and Escape included: the board may send any of them.  Only the page
@@ -157,16 +159,16 @@ void TestPage::TakeKey(const wxKeyEvent& event, const ConfigImage& image) {
         case PageKey::ClearTest: Clear(); return;
         case PageKey::None: break;
     }
-    if (!stroke.modifierAlone) Take(image, stroke);
+    if (!stroke.modifierAlone) Take(image, notes, stroke);
 }
 
-void TestPage::Take(const ConfigImage& image, const DecodedKeyStroke& key) {
+void TestPage::Take(const ConfigImage& image, const Annotations& notes, const DecodedKeyStroke& key) {
     const bool matching = !BoardSendsFixedKeySet(image);
     const KeyStrokeTester::Stroke& stroke =
         tester_.Record(image, key.stroke.usage, key.stroke.modifierBits, WithoutLeadingSpace(key.label), now_());
     // "Y (types z here)": on this computer the board's key may type something else than its label says.
     const wxString label = LabelWithTypedHere(wxString::FromUTF8(stroke.label), key.stroke.usage, key.stroke.modifierBits);
-    const wxString slots = SlotsText(stroke, matching);
+    const wxString slots = SlotsText(stroke, matching, notes);
     const wxString said = slots.empty() ? label : label + wxString::FromUTF8(" \u2192 ") + slots;
     lastStroke_->SetLabel(said);
     lastStroke_->SetToolTip(said);

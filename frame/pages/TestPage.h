@@ -13,6 +13,7 @@
 #include <map>
 
 #include "frame/KeyStroke.h"
+#include "model/Annotations.h"
 #include "model/ConfigImage.h"
 #include "model/KeyStrokeTester.h"
 
@@ -35,8 +36,9 @@ public:
     // A new test: the history and counters start empty.  Called when the page is shown.
     void Restart(const ConfigImage& image);
     // A key pressed while the page is shown: a stroke to name, or a page key.
-    void TakeKey(const wxKeyEvent& event, const ConfigImage& image);
-    void Take(const ConfigImage& image, const DecodedKeyStroke& stroke);
+    // Each slot that sends the stroke is named with its note.
+    void TakeKey(const wxKeyEvent& event, const ConfigImage& image, const Annotations& notes);
+    void Take(const ConfigImage& image, const Annotations& notes, const DecodedKeyStroke& stroke);
     void ShowCounters();
     // Empties the history and the counters, as the Clear button does.
     void Clear();

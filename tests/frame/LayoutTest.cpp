@@ -33,6 +33,8 @@ constexpr int kEncoderPageId = 1445;
 constexpr int kSwitchPageId = 1446;
 constexpr int kParameterPageId = 1647;
 constexpr int kTestPageId = 1661;
+constexpr int kNamesPageId = 1670;
+constexpr int kNamesEditorId = 1673;
 constexpr int kWriteId = 1002;
 constexpr int kLoadId = 1423;
 constexpr int kReadId = 1387;
@@ -258,6 +260,7 @@ TEST_F(FrameTest, TabWalksEachParentAsTheScreenReads) {
 // tooltips name them.
 TEST_F(FrameTest, ReadmeListsEveryShortcutWithItsButton) {
     Build();
+    frame->BuildAllPages();  // Find's button sits on a page built late
     std::ifstream file(VELKOR_README);
     if (!file) GTEST_SKIP() << "the source tree is not readable from here";
     std::stringstream readme;
@@ -298,7 +301,8 @@ TEST_F(FrameTest, HasTheFrameSettingsStatusBarPagesAndColours) {
     const std::pair<int, const char*> pages[] = {{kEncoderPageId, "Encoder 1 ... 8 / Switches 1 ... 16"},
                                                   {kSwitchPageId, "Switches 17 ... 32"},
                                                   {kParameterPageId, "Parameter"},
-                                                  {kTestPageId, "Test"}};
+                                                  {kTestPageId, "Test"},
+                                                  {kNamesPageId, "Names"}};
     ASSERT_EQ(notebook->GetPageCount(), std::size(pages));
     for (std::size_t i = 0; i < std::size(pages); ++i) {
         EXPECT_EQ(notebook->GetPage(i)->GetId(), pages[i].first);
@@ -310,6 +314,7 @@ TEST_F(FrameTest, HasTheFrameSettingsStatusBarPagesAndColours) {
                                                 {kSwitchPageId, wxColour(240, 240, 240)},
                                                 {kParameterPageId, wxColour(240, 240, 240)},
                                                 {kTestPageId, wxColour(240, 240, 240)},
+                                                {kNamesPageId, wxColour(240, 240, 240)},
                                                 {1615, wxColour(240, 240, 240)}};  // the "Ratio" box
     for (const auto& [id, colour] : colours) EXPECT_EQ(Find(id)->GetBackgroundColour(), colour) << id;
 }
@@ -341,7 +346,10 @@ TEST_F(FrameTest, StartsEnabledEmptyAndOnTheFirstPage) {
     while (!pending.empty()) {
         const wxWindow* window = pending.back();
         pending.pop_back();
-        EXPECT_TRUE(window->IsThisEnabled()) << window->GetName() << " " << window->GetId();
+        // The Names page's field has nothing to edit while no input is in use.
+        if (window->GetId() != kNamesEditorId) {
+            EXPECT_TRUE(window->IsThisEnabled()) << window->GetName() << " " << window->GetId();
+        }
         for (const wxWindow* child : window->GetChildren()) pending.push_back(child);
     }
     std::vector<int> choices = {kBoardListId};

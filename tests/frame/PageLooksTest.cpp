@@ -7,6 +7,7 @@
 #include "TestImage.h"
 #include "frame/looks/PageLooks.h"
 #include "frame/looks/WindowState.h"
+#include "model/Annotations.h"
 #include "model/InputFunctions.h"
 
 namespace velkor::test {
@@ -26,7 +27,7 @@ Words MadeUpWords() {
 }
 
 SlotLook Look(const ConfigImage& image, const WindowState& state, int slot, int armed = 0) {
-    return SlotLookOf(image, state, armed, slot, MadeUpWords());
+    return SlotLookOf(image, Annotations{}, state, armed, slot, MadeUpWords());
 }
 
 // Module 1 "Encoder" with Y on its UP/On slot; module 2 unused with A.
@@ -93,7 +94,7 @@ TEST(PageLooksTest, TheKeySetButtonAndTheSlotsFollowTheByteAndTheToggle) {
             image.Configuration[ConfigByte::KeySet] = hidMacros ? 1 : 0;
             state.KeySetChosen(hidMacros);
         }
-        const PageLooks looks = LooksOf(image, state, 0, MadeUpWords());
+        const PageLooks looks = LooksOf(image, Annotations{}, state, 0, MadeUpWords());
         EXPECT_EQ(looks.keySet.label, c.label);
         EXPECT_EQ(looks.keySet.colour, c.colour);
         EXPECT_EQ(looks.slots[1].usable, c.unusedSlotEnabled);
@@ -158,23 +159,89 @@ TEST(PageLooksTest, ARowShowsItsFunctionAndRatioOnceItIsShown) {
                                   .ModuleRatio(3, 9)
                                   .SwitchFunction(17, kSwitchPushbutton);
     WindowState state;
-    PageLooks looks = LooksOf(image, state, 0, MadeUpWords());
+    PageLooks looks = LooksOf(image, Annotations{}, state, 0, MadeUpWords());
     EXPECT_EQ(looks.modules[0].function, kNoSelection) << "as built";
     EXPECT_TRUE(looks.modules[0].ratioEnabled);
     EXPECT_EQ(looks.switches[0].function, kNoSelection);
 
     state.ShowRow(1, image);
-    looks = LooksOf(image, state, 0, MadeUpWords());
+    looks = LooksOf(image, Annotations{}, state, 0, MadeUpWords());
     EXPECT_EQ(looks.modules[0].function, Encoder(kEncoder));
     EXPECT_EQ(looks.modules[0].ratio, RatioChoiceIndex(3));
     EXPECT_EQ(looks.modules[1].function, kNoSelection) << "a row not shown stays as built";
 
     state.ShowImage(image);
-    looks = LooksOf(image, state, 0, MadeUpWords());
+    looks = LooksOf(image, Annotations{}, state, 0, MadeUpWords());
     EXPECT_FALSE(looks.modules[1].ratioEnabled) << "no function, no ratio";
     EXPECT_EQ(looks.modules[1].ratio, kNoSelection) << "the byte is kept, not shown";
     EXPECT_EQ(looks.modules[2].ratio, kNoSelection) << "a ratio byte beyond 1:8";
     EXPECT_EQ(looks.switches[0].function, Switch(kSwitchPushbutton));
+}
+
+// What the user said of a slot and its input leads its tooltip, which a
+// screen reader reads as its description; a slot with neither keeps the
+// usual one.
+TEST(PageLooksTest, ASlotsTooltipCarriesItsNoteAndItsInputsName) {
+    const ConfigImage image = TestImage(Sample()).SwitchFunction(17, kSwitchPushbutton);
+    WindowState state;
+    state.ShowImage(image);
+    Annotations notes;
+    notes.inputNames[ModuleInputIndex(1)] = "COM1 knob";
+    notes.slotNotes[0] = "COM1 fine +";
+    notes.slotNotes[SwitchOnSlot(17) - 1] = "gear down";
+    const struct {
+        int slot;
+        std::string tooltip;
+    } cases[] = {
+        {1, "Module 1 (COM1 knob), UP/On: Y \u2014 COM1 fine +\n" + std::string(kUsual) + "\nTypes z here"},
+        {9, "Module 1 (COM1 knob), DOWN/Off: (empty)\n" + std::string(kUsual)},
+        {SwitchOnSlot(17), "Switch 17, On: (empty) \u2014 gear down\n" + std::string(kUsual)},
+        {2, kUsual},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SlotLookOf(image, notes, state, 0, c.slot, MadeUpWords()).tooltip, c.tooltip) << "slot " << c.slot;
+    // A screen reader reads the name as it reaches the slot: the note is in it.
+    EXPECT_EQ(SlotLookOf(image, notes, state, 0, 1, MadeUpWords()).name, "Module 1 (COM1 knob), UP/On: Y \u2014 COM1 fine +");
+    EXPECT_EQ(SlotLookOf(image, notes, state, 1, 1, MadeUpWords()).name.find("COM1 fine"), std::string::npos)
+        << "an armed slot is named by its cue";
+    EXPECT_EQ(SlotLookOf(image, notes, state, 0, 2, MadeUpWords()).name, "Module 2, UP/On: (empty)");
+}
+
+// The Names page lists the inputs in use with their slots in use; its
+// editor edits the row picked, or the first while the one picked is gone.
+TEST(PageLooksTest, TheNamesPageListsWhatIsInUseAndEditsThePickedRow) {
+    const ConfigImage image = TestImage(Sample()).SwitchFunction(17, kSwitchPushbutton);
+    WindowState state;
+    Annotations notes;
+    notes.title = "C172";
+    notes.inputNames[ModuleInputIndex(1)] = "COM1 knob";
+    notes.slotNotes[0] = "COM1 fine +";
+    notes.inputNames[ModuleInputIndex(2)] = "unused, so not listed";
+
+    NamesLook look = NamesLookOf(image, notes, state, MadeUpWords());
+    std::vector<std::string> rows;
+    for (const NamesRow& row : look.rows) rows.push_back(row.text);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Module 1 (COM1 knob)", "    UP/On: Y \u2014 COM1 fine +", "    DOWN/Off: (empty)",
+                                              "Switch 17", "    On: (empty)"}));
+    EXPECT_EQ(look.title, "C172");
+    const struct {
+        AnnotationTarget picked;
+        int selected;
+        std::string label, text;
+    } cases[] = {
+        {{AnnotationTarget::Kind::Title, 0}, 0, "Name for Module 1:", "COM1 knob"},
+        {{AnnotationTarget::Kind::Slot, 1}, 1, "Note for Module 1 (COM1 knob), UP/On:", "COM1 fine +"},
+        {{AnnotationTarget::Kind::Switch, 17}, 3, "Name for Switch 17:", ""},
+        {{AnnotationTarget::Kind::Module, 2}, 0, "Name for Module 1:", "COM1 knob"},
+    };
+    for (const auto& c : cases) {
+        state.EditNamesOf(c.picked);
+        look = NamesLookOf(image, notes, state, MadeUpWords());
+        EXPECT_EQ(look.selected, c.selected) << c.label;
+        EXPECT_EQ(look.editorLabel, c.label);
+        EXPECT_EQ(look.editorText, c.text) << c.label;
+    }
+    EXPECT_TRUE(NamesLookOf(ConfigImage{}, notes, state, MadeUpWords()).rows.empty()) << "nothing in use";
 }
 
 }  // namespace

@@ -221,6 +221,29 @@ def main():
         print("Refused Write:", press("refused Write", ("F9",), "Length must be 1 to 250 ms"))
         print("Corrected:", press("corrected", ("ctrl+a",), "Length 20 ms", text="20"))
         print("Write:", press("Write", ("F9",), "Configuration download complete"))
+
+        # A note kept for Module 1's UP slot is heard where the slot is reached.
+        press("Names page", ("ctrl+Next",))  # through the Test page, which lets these keys pass
+        press("Names page", ("ctrl+Next",))
+        for _ in range(10):
+            if any(s.startswith("Inputs in use and their slots") for s in press("Tab", ("Tab",))):
+                break
+        else:
+            failures.append("Names: the list of inputs was not reached")
+        print("Slot row:", press("slot row", ("Down",), "UP/On"))
+        editor = press("Tab", ("Tab",), "Note for Module 1, UP/On")
+        print("Note field:", editor)
+        press("typing", ("End",), text="heading bug")
+        for _ in range(4):
+            press("back to the first page", ("ctrl+Prior",))
+        slot = []
+        for _ in range(40):
+            slot = press("Tab", ("Tab",))
+            if any(s.startswith("Module 1, UP/On") for s in slot):
+                break
+        print("Noted slot:", slot)
+        if not any("heading bug" in s for s in slot):
+            failures.append(f"Names: the slot's note was not spoken; heard {slot}")
     finally:
         for process in reversed(processes):
             process.send_signal(signal.SIGTERM)
