@@ -12,12 +12,14 @@
 #include "cli/Console.h"
 #include "cli/EscapedField.h"
 #include "cli/FileLoad.h"
+#include "cli/JsonWriter.h"
 #include "cli/WriteReasonText.h"
 #include "device/BoardLink.h"
 #include "device/BoardWrite.h"
 #include "device/PlatformFactory.h"
 #include "file/BackupStore.h"
 #include "file/ConfigFile.h"
+#include "file/RememberedNames.h"
 
 namespace velkor::cli {
 namespace {
@@ -29,6 +31,8 @@ constexpr const char* kDownloadUnverifiedText = "Configuration download complete
 constexpr const char* kDownloadFailedText = "Configuration download failed";
 constexpr const char* kBackupFailedText = "Backup failed: nothing written";
 constexpr const char* kInterruptedText = "not written (interrupted)";
+constexpr const char* kOtherBytesText =
+    "Names not read: the board's configuration differs from the one last written with names";
 constexpr const char* kAccessRuleText =
     "No permission to use the board's device node: install the access rule, see the README";
 
@@ -196,12 +200,14 @@ std::string WriteResultText(const BoardWriteReport& write) {
 // Nothing is sent when the backup wanted could not be made: a command line
 // has nobody to ask, and --no-backup says so beforehand.  The file written
 // is never pruned, though it be the oldest backup.
-BoardWriteReport WriteChosenBoard(BoardLink& link, const ConfigImage& image, const std::string& file,
-                                  const WriteOptions& options) {
+BoardWriteReport WriteChosenBoard(BoardLink& link, const ConfigImage& image, const Annotations& notes,
+                                  const std::string& file, const WriteOptions& options) {
     BoardWriteOptions write;
     write.backup = options.backup;
     write.verify = options.verify;
     write.sourceFile = file;
+    // Remembered for the board, so that a read of what it then holds brings them back.
+    write.notes = notes;
     return WriteBoard(link, image, BackupStore(BackupStore::DefaultFolder()), write);
 }
 
@@ -217,11 +223,51 @@ int Finished(int code) {
     return interrupted != 0 ? interrupted : code;
 }
 
+// The names remembered for the configuration the board in use holds; none,
+// after saying so, when names were kept for other bytes than it holds now.
+Annotations RecalledNames(const BoardLink& link, const ConfigImage& held) {
+    const auto position = link.SelectedPosition();
+    if (!position) return {};
+    RememberedNames recalled = RecallNames(BackupStore(BackupStore::DefaultFolder()), link.Boards()[*position].serialNumber, held);
+    if (recalled.match == RememberedNames::Match::Other) std::fprintf(stderr, "%s\n", kOtherBytesText);
+    return std::move(recalled.notes);
+}
+
+// The names were written, but could not be remembered for the board: the
+// board holds the bytes all the same, so this is a warning, not a failure.
+std::string NamesWarning(const BoardWriteReport& write) {
+    return write.namesError.empty() ? std::string() : "Names not remembered for the board: " + EscapePath(write.namesError);
+}
+
 bool WriteToStandardOutput(const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
 }
 
 }  // namespace
+
+int ListJson() {
+    BoardSession session;
+    const DiscoveryResult& discovery = session.Discovery();
+    // Boards that would not open and a platform that could not look are
+    // said on standard error, as without --json.
+    if (discovery.boardsListed == 0) ReportNoBoards(session);
+    if (!discovery.listingError.empty()) return 1;  // no list, not an empty one
+    JsonWriter json;
+    json.BeginObject().Key("boards").BeginArray();
+    for (const BoardEntry& board : session.Link().Boards()) {
+        json.BeginObject();
+        json.Key("serial").String(board.serialNumber);
+        json.Key("path").String(board.path);
+        json.EndObject();
+    }
+    json.EndArray().EndObject();
+    json.Print();
+    if (discovery.boardsUnopened > 0) {
+        if (discovery.boardsListed > 0) ReportUnopened(discovery);
+        return 1;
+    }
+    return 0;
+}
 
 int List() {
     BoardSession session;
@@ -252,13 +298,14 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
         return 1;
     }
     ReportNote(result);
+    const Annotations notes = RecalledNames(session.Link(), image);
     if (outputFile.empty()) {
-        const std::string document = ConfigurationDocument(image);
+        const std::string document = ConfigurationDocument(image, notes);
         if (document.empty() || !WriteToStandardOutput(document)) {
             std::fprintf(stderr, "%s\n", kCannotWriteOutputText);
             return 1;
         }
-    } else if (const SaveResult saved = SaveConfiguration(image, outputFile); !saved) {
+    } else if (const SaveResult saved = SaveConfiguration(image, outputFile, ReplaceOnly::AnyFile, notes); !saved) {
         std::fprintf(stderr, "Can't save file %s (%s)\n", EscapePath(outputFile).c_str(), saved.reason.c_str());
         return 1;
     }
@@ -268,8 +315,9 @@ int Read(const BoardChoice& choice, const std::string& outputFile) {
 
 int Write(const std::string& file, const BoardChoice& choice, const WriteOptions& options) {
     ConfigImage image;
+    Annotations notes;
     bool held = false;
-    if (LoadCommandFile(file, image, &held, "") != LoadOutcome::Loaded) return 1;
+    if (LoadCommandFile(file, image, &held, "", &notes) != LoadOutcome::Loaded) return 1;
     // Sent, such a file would turn the board's whole configuration into zeros.
     if (!held) {
         std::fprintf(stderr, "%s: nothing written\n", kNoConfigurationText);
@@ -284,10 +332,11 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
         const std::optional<std::size_t> position = ChooseBoard(session, choice);
         if (!position || !UseBoard(session, *position)) return 1;
         DeferInterrupts();
-        const BoardWriteReport write = WriteChosenBoard(link, image, file, options);
+        const BoardWriteReport write = WriteChosenBoard(link, image, notes, file, options);
         if (!write.backupPath.empty()) std::fprintf(stderr, "Backup: %s\n", EscapePath(write.backupPath).c_str());
         std::fprintf(stderr, "%s\n", WriteResultText(write).c_str());
         if (const std::string detail = WriteDetail(write); !detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
+        if (const std::string warning = NamesWarning(write); !warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
         return Finished(write.Written() ? 0 : 1);
     }
 
@@ -307,10 +356,12 @@ int Write(const std::string& file, const BoardChoice& choice, const WriteOptions
             allWritten = false;
             continue;
         }
-        const BoardWriteReport write = WriteChosenBoard(link, image, file, options);
+        const BoardWriteReport write = WriteChosenBoard(link, image, notes, file, options);
         std::fprintf(stderr, "%s: %s", name.c_str(), WriteResultText(write).c_str());
         if (const std::string detail = WriteDetail(write); !detail.empty()) std::fprintf(stderr, " (%s)", detail.c_str());
         std::fprintf(stderr, "\n");
+        if (const std::string warning = NamesWarning(write); !warning.empty())
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), warning.c_str());
         allWritten = allWritten && write.Written();
     }
     ReportUnopened(session.Discovery());
@@ -351,12 +402,15 @@ int Verify(const std::string& file, const BoardChoice& choice) {
     return 0;
 }
 
-bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image) {
+bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image, Annotations* notes) {
     BoardSession session;
     if (!OpenChosenBoard(session, choice)) return false;
     const TransferResult result = session.Link().Fetch(image);
     ReportNote(result);
-    if (result.Succeeded()) return true;
+    if (result.Succeeded()) {
+        if (notes) *notes = RecalledNames(session.Link(), image);
+        return true;
+    }
     std::fprintf(stderr, "%s\n", kUploadFailedText);
     ReportRefusedReports(result);
     return false;

@@ -31,6 +31,11 @@ int Check(const std::string& file);
 int Dump(const std::string& file);
 int Show(const std::string& file, const TypingLayout& typing);
 
+// Prints the text target names (the title, an input's name, a slot's note;
+// see ParseAnnotationTarget) in file, or, given text, sets it and saves the
+// file again.  Exit 2 for an unknown target or a text that can't be one.
+int Note(const std::string& file, const std::string& target, const std::string* text);
+
 // How write treats each board: back up what it holds first, check the
 // result by reading it back, and write one board or every board.
 struct WriteOptions {
@@ -47,6 +52,13 @@ int Verify(const std::string& file, const BoardChoice& choice);
 int Diff(const std::string& first, const std::string& second, const TypingLayout& typing);
 int Backups(const std::string& serial, bool bySerial);
 
+// --json: the same answers as one JSON document on standard output, with
+// the same exit codes; its members are in the manual page.
+int ShowJson(const std::string& file, const TypingLayout& typing);
+int ListJson();
+int DiffJson(const std::string& first, const std::string& second, const TypingLayout& typing);
+int BackupsJson(const std::string& serial, bool bySerial);
+
 // Prints a line for each board plugged in or pulled out, until interrupted
 // (exit 0); once: until the first board plugged in.
 int Watch(bool once);
@@ -54,7 +66,8 @@ int Watch(bool once);
 // Says, on standard error, which boards would not open and why.
 void ReportUnopened(const DiscoveryResult& discovery);
 
-// The configuration of the chosen board; false after saying why not.
-bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image);
+// The configuration of the chosen board, and the names remembered for it
+// into notes when given; false after saying why not.
+bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image, Annotations* notes = nullptr);
 
 }  // namespace velkor::cli

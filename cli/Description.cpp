@@ -11,7 +11,6 @@
 namespace velkor::cli {
 namespace {
 
-
 std::string Unknown(std::uint8_t functionByte) { return "unknown function " + std::to_string(functionByte); }
 
 std::string SlotBytes(const ConfigImage& image, int slot) {
@@ -19,7 +18,36 @@ std::string SlotBytes(const ConfigImage& image, int slot) {
            std::to_string(image.UsageID[slot - 1]);
 }
 
+// What each slot of a module does under each function, in the order of the
+// function choice's items; nullptr: unused.  Slots m, m + 8, m + 16, m + 24.
+using SlotRoles = std::array<const char*, 4>;
+constexpr SlotRoles kModuleSlotRoles[kEncoderChoiceCount] = {
+    {"UP", "DOWN", nullptr, nullptr},          {"UP", "DOWN", "second UP", "second DOWN"},
+    {"UP", "DOWN", "push", nullptr},           {"UP", "DOWN", "On", "Off"},
+    {"push", nullptr, "second push", nullptr}, {"On", "Off", "second On", "second Off"},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
 }  // namespace
+
+std::vector<UsedSlot> ModuleUsedSlots(const ConfigImage& image, int module) {
+    const int index = Encoder(image.Configuration[ModuleFunctionOffset(module)]);
+    // The window shows an unknown function like "Encoder".
+    const SlotRoles& roles = kModuleSlotRoles[index >= 0 ? index : 0];
+    const auto slots = ModuleSlots(module);
+    std::vector<UsedSlot> used;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (roles[i]) used.push_back({slots[i], roles[i]});
+    return used;
+}
+
+std::vector<UsedSlot> SwitchUsedSlots(const ConfigImage& image, int sw) {
+    const SwitchRowState row = SwitchRow(Switch(image.Configuration[SwitchFunctionOffset(sw)]));
+    std::vector<UsedSlot> used;
+    if (row.onUsable) used.push_back({SwitchOnSlot(sw), "On"});
+    if (row.offUsable) used.push_back({SwitchOffSlot(sw), "Off"});
+    return used;
+}
 
 std::string ModuleFunctionText(std::uint8_t functionByte) {
     const int index = Encoder(functionByte);
@@ -97,6 +125,22 @@ std::vector<DescribedItem> DescribeItems(const ConfigImage& image, bool boardByt
         if (!described[i])
             items.push_back({"Configuration byte " + std::to_string(i), std::to_string(block[i]), std::to_string(block[i])});
     return items;
+}
+
+std::vector<DescribedName> DescribeNames(const Annotations& notes) {
+    std::vector<DescribedName> names{{"Title", "title", notes.title}};
+    for (std::size_t i = 0; i < notes.inputNames.size(); ++i) {
+        const InputRef input = InputAt(i);
+        const std::string number = std::to_string(input.number);
+        names.push_back({(input.module ? "Module " : "Switch ") + number + " name", (input.module ? "module:" : "switch:") + number,
+                         notes.inputNames[i]});
+    }
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const SlotPlace place = PlaceOfSlot(slot);
+        names.push_back({(place.onModule ? "Module " : "Switch ") + std::to_string(place.input) + " " + SlotColumnName(slot) + " note",
+                         "slot:" + std::to_string(slot), notes.SlotNote(slot)});
+    }
+    return names;
 }
 
 }  // namespace velkor::cli

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Annotations.h"
 #include "model/ConfigImage.h"
 #include "model/KeyTyping.h"
 
@@ -31,6 +32,16 @@ std::string SlotText(const ConfigImage& image, int slot, const TypingLayout& typ
 std::string KeySetText(std::uint8_t keySetByte);    // "own keys", "HIDMacros (stored as 2)"
 std::string OverrunText(std::uint8_t overrunByte);  // "off", "on", "on (stored as 2)"
 
+// A slot that its input's function uses, and what it does there, as show
+// names it ("UP", "second push", "On").
+struct UsedSlot {
+    int slot;
+    const char* event;
+};
+// In the order of the input's slots; none for a function that uses none.
+std::vector<UsedSlot> ModuleUsedSlots(const ConfigImage& image, int module);
+std::vector<UsedSlot> SwitchUsedSlots(const ConfigImage& image, int sw);
+
 // One thing a configuration says.  Together the items cover every byte.
 struct DescribedItem {
     std::string name;    // "Module 3 UP/On", "Length", "Configuration byte 50"
@@ -41,5 +52,16 @@ struct DescribedItem {
 // Every item, in the order show prints them.  boardBytesOnly leaves out the
 // configuration bytes that no board stores (48 to 63).
 std::vector<DescribedItem> DescribeItems(const ConfigImage& image, bool boardBytesOnly, const TypingLayout& typing = {});
+
+// One text the user gave a configuration, as diff names it.
+struct DescribedName {
+    std::string name;    // "Title", "Module 3 name", "Switch 17 name", "Module 3 UP/On note"
+    std::string target;  // as note takes it: "title", "module:3", "switch:17", "slot:3"
+    std::string text;    // empty: none
+};
+
+// The title, every input's name and every slot's note, in that order (inputs
+// and slots by number), empty ones too.
+std::vector<DescribedName> DescribeNames(const Annotations& notes);
 
 }  // namespace velkor::cli

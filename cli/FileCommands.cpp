@@ -1,4 +1,3 @@
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -33,9 +32,9 @@ bool ReportOutcome(const std::string& file) {
 // output (an all-zero image would pass for a file's bytes) and says why on
 // standard error; one that does starts the output with the outcome line, and
 // a second line when it holds no configuration at all.
-bool LoadForOutput(const std::string& file, ConfigImage& image) {
+bool LoadForOutput(const std::string& file, ConfigImage& image, Annotations* notes = nullptr) {
     bool held = false;
-    if (LoadCommandFile(file, image, &held, "") != LoadOutcome::Loaded) return false;
+    if (LoadCommandFile(file, image, &held, "", notes) != LoadOutcome::Loaded) return false;
     std::printf("%s\n", LoadOutcomeText(LoadOutcome::Loaded) + 1);
     if (!held) std::printf("%s\n", kNoConfigurationText);
     return true;
@@ -47,39 +46,34 @@ void PrintBytes(const char* name, const ImageBytes& bytes) {
     std::printf("\n");
 }
 
-// What each slot of a module does under each function, in the order of the
-// function choice's items; nullptr: unused.  Slots m, m + 8, m + 16, m + 24.
-using SlotRoles = std::array<const char*, 4>;
-constexpr SlotRoles kModuleSlotRoles[kEncoderChoiceCount] = {
-    {"UP", "DOWN", nullptr, nullptr},          {"UP", "DOWN", "second UP", "second DOWN"},
-    {"UP", "DOWN", "push", nullptr},           {"UP", "DOWN", "On", "Off"},
-    {"push", nullptr, "second push", nullptr}, {"On", "Off", "second On", "second Off"},
-    {nullptr, nullptr, nullptr, nullptr},
-};
+// An input's name after its number, " (COM1 knob)"; nothing without one.
+std::string NameAfter(const std::string& name) { return name.empty() ? std::string() : " (" + name + ")"; }
 
-void ShowModule(const ConfigImage& image, int module, const TypingLayout& typing) {
+// A slot's line: what it does, its stroke and, after the stroke, its note.
+void ShowSlot(const ConfigImage& image, const UsedSlot& used, const Annotations& notes, const TypingLayout& typing) {
+    const std::string& note = notes.SlotNote(used.slot);
+    std::printf("  %s (slot %d): %s%s%s\n", used.event, used.slot, SlotText(image, used.slot, typing).c_str(),
+                note.empty() ? "" : " -- ", note.c_str());
+}
+
+void ShowModule(const ConfigImage& image, const Annotations& notes, int module, const TypingLayout& typing) {
     const std::uint8_t function = image.Configuration[ModuleFunctionOffset(module)];
     const int index = Encoder(function);
-    // The window shows an unknown function like "Encoder".
-    const SlotRoles& roles = kModuleSlotRoles[index >= 0 ? index : 0];
-    std::printf("Module %d: %s", module, ModuleFunctionText(function).c_str());
+    std::printf("Module %d%s: %s", module, NameAfter(notes.inputNames[ModuleInputIndex(module)]).c_str(),
+                ModuleFunctionText(function).c_str());
     if (ModuleRow(index).ratioOffered) {
         const std::uint8_t ratio = image.Configuration[ModuleRatioOffset(module)];
         std::printf(", %s%s", ratio <= kRatioChoiceCount ? "ratio " : "", RatioText(ratio).c_str());
     }
     std::printf("\n");
-    const auto slots = ModuleSlots(module);
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (roles[i])
-            std::printf("  %s (slot %d): %s\n", roles[i], slots[i], SlotText(image, slots[i], typing).c_str());
+    for (const UsedSlot& used : ModuleUsedSlots(image, module)) ShowSlot(image, used, notes, typing);
 }
 
-void ShowSwitch(const ConfigImage& image, int sw, const TypingLayout& typing) {
+void ShowSwitch(const ConfigImage& image, const Annotations& notes, int sw, const TypingLayout& typing) {
     const std::uint8_t function = image.Configuration[SwitchFunctionOffset(sw)];
-    std::printf("Switch %d: %s\n", sw, SwitchFunctionText(function).c_str());
-    const SwitchRowState row = SwitchRow(Switch(function));
-    if (row.onUsable) std::printf("  On (slot %d): %s\n", SwitchOnSlot(sw), SlotText(image, SwitchOnSlot(sw), typing).c_str());
-    if (row.offUsable) std::printf("  Off (slot %d): %s\n", SwitchOffSlot(sw), SlotText(image, SwitchOffSlot(sw), typing).c_str());
+    std::printf("Switch %d%s: %s\n", sw, NameAfter(notes.inputNames[SwitchInputIndex(sw)]).c_str(),
+                SwitchFunctionText(function).c_str());
+    for (const UsedSlot& used : SwitchUsedSlots(image, sw)) ShowSlot(image, used, notes, typing);
 }
 
 }  // namespace
@@ -97,10 +91,12 @@ int Dump(const std::string& file) {
 
 int Show(const std::string& file, const TypingLayout& typing) {
     ConfigImage image;
-    if (!LoadForOutput(file, image)) return 1;
+    Annotations notes;
+    if (!LoadForOutput(file, image, &notes)) return 1;
     const auto& block = image.Configuration;
-    for (int m = 1; m <= kModuleCount; ++m) ShowModule(image, m, typing);
-    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) ShowSwitch(image, k, typing);
+    if (!notes.title.empty()) std::printf("Title: %s\n", notes.title.c_str());
+    for (int m = 1; m <= kModuleCount; ++m) ShowModule(image, notes, m, typing);
+    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) ShowSwitch(image, notes, k, typing);
     std::printf("Length: %u ms\n", block[ConfigByte::Length]);
     std::printf("Space: %u ms\n", block[ConfigByte::Space]);
     std::printf("Key set: %s\n", KeySetText(block[ConfigByte::KeySet]).c_str());

@@ -14,8 +14,9 @@ namespace velkor::cli {
 // prefix ("" or "x.xml: ").  Without a line end.
 std::string LoadFailureText(LoadOutcome outcome, const std::string& file, const std::string& reason, const std::string& prefix);
 
-// Loads file into image; on failure prints LoadFailureText as one line to
-// standard error.
-LoadOutcome LoadCommandFile(const std::string& file, ConfigImage& image, bool* held, const std::string& prefix);
+// Loads file into image, and what it says of it into notes when given; on
+// failure prints LoadFailureText as one line to standard error.
+LoadOutcome LoadCommandFile(const std::string& file, ConfigImage& image, bool* held, const std::string& prefix,
+                            Annotations* notes = nullptr);
 
 }  // namespace velkor::cli

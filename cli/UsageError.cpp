@@ -69,9 +69,10 @@ std::string ExcludedText(const CLI::App& command, const std::string& message) {
     return message;
 }
 
+std::string Lines(const std::string& who, const std::string& what) { return who + ": " + what + "\nsee " + who + " --help\n"; }
+
 std::string Lines(const CLI::App* command, const std::string& what) {
-    const std::string who = command ? std::string(kProgram) + " " + command->get_name() : std::string(kProgram);
-    return who + ": " + what + "\nsee " + who + " --help\n";
+    return Lines(command ? std::string(kProgram) + " " + command->get_name() : std::string(kProgram), what);
 }
 
 }  // namespace
@@ -89,6 +90,10 @@ std::string UsageErrorText(const CLI::App& app, const CLI::ParseError& error) {
     if (dynamic_cast<const CLI::RequiredError*>(&error)) return Lines(command, MissingArgumentText(*command, message));
     if (dynamic_cast<const CLI::ExcludesError*>(&error)) return Lines(command, ExcludedText(*command, message));
     return Lines(command, message);
+}
+
+std::string CommandUsageText(const std::string& command, const std::string& what) {
+    return Lines(std::string(kProgram) + " " + command, what);
 }
 
 }  // namespace velkor::cli

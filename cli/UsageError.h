@@ -16,4 +16,9 @@ namespace velkor::cli {
 // threw: "velkor-cli show: --layout needs a layout name\nsee velkor-cli show --help\n".
 std::string UsageErrorText(const CLI::App& app, const CLI::ParseError& error);
 
+// The same two lines for what a command itself finds wrong with the
+// arguments it was given: "velkor-cli note: unknown target \"x\" (...)\n
+// see velkor-cli note --help\n".
+std::string CommandUsageText(const std::string& command, const std::string& what);
+
 }  // namespace velkor::cli

@@ -135,20 +135,41 @@ int main(int argc, char** argv) {
     const char* const layoutHelp = "Also name each key with what it types in this keyboard layout (de, fr, us, de(neo), ...)";
     // A layout that cannot be used is a usage error, like a misspelt option.
     const int noLayout = 2;
+    // --json: one JSON document instead of lines, for scripts.
+    bool json = false;
+    const char* const jsonHelp = "Print one JSON document instead of lines (see man velkor-cli)";
 
     auto* show = app.add_subcommand("show", "Describe a configuration file for a person");
     show->add_option("FILE", file, "Configuration file")->required();
     auto* showLayout = show->add_option("--layout", layoutName, layoutHelp);
+    show->add_flag("--json", json, jsonHelp);
     SayExitStatus(*show, {{"0", "done"}, kFailedFile, {"2", "usage error, also a layout that can't be used"}});
     show->callback([&] {
-        result = LoadTypingLayout(*showLayout, layoutName, layout, typing) ? velkor::cli::Show(file, typing) : noLayout;
+        if (!LoadTypingLayout(*showLayout, layoutName, layout, typing)) {
+            result = noLayout;
+            return;
+        }
+        result = json ? velkor::cli::ShowJson(file, typing) : velkor::cli::Show(file, typing);
     });
+
+    std::string target;
+    std::string text;
+    auto* note = app.add_subcommand("note", "Print or set a configuration file's title, an input's name or a slot's note");
+    note->add_option("FILE", file, "Configuration file")->required();
+    note->add_option("TARGET", target, "title, slot:N (1 to 64), module:N (1 to 8) or switch:N (17 to 32)")->required();
+    auto* noteText = note->add_option("TEXT", text, "The new text, at most 64 characters (\"\" clears it); without it, print the text");
+    SayExitStatus(*note, {{"0", "done"},
+                          {"1", "the file does not load, holds no configuration or can't be written, or standard output "
+                                "can't be written"},
+                          {"2", "usage error, also an unknown TARGET or a TEXT too long or with a control character"}});
+    note->callback([&] { result = velkor::cli::Note(file, target, noteText->count() > 0 ? &text : nullptr); });
 
     auto* list = app.add_subcommand("list", "List the attached boards: serial number, tab, path");
     SayExitStatus(*list, {{"0", "done, also when no board is attached"},
                            {"1", "the boards can't be listed, one would not open, or standard output can't be written"},
                            kUsageError});
-    list->callback([&] { result = velkor::cli::List(); });
+    list->add_flag("--json", json, jsonHelp);
+    list->callback([&] { result = json ? velkor::cli::ListJson() : velkor::cli::List(); });
 
     auto* read = app.add_subcommand("read", "Read a board's configuration into a file");
     AddBoardOptions(*read, choice);
@@ -199,10 +220,16 @@ int main(int argc, char** argv) {
     diff->add_option("A", file, "Configuration file, board:SERIAL, or board: for the only board")->required();
     diff->add_option("B", second, "Configuration file, board:SERIAL, or board: for the only board")->required();
     auto* diffLayout = diff->add_option("--layout", layoutName, layoutHelp);
-    SayExitStatus(*diff, {{"0", "the same"}, {"1", "they differ"}, kNoAnswer});
+    diff->add_flag("--json", json, jsonHelp);
+    // Titles, names and notes are listed but make no difference to the code.
+    SayExitStatus(*diff, {{"0", "the same bytes (titles, names and notes are listed, but not counted)"}, {"1", "they differ"}, kNoAnswer});
     diff->callback([&] {
-        result = LoadTypingLayout(*diffLayout, layoutName, layout, typing) ? velkor::cli::Diff(file, second, typing) : noLayout;
         noAnswer = 2;
+        if (!LoadTypingLayout(*diffLayout, layoutName, layout, typing)) {
+            result = noLayout;
+            return;
+        }
+        result = json ? velkor::cli::DiffJson(file, second, typing) : velkor::cli::Diff(file, second, typing);
     });
 
     bool once = false;
@@ -216,8 +243,12 @@ int main(int argc, char** argv) {
     std::string backupSerial;
     auto* backups = app.add_subcommand("backups", "List the configurations kept before each write, newest first");
     auto* backupSerialOption = backups->add_option("--serial", backupSerial, "Only this board's backups");
+    backups->add_flag("--json", json, jsonHelp);
     SayExitStatus(*backups, {{"0", "done, also when there are none"}, {"1", "standard output can't be written"}, kUsageError});
-    backups->callback([&] { result = velkor::cli::Backups(backupSerial, backupSerialOption->count() > 0); });
+    backups->callback([&] {
+        const bool bySerial = backupSerialOption->count() > 0;
+        result = json ? velkor::cli::BackupsJson(backupSerial, bySerial) : velkor::cli::Backups(backupSerial, bySerial);
+    });
 
     std::vector<std::string> arguments = velkor::cli::Utf8Arguments(argc, argv);
     std::vector<char*> pointers;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "model/SlotPlaces.h"
+#include "model/Utf8.h"
 
 namespace velkor {
 
@@ -18,40 +19,6 @@ bool Annotations::Empty() const {
            std::all_of(slotNotes.begin(), slotNotes.end(), blank) && dismissed.empty();
 }
 
-namespace {
-
-// The length of the UTF-8 sequence that starts with lead, or 0 when lead
-// starts none.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-// Decodes one well-formed UTF-8 character at text[at], or returns false
-// (overlong forms, surrogates and values past U+10FFFF are not UTF-8).
-bool DecodeAt(std::string_view text, std::size_t at, char32_t& c, std::size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    length = SequenceLength(lead);
-    if (length == 0 || at + length > text.size()) return false;
-    if (length == 1) {
-        c = lead;
-        return true;
-    }
-    c = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return false;
-        c = (c << 6) | (next & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    return c >= smallest[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-}
-
-}  // namespace
-
 std::size_t CharacterCount(std::string_view utf8) {
     std::size_t count = 0;
     for (const char byte : utf8)
@@ -64,7 +31,7 @@ AnnotationProblem CheckAnnotation(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         char32_t c = 0;
         std::size_t length = 0;
-        if (!DecodeAt(text, at, c, length)) return AnnotationProblem::NotUtf8;
+        if (!DecodeUtf8(text, at, c, length)) return AnnotationProblem::NotUtf8;
         if (c < 0x20 || c == 0x7F) return AnnotationProblem::ControlCharacter;
         ++characters;
         at += length;

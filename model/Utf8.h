@@ -1,7 +1,9 @@
 // Unicode characters as UTF-8, the encoding of every text velkor holds.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace velkor {
 
@@ -15,5 +17,10 @@ void AppendUtf8(char32_t c, std::string& out);
 
 // c alone, as UTF-8.
 std::string Utf8(char32_t c);
+
+// Decodes the character whose UTF-8 bytes start at text[at] into c, and its
+// length in bytes into length; false when they are no well-formed UTF-8
+// (overlong forms, surrogates and values past U+10FFFF are not UTF-8).
+bool DecodeUtf8(std::string_view text, std::size_t at, char32_t& c, std::size_t& length);
 
 }  // namespace velkor

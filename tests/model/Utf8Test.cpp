@@ -33,5 +33,22 @@ TEST(Utf8Test, EncodesEveryLengthAndReplacesWhatIsNoCharacter) {
     EXPECT_EQ(text, "a\xE2\x82\xAC");
 }
 
+// Every character encoded decodes back whole; malformed bytes decode to nothing.
+TEST(Utf8Test, DecodesWhatItEncodesAndRefusesMalformedBytes) {
+    for (const char32_t c : {0x00u, 0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xFFFFu, 0x10000u, 0x10FFFFu}) {
+        const std::string utf8 = "x" + Utf8(c);
+        char32_t decoded = 0;
+        std::size_t length = 0;
+        ASSERT_TRUE(DecodeUtf8(utf8, 1, decoded, length)) << std::hex << static_cast<unsigned long>(c);
+        EXPECT_EQ(decoded, c);
+        EXPECT_EQ(length, utf8.size() - 1);
+    }
+    for (const std::string bad : {"\x80", "\xC0\xAF", "\xC3", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\xC3" "A"}) {
+        char32_t decoded = 0;
+        std::size_t length = 0;
+        EXPECT_FALSE(DecodeUtf8(bad, 0, decoded, length)) << bad.size() << " bytes";
+    }
+}
+
 }  // namespace
 }  // namespace velkor
