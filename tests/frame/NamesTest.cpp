@@ -66,6 +66,13 @@ TEST_F(NamesTest, NamesAreEditedSavedLoadedWrittenAndReadBack) {
     EXPECT_EQ(frame->Notes(), Named());
     EXPECT_TRUE(frame->HasUnwrittenChanges());
     EXPECT_EQ(ShownText(ids::NamesEditor).utf8_string(), Named().slotNotes[0]);
+    // A screen reader hears which text each field edits, and the slot's
+    // note as it reaches the slot.
+    EXPECT_EQ(AccessibleName(Find(ids::NamesTitle)), "Title of this configuration");
+    EXPECT_EQ(AccessibleName(Rows()), "Inputs in use and their slots");
+    EXPECT_EQ(AccessibleName(Find(ids::NamesEditor)), "Note for Module 1 (COM1 knob), UP/On");
+    EXPECT_EQ(AccessibleName(frame->SlotButton(1)).utf8_string(),
+              std::string("Module 1 (COM1 knob), UP/On: ctl+B \xE2\x80\x94 COM1 fine ") + kPlusMinus);
     // The slot says what it is for, to the eye and to a screen reader.
     EXPECT_EQ(SlotDescription(1).rfind("Module 1 (COM1 knob), UP/On: ctl+B \xE2\x80\x94 COM1 fine \xC2\xB1\n", 0), 0u);
     EXPECT_EQ(SlotDescription(9).find("Module 1 (COM1 knob), DOWN/Off: "), 0u);
