@@ -30,7 +30,9 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 set(wxWidgets_CONFIG_EXECUTABLE "${VELKOR_WIN_PREFIX}/bin/wx-config" CACHE FILEPATH "")
 set(wxWidgets_CONFIG_OPTIONS --static=yes --unicode=yes CACHE STRING "")
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
+# No link time in the programs' headers (the linker writes it by default), so
+# that two builds of one source give the same programs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static -Wl,--no-insert-timestamp")
 
 find_program(VELKOR_WINE wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VELKOR_WINE})

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Proves the Debian package: builds it from a finished build folder, installs
-# it with apt-get as a user would, runs the installed velkor-cli against a
-# simulated board, removes the package and checks that nothing of it is left.
+# Proves the Debian package: builds it from a finished build folder (or takes
+# a .deb already made, such as a release's), installs it with apt-get as a
+# user would, runs the installed velkor-cli against a simulated board, removes
+# the package and checks that nothing of it is left.
 #
-#   packaging/ci-package.sh BUILD_DIR
+#   packaging/ci-package.sh BUILD_DIR | DEB
 #
 # Needs root (apt-get, dpkg).  Changes the machine only for its own run: the
 # package is removed again on success and on failure.
 set -euo pipefail
 
-if [[ $# -ne 1 || ! -f "$1/CPackConfig.cmake" ]]; then
-    echo "usage: $0 BUILD_DIR   (a configured and built velkor build folder)" >&2
+if [[ $# -ne 1 || ! ( -f "$1/CPackConfig.cmake" || ( -f $1 && $1 == *.deb ) ) ]]; then
+    echo "usage: $0 BUILD_DIR | DEB   (a configured and built velkor build folder, or a velkor .deb)" >&2
     exit 2
 fi
-buildDir=$(cd "$1" && pwd)
 export DEBIAN_FRONTEND=noninteractive
 
 work=$(mktemp -d)
@@ -51,13 +51,19 @@ writeBlankBoard() {
     } >"$1"
 }
 
-step "building the package"
-outDir="$buildDir/deb"
-rm -rf "$outDir"
-(cd "$buildDir" && cpack -G DEB -B "$outDir")
-debs=("$outDir"/velkor_*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one velkor_*.deb in $outDir"
-deb=${debs[0]}
+if [[ -d $1 ]]; then
+    step "building the package"
+    buildDir=$(cd "$1" && pwd)
+    outDir="$buildDir/deb"
+    rm -rf "$outDir"
+    (cd "$buildDir" && cpack -G DEB -B "$outDir")
+    debs=("$outDir"/velkor_*.deb)
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one velkor_*.deb in $outDir"
+    deb=${debs[0]}
+else
+    outDir=$(cd "$(dirname "$1")" && pwd)
+    deb="$outDir/$(basename "$1")"
+fi
 dpkg-deb --info "$deb"
 packaged=$(dpkg-deb --contents "$deb")
 echo "$packaged"
@@ -80,10 +86,13 @@ expectedFiles=(
     /usr/share/applications/velkor.desktop
     /usr/share/icons/hicolor/scalable/apps/velkor.svg
     /usr/share/man/man1/velkor-cli.1.gz
+    /usr/share/doc/velkor/copyright
+    /usr/share/doc/velkor/changelog.Debian.gz
+    /usr/share/lintian/overrides/velkor
 )
 # The desktop program is in the package whenever the build had the GUI.
 if grep -q '\./usr/bin/velkor$' <<<"$packaged"; then
-    expectedFiles+=(/usr/bin/velkor /usr/share/man/man1/velkor.1.gz
+    expectedFiles+=(/usr/bin/velkor /usr/share/man/man1/velkor.1.gz /usr/share/metainfo/org.velkor.velkor.metainfo.xml
                     /usr/share/locale/de/LC_MESSAGES/velkor.mo /usr/share/locale/fr/LC_MESSAGES/velkor.mo)
 fi
 for f in "${expectedFiles[@]}"; do

@@ -35,6 +35,28 @@ endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . RENAME README.txt)
 
+# The licence texts of velkor and of everything linked into its programs, as
+# those licences ask of a binary: name, then the file it comes from.  The
+# libraries built for Windows bring theirs in the prefix (build-windows-deps);
+# the cross compiler's runtime and CLI11's headers come from Debian packages.
+set(licenseFiles
+    velkor ${PROJECT_SOURCE_DIR}/LICENSE
+    wxWidgets ${VELKOR_WIN_PREFIX}/share/licenses/wxWidgets.txt
+    hidapi ${VELKOR_WIN_PREFIX}/share/licenses/hidapi.txt
+    expat ${VELKOR_WIN_PREFIX}/share/licenses/expat.txt
+    zlib /usr/share/doc/libz-mingw-w64-dev/copyright
+    CLI11 /usr/share/doc/libcli11-dev/copyright
+    mingw-w64-runtime /usr/share/doc/mingw-w64-x86-64-dev/copyright
+    gcc-runtime /usr/share/doc/gcc-mingw-w64-base/copyright)
+while(licenseFiles)
+  list(POP_FRONT licenseFiles name file)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: the Windows packages must carry ${name}'s licence "
+                        "(scripts/build-windows-deps puts the libraries' licences in the prefix)")
+  endif()
+  install(FILES ${file} DESTINATION licenses RENAME ${name}.txt)
+endwhile()
+
 set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_PACKAGE_NAME velkor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -52,7 +74,19 @@ set(CPACK_NSIS_DISPLAY_NAME "velkor - Keyboard Configuration Utility")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # The programs are 64-bit only; so is the installer, which then runs where they
 # do (a 64-bit Wine without its 32-bit half included).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+#
+# makensis signs the uninstaller it writes into the installer, and then the
+# installer, with the certificate scripts/release gives (windows/sign-windows
+# does nothing without one); cpack-pre-build.cmake signs the programs.  (cpack
+# mangles double quotes here: the command is quoted with ` and '.)
+set(signScript ${windowsDir}/sign-windows)
+set(CPACK_VELKOR_SIGN_SCRIPT ${signScript})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cpack-pre-build.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cpack-post-build.cmake)  # the .zip's order and times
+string(JOIN "\n" CPACK_NSIS_DEFINES
+    "Target amd64-unicode"
+    "!uninstfinalize `sh '${signScript}' '%1'` = 0"
+    "!finalize `sh '${signScript}' '%1'` = 0")
 set(CPACK_NSIS_MUI_ICON ${windowsDir}/velkor.ico)
 set(CPACK_NSIS_MUI_UNIICON ${windowsDir}/velkor.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\velkor.exe)
