@@ -91,8 +91,11 @@ bool WriteAll(int fd, std::string_view contents) {
 // others at most choose one of their own groups) and then its permissions,
 // which a change of owner may have cleared.
 void TakeOverOwnerAndPermissions(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    (void)::fchmod(fd, old.st_mode & 07777);
+    // Either may be refused; the file is then the user's own, as any new one.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+    }
 }
 
 // A temporary file in the same folder as the target, open for writing.
