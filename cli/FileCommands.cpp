@@ -8,6 +8,7 @@
 #include "file/ConfigFile.h"
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
+#include "model/SlotRoles.h"
 
 namespace velkor::cli {
 namespace {
@@ -47,21 +48,9 @@ void PrintBytes(const char* name, const ImageBytes& bytes) {
     std::printf("\n");
 }
 
-// What each slot of a module does under each function, in the order of the
-// function choice's items; nullptr: unused.  Slots m, m + 8, m + 16, m + 24.
-using SlotRoles = std::array<const char*, 4>;
-constexpr SlotRoles kModuleSlotRoles[kEncoderChoiceCount] = {
-    {"UP", "DOWN", nullptr, nullptr},          {"UP", "DOWN", "second UP", "second DOWN"},
-    {"UP", "DOWN", "push", nullptr},           {"UP", "DOWN", "On", "Off"},
-    {"push", nullptr, "second push", nullptr}, {"On", "Off", "second On", "second Off"},
-    {nullptr, nullptr, nullptr, nullptr},
-};
-
 void ShowModule(const ConfigImage& image, int module, const TypingLayout& typing) {
     const std::uint8_t function = image.Configuration[ModuleFunctionOffset(module)];
     const int index = Encoder(function);
-    // The window shows an unknown function like "Encoder".
-    const SlotRoles& roles = kModuleSlotRoles[index >= 0 ? index : 0];
     std::printf("Module %d: %s", module, ModuleFunctionText(function).c_str());
     if (ModuleRow(index).ratioOffered) {
         const std::uint8_t ratio = image.Configuration[ModuleRatioOffset(module)];
@@ -69,9 +58,9 @@ void ShowModule(const ConfigImage& image, int module, const TypingLayout& typing
     }
     std::printf("\n");
     const auto slots = ModuleSlots(module);
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (roles[i])
-            std::printf("  %s (slot %d): %s\n", roles[i], slots[i], SlotText(image, slots[i], typing).c_str());
+    for (const int slot : slots)
+        if (const char* role = SlotRole(image, slot))
+            std::printf("  %s (slot %d): %s\n", role, slot, SlotText(image, slot, typing).c_str());
 }
 
 void ShowSwitch(const ConfigImage& image, int sw, const TypingLayout& typing) {
