@@ -16,6 +16,7 @@ const std::vector<Shortcut>& Shortcuts() {
         {ids::WxButton2, wxACCEL_CTRL, 'O'},       // Load
         {ids::WxButton6, wxACCEL_CTRL, 'S'},       // Save
         {ids::WxButton4, wxACCEL_CTRL, 'Q'},       // Exit
+        {ids::PrintSheet, wxACCEL_CTRL, 'P'},      // Print…
     };
     return shortcuts;
 }

@@ -26,7 +26,6 @@ inline constexpr const char* kMacroKeySet =
     N_("The board sends the key set of the macro program (HIDMacros), not the keys listed here.");
 inline constexpr const char* kModuleHeading = N_("Module %d");
 inline constexpr const char* kSwitchHeading = N_("Switch %d");
-inline constexpr const char* kRatioText = N_("ratio %s");
 inline constexpr const char* kEventHeading = N_("Event");
 inline constexpr const char* kSlotHeading = N_("Slot");
 inline constexpr const char* kStrokeHeading = N_("Stroke");
