@@ -402,9 +402,10 @@ int Verify(const std::string& file, const BoardChoice& choice) {
     return 0;
 }
 
-bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image, Annotations* notes) {
+bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image, Annotations* notes, std::string* serialNumber) {
     BoardSession session;
     if (!OpenChosenBoard(session, choice)) return false;
+    if (serialNumber) *serialNumber = session.Link().SelectedSerialNumber();
     const TransferResult result = session.Link().Fetch(image);
     ReportNote(result);
     if (result.Succeeded()) {

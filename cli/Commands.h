@@ -66,8 +66,20 @@ int Watch(bool once);
 // Says, on standard error, which boards would not open and why.
 void ReportUnopened(const DiscoveryResult& discovery);
 
-// The configuration of the chosen board, and the names remembered for it
-// into notes when given; false after saying why not.
-bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image, Annotations* notes = nullptr);
+// The configuration of the chosen board, the names remembered for it into
+// notes and its serial number, when asked; false after saying why not.
+bool FetchChosenBoard(const BoardChoice& choice, ConfigImage& image, Annotations* notes = nullptr,
+                      std::string* serialNumber = nullptr);
+
+// sheet: a configuration (a file, board:SERIAL or board:) as a sheet to
+// print (html), labels to stick on the panel (svg) or rows for a
+// spreadsheet (csv), in English.
+struct SheetRequest {
+    std::string format = "html";  // html, svg, csv
+    std::string paper = "a4";     // a4, letter
+    std::string label;            // WIDTHxHEIGHT in mm; empty: the default
+    std::string output;           // empty: standard output
+};
+int Sheet(const std::string& source, const SheetRequest& request, const TypingLayout& typing);
 
 }  // namespace velkor::cli

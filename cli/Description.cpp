@@ -7,6 +7,7 @@
 #include "model/InputFunctions.h"
 #include "model/KeyLabel.h"
 #include "model/SlotPlaces.h"
+#include "model/SlotRoles.h"
 
 namespace velkor::cli {
 namespace {
@@ -18,34 +19,19 @@ std::string SlotBytes(const ConfigImage& image, int slot) {
            std::to_string(image.UsageID[slot - 1]);
 }
 
-// What each slot of a module does under each function, in the order of the
-// function choice's items; nullptr: unused.  Slots m, m + 8, m + 16, m + 24.
-using SlotRoles = std::array<const char*, 4>;
-constexpr SlotRoles kModuleSlotRoles[kEncoderChoiceCount] = {
-    {"UP", "DOWN", nullptr, nullptr},          {"UP", "DOWN", "second UP", "second DOWN"},
-    {"UP", "DOWN", "push", nullptr},           {"UP", "DOWN", "On", "Off"},
-    {"push", nullptr, "second push", nullptr}, {"On", "Off", "second On", "second Off"},
-    {nullptr, nullptr, nullptr, nullptr},
-};
-
 }  // namespace
 
 std::vector<UsedSlot> ModuleUsedSlots(const ConfigImage& image, int module) {
-    const int index = Encoder(image.Configuration[ModuleFunctionOffset(module)]);
-    // The window shows an unknown function like "Encoder".
-    const SlotRoles& roles = kModuleSlotRoles[index >= 0 ? index : 0];
-    const auto slots = ModuleSlots(module);
     std::vector<UsedSlot> used;
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (roles[i]) used.push_back({slots[i], roles[i]});
+    for (const int slot : ModuleSlots(module))
+        if (const char* role = SlotRole(image, slot)) used.push_back({slot, role});
     return used;
 }
 
 std::vector<UsedSlot> SwitchUsedSlots(const ConfigImage& image, int sw) {
-    const SwitchRowState row = SwitchRow(Switch(image.Configuration[SwitchFunctionOffset(sw)]));
     std::vector<UsedSlot> used;
-    if (row.onUsable) used.push_back({SwitchOnSlot(sw), "On"});
-    if (row.offUsable) used.push_back({SwitchOffSlot(sw), "Off"});
+    for (const int slot : {SwitchOnSlot(sw), SwitchOffSlot(sw)})
+        if (const char* role = SlotRole(image, slot)) used.push_back({slot, role});
     return used;
 }
 

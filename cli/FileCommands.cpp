@@ -7,6 +7,7 @@
 #include "file/ConfigFile.h"
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
+#include "model/SlotRoles.h"
 
 namespace velkor::cli {
 namespace {

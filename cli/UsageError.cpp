@@ -19,6 +19,9 @@ constexpr std::pair<const char*, const char*> kOptionValues[] = {
     {"--serial", "a serial number"},
     {"--path", "a device path"},
     {"--output", "a file name"},
+    {"--format", "html, svg or csv"},
+    {"--paper", "a4 or letter"},
+    {"--label", "a size such as 30x12"},
 };
 
 // Escaped as list prints names: whatever was typed, it stays on its line and

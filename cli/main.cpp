@@ -232,6 +232,24 @@ int main(int argc, char** argv) {
         result = json ? velkor::cli::DiffJson(file, second, typing) : velkor::cli::Diff(file, second, typing);
     });
 
+    velkor::cli::SheetRequest sheetRequest;
+    auto* sheet = app.add_subcommand("sheet", "Make a sheet to print, labels for the panel, or spreadsheet rows of a configuration");
+    sheet->add_option("FILE", file, "Configuration file, board:SERIAL, or board: for the only board")->required();
+    sheet->add_option("--format", sheetRequest.format, "html (a sheet to print, the default), svg (a label strip) or csv")
+        ->check(CLI::IsMember({"html", "svg", "csv"}));
+    sheet->add_option("--paper", sheetRequest.paper, "The paper to print on: a4 (the default) or letter")
+        ->check(CLI::IsMember({"a4", "letter"}, CLI::ignore_case));
+    sheet->add_option("--label", sheetRequest.label, "The size of one label in millimetres, WIDTHxHEIGHT (default 30x12)");
+    auto* sheetLayout = sheet->add_option("--layout", layoutName, layoutHelp);
+    sheet->add_option("-o,--output", sheetRequest.output, "Write to this file instead of standard output");
+    SayExitStatus(*sheet, {{"0", "written"},
+                           {"1", "the file or the board can't be read, or the output can't be written"},
+                           {"2", "usage error, also a layout that can't be used or a label that does not fit the paper"}});
+    sheet->callback([&] {
+        result = LoadTypingLayout(*sheetLayout, layoutName, layout, typing) ? velkor::cli::Sheet(file, sheetRequest, typing)
+                                                                             : noLayout;
+    });
+
     bool once = false;
     auto* watch = app.add_subcommand("watch", "Print a line for each board plugged in or pulled out, until interrupted");
     watch->add_flag("--once", once, "End after the first board plugged in");

@@ -17,6 +17,7 @@ const std::vector<Shortcut>& Shortcuts() {
         {ids::WxButton6, wxACCEL_CTRL, 'S'},       // Save
         {ids::WxButton4, wxACCEL_CTRL, 'Q'},       // Exit
         {ids::NamesFind, wxACCEL_CTRL, 'F'},       // Find, from any page
+        {ids::PrintSheet, wxACCEL_CTRL, 'P'},      // Print…
     };
     return shortcuts;
 }

@@ -37,6 +37,7 @@
 #include "frame/pages/SlotButtons.h"
 #include "model/Annotations.h"
 #include "model/ConfigImage.h"
+#include "sheet/Sheet.h"
 
 class wxBookCtrlEvent;
 class wxButton;
@@ -92,6 +93,8 @@ public:
     void WxButton4Click(wxCommandEvent& event);  // Exit
     void WxButton5Click(wxCommandEvent& event);  // Refresh
     void WxButton6Click(wxCommandEvent& event);  // Save
+    void PrintSheetClick(wxCommandEvent& event);   // Print…
+    void ExportSheetClick(wxCommandEvent& event);  // Export sheet…
     void SelectionSelected(wxCommandEvent& event);
     void WxButton71Click(wxCommandEvent& event);  // key set
     void WxButton72Click(wxCommandEvent& event);  // overrun
@@ -135,6 +138,9 @@ private:
     bool ReadFeatureReports();  // true when the whole image came
     void BoardsChanged();       // the watcher's news: see BoardPlugging
     bool AdoptListedBoard();    // none in use, none lost: the one discovery would take
+
+    // The sheet of what the window shows, in its words.
+    sheet::Sheet MakeSheet() const;
 
     // Write: backed up, sent, read back.
     bool WriteToBoard();

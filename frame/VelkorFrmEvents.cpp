@@ -31,6 +31,8 @@ wxBEGIN_EVENT_TABLE(VelkorFrm, wxFrame)
     EVT_BUTTON(ids::WxButton4, VelkorFrm::WxButton4Click)
     EVT_BUTTON(ids::WxButton5, VelkorFrm::WxButton5Click)
     EVT_BUTTON(ids::WxButton6, VelkorFrm::WxButton6Click)
+    EVT_BUTTON(ids::PrintSheet, VelkorFrm::PrintSheetClick)
+    EVT_BUTTON(ids::ExportSheet, VelkorFrm::ExportSheetClick)
     EVT_CHOICE(ids::Selection, VelkorFrm::SelectionSelected)
     EVT_BUTTON(ids::WxButton71, VelkorFrm::WxButton71Click)
     EVT_BUTTON(ids::WxButton72, VelkorFrm::WxButton72Click)
@@ -76,10 +78,10 @@ void VelkorFrm::OnShortcut(wxCommandEvent& event) {
     // While a slot waits for a key, every key is meant for it: a shortcut
     // that reached this far (the focus was on another control) does nothing.
     if (KeyButton.Armed() != SlotArming::kNone) return;
-    // Find's button is on the Names page, which is built when first shown;
-    // its shortcut works from any page.
+    // A button of a page not built yet (Print…, Find…) is built for its key;
+    // the Names page builds its own controls.
     if (event.GetId() == ids::NamesFind) pages_.BuildPage(book_.Names());
-    auto* button = wxDynamicCast(FindWindow(event.GetId()), wxButton);
+    auto* button = wxDynamicCast(Control(event.GetId()), wxButton);
     if (!button || !commands_.Enabled(event.GetId())) return;
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);

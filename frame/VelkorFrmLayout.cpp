@@ -159,6 +159,8 @@ wxWindow* VelkorFrm::BuildControl(const layout::Control& c) {
         case layout::Role::EncoderPage:
         case layout::Role::SwitchPage:
         case layout::Role::ParameterPage: book_.Adopt(c, window); break;
+        case layout::Role::PrintSheet:
+        case layout::Role::ExportSheet:
         case layout::Role::Load:
         case layout::Role::Exit:
         case layout::Role::Save:

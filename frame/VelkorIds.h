@@ -47,6 +47,10 @@ enum : int {
     WxStaticText4 = 1657,
     WxStaticText5 = 1658,
     WxStaticText6 = 1659,  // firmware version
+    // The sheet: printing and exporting the configuration with its names
+    BoxSheet = 1700,
+    PrintSheet = 1701,
+    ExportSheet = 1702,
 };
 
 // Function choices of modules 1..8 (WxChoice1..WxChoice8).

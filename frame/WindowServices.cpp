@@ -9,13 +9,24 @@ public:
     std::optional<wxString> AskOpenPath() override { return std::nullopt; }
 };
 
+class ClosedSheetOutput final : public SheetOutput {
+public:
+    bool Print(const std::function<wxPrintout*()>&) override { return true; }
+    std::optional<SheetExport> AskExportPath(const wxString&) override { return std::nullopt; }
+};
+
 }  // namespace
 
 WindowServices::WindowServices(const FrameServices& given, wxWindow* window)
     : dialogs_(given.fileDialogs),
       questions_(given.questions),
       backups_(given.backups),
-      slotQuestions_(given.slotQuestions ? given.slotQuestions : &toolkitSlotQuestions_) {
+      slotQuestions_(given.slotQuestions ? given.slotQuestions : &toolkitSlotQuestions_),
+      sheetOutput_(given.sheetOutput) {
+    if (!sheetOutput_) {
+        ownSheetOutput_ = std::make_unique<ToolkitSheetOutput>(window);
+        sheetOutput_ = ownSheetOutput_.get();
+    }
     if (!dialogs_) {
         ownDialogs_ = std::make_unique<ToolkitFileDialogs>(window);
         dialogs_ = ownDialogs_.get();
@@ -36,6 +47,9 @@ void WindowServices::CloseDialogs() {
     static ClosedFileDialogs closedDialogs;
     dialogs_ = &closedDialogs;
     ownDialogs_.reset();  // the file dialogs are top-level windows of their own
+    static ClosedSheetOutput closedSheetOutput;
+    sheetOutput_ = &closedSheetOutput;
+    ownSheetOutput_.reset();
 }
 
 }  // namespace velkor

@@ -13,6 +13,7 @@
 #include "file/BackupStore.h"
 #include "frame/FileDialogs.h"
 #include "frame/Questions.h"
+#include "frame/SheetOutput.h"
 #include "frame/SlotQuestions.h"
 
 class wxWindow;
@@ -30,6 +31,7 @@ struct FrameServices {
     // Makes the watcher that tells the window of boards plugged in or pulled
     // out; nothing: the window lists boards at start and on Refresh only.
     std::function<std::unique_ptr<BoardWatcher>(BoardWatcher::Changed)> boardWatcher = nullptr;
+    SheetOutput* sheetOutput = nullptr;  // nothing: the toolkit's print preview and file dialog
 };
 
 // The services one window uses: those given, else the toolkit's own, whose
@@ -45,6 +47,7 @@ public:
     Questions& Ask() const { return *questions_; }
     const BackupStore& Backups() const { return *backups_; }
     SlotQuestions& SlotAsk() const { return *slotQuestions_; }
+    SheetOutput& Sheets() const { return *sheetOutput_; }
 
     // The closing window lives until the next idle time, and input typed
     // ahead of the close still reaches it; its file commands then find the
@@ -59,6 +62,8 @@ private:
     const BackupStore* backups_;
     std::unique_ptr<BackupStore> ownBackups_;
     SlotQuestions* slotQuestions_;
+    SheetOutput* sheetOutput_;
+    std::unique_ptr<SheetOutput> ownSheetOutput_;
     ToolkitSlotQuestions toolkitSlotQuestions_;
 };
 

@@ -43,6 +43,7 @@ std::string AccessibleNameOf(const Control& c, const std::string& shown) {
         case Role::BoardList: return _("Encoder board").utf8_string();
         case Role::KeySet: return shown;  // named by the set its click chooses
         case Role::Write: case Role::Load: case Role::Read: case Role::Exit: case Role::Refresh: case Role::Save:
+        case Role::PrintSheet: case Role::ExportSheet:
         case Role::EncoderPage: case Role::SwitchPage: case Role::ParameterPage: case Role::NamesPage: case Role::TestPage:
             return Translated(c.text);  // named by their own text, which a neighbour must not replace
         case Role::Decoration: case Role::StatusBar: case Role::Notebook:

@@ -138,6 +138,13 @@ void AddParameterPage(std::vector<Control>& controls) {
         Single(Kind::Label, Role::Decoration, ids::WxStaticText5, page, 182, 71, kText, kText, "( 1 ... 250 )", nullptr, 0, "WxStaticText5"),
         Single(Kind::Label, Role::FirmwareVersion, ids::WxStaticText6, page, 306, 41, kText, kText, kInitialFirmwareVersionText,
                nullptr, 0, "WxStaticText6"),
+        // The page's free right-hand side: the configuration on paper.
+        Single(Kind::Box, Role::Decoration, ids::BoxSheet, page, 400, 14, 320, 56, N_("Sheet")),
+        Single(Kind::Button, Role::PrintSheet, ids::PrintSheet, page, 414, 36, 140, 25, N_("Print\u2026"),
+               N_("Print the configuration with its names and notes"), 0, "PrintSheet"),
+        Single(Kind::Button, Role::ExportSheet, ids::ExportSheet, page, 566, 36, 140, 25, N_("Export sheet\u2026"),
+               N_("Save the configuration as a sheet to print, labels for the panel or rows for a spreadsheet"), 0,
+               "ExportSheet"),
     };
     controls.insert(controls.end(), std::begin(parameters), std::end(parameters));
 }

@@ -32,6 +32,7 @@ constexpr int kNotebookId = 1444;
 constexpr int kEncoderPageId = 1445;
 constexpr int kSwitchPageId = 1446;
 constexpr int kParameterPageId = 1647;
+constexpr int kPrintSheetId = 1701, kExportSheetId = 1702;
 constexpr int kTestPageId = 1661;
 constexpr int kNamesPageId = 1670;
 constexpr int kNamesEditorId = 1673;
@@ -246,7 +247,8 @@ TEST_F(FrameTest, TabWalksEachParentAsTheScreenReads) {
         {kFrameId, {kBoardListId, kRefreshId, kReadId, kWriteId, kLoadId, kSaveId, kExitId, kNotebookId, kKeySetId}},
         {kEncoderPageId, encoderPage},
         {kSwitchPageId, switchPage},
-        {kParameterPageId, {kLengthId, kSpaceId, kOverrunId}},
+        // Row by row: the Sheet box's buttons share the length field's row.
+        {kParameterPageId, {kLengthId, kPrintSheetId, kExportSheetId, kSpaceId, kOverrunId}},
     };
     for (const auto& [parentId, expected] : parents) {
         std::vector<int> traversed;
@@ -382,7 +384,8 @@ TEST_F(FrameTest, EventTableHasOneEntryPerControlEventAndNoOther) {
     std::multiset<Entry> expected = {{wxEVT_CLOSE_WINDOW, wxID_ANY}, {wxEVT_ACTIVATE, wxID_ANY},
                                      // key down arrives through the char hook on GTK
                                      {wxEVT_CHAR_HOOK, wxID_ANY},    {wxEVT_KEY_UP, wxID_ANY}};
-    for (int id : {kWriteId, kLoadId, kReadId, kExitId, kRefreshId, kSaveId, kKeySetId, kOverrunId}) expected.insert({wxEVT_BUTTON, id});
+    for (int id : {kWriteId, kLoadId, kReadId, kExitId, kRefreshId, kSaveId, kKeySetId, kOverrunId, kPrintSheetId, kExportSheetId})
+        expected.insert({wxEVT_BUTTON, id});
     expected.insert({wxEVT_CHOICE, kBoardListId});
     expected.insert({wxEVT_TEXT, kLengthId});
     expected.insert({wxEVT_TEXT, kSpaceId});
@@ -390,7 +393,7 @@ TEST_F(FrameTest, EventTableHasOneEntryPerControlEventAndNoOther) {
     for (const auto* family : {&kModuleChoiceIds, &kRatioChoiceIds})
         for (int id : *family) expected.insert({wxEVT_CHOICE, id});
     for (int id : kSwitchChoiceIds) expected.insert({wxEVT_CHOICE, id});
-    ASSERT_EQ(expected.size(), 111u);
+    ASSERT_EQ(expected.size(), 113u);
     // A page change disarms the armed slot; a context menu on a slot opens its menu.
     expected.insert({wxEVT_NOTEBOOK_PAGE_CHANGED, kNotebookId});
     expected.insert({wxEVT_CONTEXT_MENU, wxID_ANY});
