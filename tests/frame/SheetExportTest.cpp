@@ -1,9 +1,14 @@
 // Export sheet…: what the window shows, unwritten names and notes included,
 // exported through a scripted file dialog.
 
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include <wx/print.h>  // first: the SVG header asks what it sets up
+#include <wx/dcsvg.h>
 
 #include "FrameFixture.h"
 #include "TestFolder.h"
@@ -13,12 +18,43 @@
 namespace velkor::test {
 namespace {
 
-// Answers Export sheet…'s file dialog from a queue; printing is not
-// driven from here (see the report: GTK's file printer is not reached
-// without its dialog on a machine with no CUPS server).
+// The printout's pages drawn into one SVG file each, through the print
+// framework as a printer's DC would take them, but without the system's
+// dialog (GTK's, on a machine without a print server, waits for one).
+bool PrintToSvgPages(wxPrintout& printout, const std::string& folder, int& pages) {
+    constexpr int kWidth = 2100, kHeight = 2970;  // A4 in tenths of a millimetre, at 254 dots an inch
+    bool printed = true;
+    pages = 0;
+    for (int page = 1;; ++page) {
+        wxSVGFileDC dc(wxString::FromUTF8(folder + "/page" + std::to_string(page) + ".svg"), kWidth, kHeight, 254);
+        printout.SetDC(&dc);
+        printout.SetPPIScreen(96, 96);
+        printout.SetPPIPrinter(254, 254);
+        printout.SetPageSizePixels(kWidth, kHeight);
+        printout.SetPageSizeMM(210, 297);
+        printout.SetPaperRectPixels(wxRect(0, 0, kWidth, kHeight));
+        if (page == 1) printout.OnPreparePrinting();
+        int first = 0, last = 0, from = 0, to = 0;
+        printout.GetPageInfo(&first, &last, &from, &to);
+        if (page > last || !printout.HasPage(page)) break;
+        printed = printout.OnPrintPage(page) && printed;
+        ++pages;
+    }
+    printout.SetDC(nullptr);
+    return printed && pages > 0;
+}
+
+// Answers Export sheet…'s file dialog from a queue, and prints into SVG
+// pages in a folder.
 class FileSheetOutput : public SheetOutput {
 public:
-    bool Print(const std::function<wxPrintout*()>&) override { return false; }
+    bool Print(const std::function<wxPrintout*()>& makePrintout) override {
+        if (printFolder.empty()) return false;
+        std::unique_ptr<wxPrintout> printout(makePrintout());
+        return PrintToSvgPages(*printout, printFolder, pagesPrinted);
+    }
+    std::string printFolder;
+    int pagesPrinted = 0;
     std::optional<SheetExport> AskExportPath(const wxString& proposed) override {
         proposedNames.push_back(proposed);
         if (exports.empty()) return std::nullopt;
@@ -74,6 +110,19 @@ TEST_F(SheetExportTest, ExportSheetWritesTheChosenFormAndSaysSo) {
     EXPECT_EQ(Status(), " Export aborted");
     EXPECT_EQ(sheets.proposedNames.size(), 3u);
     EXPECT_TRUE(frame->HasUnwrittenChanges()) << "an export is no save";
+}
+
+// Print… prints what the window shows, unwritten names and notes included.
+TEST_F(SheetExportTest, PrintPrintsWhatTheWindowShows) {
+    StartWithSheets();
+    NameAndNote();
+    sheets.printFolder = folder.Path("");
+    Click(Button(ids::PrintSheet));
+    ASSERT_EQ(sheets.pagesPrinted, 1) << "the few inputs of this configuration fit one page";
+    const std::string printed = ReadWholeFile(folder.Path("page1.svg"));
+    for (const char* wanted : {"Radio stack \u00B1", "COM1 knob", "COM1 MHz up", "Gear down, Gr\u00F6\u00DFe", "F1"})
+        EXPECT_NE(printed.find(wanted), std::string::npos) << wanted;
+    if (const char* keep = std::getenv("VELKOR_KEEP_PRINT")) std::filesystem::copy_file(folder.Path("page1.svg"), keep);
 }
 
 }  // namespace
