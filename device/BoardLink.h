@@ -25,9 +25,14 @@ inline constexpr const char* kNoSerialNumberText = "(no serial number)";
 struct BoardEntry {
     std::string serialNumber;  // as read from the board; may be empty
     std::string path;
+    std::string plugIdentity;  // as HidInterfaceInfo has it: which plug at path this is
     // What the board list shows: the serial number, or kNoSerialNumberText.
     std::string DisplayName() const;
+    // The system lists this board, and not another plugged in since at its path.
+    bool IsListedAs(const HidInterfaceInfo& info) const;
 };
+// The same board, as plugged in once.
+bool operator==(const BoardEntry& a, const BoardEntry& b);
 
 
 struct DiscoveryResult {
@@ -164,6 +169,8 @@ public:
     };
 
 private:
+    // Puts the board at position in use, as the system lists it now.
+    void Adopt(std::size_t position, const HidInterfaceInfo& present);
     // Asks the board for one report; false, with the reason in reason, unless
     // its whole payload came.
     bool GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer, std::string& reason);

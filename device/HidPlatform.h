@@ -26,6 +26,10 @@ struct HidInterfaceInfo {
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
     std::optional<std::string> serialNumber;  // UTF-8; absent when the system gives none
+    // Tells this plug of the interface from any other at the same path (the
+    // node of a board pulled out goes to the next one plugged in); empty
+    // where the system gives nothing that changes with each plug.
+    std::string plugIdentity;
 };
 
 // One open interface.  Closing happens in the destructor.

@@ -11,6 +11,7 @@
 #include "device/HidapiLockTarget.h"
 #include "device/HidapiTextLocale.h"
 #include "device/NodeRefusal.h"
+#include "device/PlugIdentity.h"
 #include "file/WideText.h"
 
 namespace velkor {
@@ -120,6 +121,7 @@ std::vector<HidInterfaceInfo> HidapiPlatform::Enumerate(std::uint16_t vendorId, 
         info.vendorId = entry->vendor_id;
         info.productId = entry->product_id;
         if (entry->serial_number) info.serialNumber = WideToUtf8(entry->serial_number);
+        info.plugIdentity = PlugIdentity(info.path);
         interfaces.push_back(std::move(info));
     }
     return interfaces;

@@ -167,7 +167,8 @@ std::vector<HidInterfaceInfo> DirectoryPlatform::Enumerate(std::uint16_t vendorI
     // std::string compares as unsigned bytes, which is the order we promise.
     std::sort(found.begin(), found.end());
     for (auto& [name, path] : found)
-        boards.push_back({std::move(path), kBoardVendorId, kBoardProductId, SerialFromFileName(name)});
+        // A file's name is its serial number: that tells a board put in its place.
+        boards.push_back({std::move(path), kBoardVendorId, kBoardProductId, SerialFromFileName(name), std::string()});
     return boards;
 }
 

@@ -224,7 +224,10 @@ std::vector<HidInterfaceInfo> SimulatedPlatform::Enumerate(std::uint16_t vendorI
         const DeviceSetup& setup = device.setup;
         const bool wanted = state_->everyInterface || ((vendorId == 0 || vendorId == setup.vendorId) &&
                                                        (productId == 0 || productId == setup.productId));
-        if (wanted) interfaces.push_back({setup.path, setup.vendorId, setup.productId, setup.serialNumber});
+        // Each plug is a device of its own, as a system's would be.
+        const auto id = static_cast<DeviceId>(&device - state_->devices.data());
+        if (wanted)
+            interfaces.push_back({setup.path, setup.vendorId, setup.productId, setup.serialNumber, "plug " + std::to_string(id)});
     }
     return interfaces;
 }

@@ -47,7 +47,8 @@ public:
     SimulatedPlatform& operator=(const SimulatedPlatform&) = delete;
 
     // Appends a device to the enumeration order.  A path may be reused once
-    // the device that had it was unplugged.
+    // the device that had it was unplugged; each device is listed with a plug
+    // identity of its own, as a plug is on hidraw.
     DeviceId Plug(DeviceSetup setup);
     // A board with the board IDs; an empty serial is an empty string, not an unreadable one.
     DeviceId PlugBoard(const std::string& path, std::optional<std::string> serialNumber,

@@ -20,6 +20,7 @@ import pwd
 import re
 import select
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -79,6 +80,11 @@ class Plugged:
     window: bool = False
     as_nobody: bool = False
     pulled_apart: float = 0   # seconds between the removals; 0: each pulled out right after its plugging
+    # A maker of a device for the last device's node: with it, the last device
+    # stays plugged in, and is then pulled out and this one plugged in at its
+    # node while the program is stopped, so that it finds both announcements
+    # together, as a program busy meanwhile does.
+    swapped_in: object = None
 
 
 @dataclass
@@ -301,6 +307,24 @@ CASES = {
                   "removed\tVK0003C4\t{1}$", None, "removed\tVK0005E6\t{2}$", None,
                   "removed\tVK0007F8\t{3}$", None], pulled_apart=0.4)],
         [no_requests("get", "set", devices=[0, 1, 2, 3])]),
+    # A board without a serial number pulled out and another plugged in at
+    # its node, both told at once: another board, whose plug says so.
+    "watch.swapped_at_node": Case(
+        [board("VK0001A7", 0)],
+        [Plugged([board("", 1)], [r"added\t\(no serial number\)\t{1}$", None,
+                                  r"removed\t\(no serial number\)\t{1}$", r"added\t\(no serial number\)\t{2}$", None],
+                 swapped_in=board("", 1))],
+        [no_requests("get", "set", devices=[0, 1, 2])]),
+    # The board in use is the one pulled out: the window takes none in its
+    # place, and never reads the newcomer.
+    "window.swapped_at_node": Case(
+        [],
+        [Plugged([board("", 0)],
+                 [r"start:  No devices present$",
+                  r"status:  \(no serial number\) plugged in$", r"listed: \(no serial number\)$", None,
+                  r"status:  \(no serial number\) plugged in$", r"listed: \(no serial number\)$", None],
+                 window=True, swapped_in=board("", 0))],
+        [reports_in_order(0, "get"), no_requests("get", "set", devices=[1])]),
     "window.plug_and_unplug": Case(
         [board("VK0001A7", 0)],
         [Plugged([board("VK0003C4", 1)],
@@ -487,6 +511,16 @@ def waiting(pid):
     return False
 
 
+def stopped(pid):
+    """Returns once the process is stopped by a signal."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        with open("/proc/%d/stat" % pid) as stat:
+            if stat.read().rsplit(")", 1)[1].split()[0] in ("T", "t"):
+                return
+        time.sleep(0.01)
+
+
 def next_line(process, pending):
     """The next line the process prints, or None when none comes in time."""
     deadline = time.monotonic() + STEP_TIMEOUT
@@ -541,7 +575,7 @@ def run_plugged(ctx, step, locale):
                     os.umask(mask)
             ctx.devices.append(device)
             await_change()  # its arrival
-            if not step.pulled_apart:
+            if not step.pulled_apart and not step.swapped_in:
                 ctx.bus.unplug(device)
                 await_change()  # its removal
         if step.pulled_apart:
@@ -551,6 +585,15 @@ def run_plugged(ctx, step, locale):
             ctx.bus.unplug_overlapping(plugged, step.pulled_apart, step.pulled_apart + 0.3)
             for _ in plugged:
                 await_change()
+        if step.swapped_in:
+            os.kill(process.pid, signal.SIGSTOP)
+            try:
+                stopped(process.pid)
+                ctx.bus.unplug(ctx.devices[-1])
+                ctx.devices.append(ctx.bus.plug(step.swapped_in()))
+            finally:
+                os.kill(process.pid, signal.SIGCONT)
+            await_change()
     finally:
         process.terminate()
         _, stderr = process.communicate(timeout=STEP_TIMEOUT)
