@@ -102,10 +102,7 @@ DiscoveryResult BoardLink::Discover() {
         if (!HasBoardIds(info)) continue;
         OpenResult opened = platform_.Open(info.path);
         if (!opened.device) {
-            ++result.boardsUnopened;
-            result.accessDenied = result.accessDenied || opened.denied;
-            result.openError = opened.reason;
-            result.openFailedPath = info.path;
+            CountUnopened(opened, info.path, result);
             continue;
         }
         std::unique_ptr<HidDevice> device = std::move(opened.device);
@@ -143,10 +140,7 @@ RelistResult BoardLink::Relist() {
         if (known) continue;
         const OpenResult opened = platform_.Open(info.path);
         if (!opened.device) {
-            ++result.discovery.boardsUnopened;
-            result.discovery.accessDenied = result.discovery.accessDenied || opened.denied;
-            result.discovery.openError = opened.reason;
-            result.discovery.openFailedPath = info.path;
+            CountUnopened(opened, info.path, result.discovery);
             continue;
         }
         now.push_back({ReadSerialNumber(*opened.device, info), info.path, info.plugIdentity});
@@ -199,6 +193,10 @@ SelectResult BoardLink::Select(std::size_t position) {
     }
 
     OpenResult opened = platform_.Open(present->path);
+    if (!opened.device && opened.gone) {  // pulled out just now
+        result.reason = kBoardGoneText;
+        return result;
+    }
     if (!opened.device) {
         // Without an open board, the enumeration's serial number is all that
         // can tell another board at that path.
@@ -221,6 +219,18 @@ SelectResult BoardLink::Select(std::size_t position) {
     Adopt(position, *present);
     result.outcome = SelectOutcome::Selected;
     return result;
+}
+
+void BoardLink::CountUnopened(const OpenResult& opened, const std::string& path, DiscoveryResult& result) {
+    if (opened.gone) {
+        ++result.boardsGone;
+        result.gonePath = path;
+        return;
+    }
+    ++result.boardsUnopened;
+    result.accessDenied = result.accessDenied || opened.denied;
+    result.openError = opened.reason;
+    result.openFailedPath = path;
 }
 
 void BoardLink::Adopt(std::size_t position, const HidInterfaceInfo& present) {

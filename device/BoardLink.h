@@ -41,6 +41,10 @@ struct DiscoveryResult {
     bool accessDenied = false;        // at least one of those failed for lack of permission
     std::string openError;            // the system's text for the last failed open
     std::string openFailedPath;       // and the path it failed on
+    // Boards the system listed that went away (were pulled out) as they were
+    // being opened: no boards, and nothing wrong with them; and the last one's path.
+    std::size_t boardsGone = 0;
+    std::string gonePath;
     std::string listingError;         // why the platform could list nothing; see HidPlatform
 };
 
@@ -169,6 +173,8 @@ public:
     };
 
 private:
+    // Counts a board that did not open in result: gone, or unopened and why.
+    static void CountUnopened(const OpenResult& opened, const std::string& path, DiscoveryResult& result);
     // Puts the board at position in use, as the system lists it now.
     void Adopt(std::size_t position, const HidInterfaceInfo& present);
     // Asks the board for one report; false, with the reason in reason, unless

@@ -52,6 +52,7 @@ struct OpenResult {
     std::unique_ptr<HidDevice> device;  // nothing when the open failed
     std::string reason;                 // why it failed, as the system says it; empty when unknown
     bool denied = false;                // it failed for lack of permission
+    bool gone = false;                  // the device went away (was pulled out) as it was being opened
 };
 
 class HidPlatform {

@@ -180,7 +180,10 @@ OpenResult DirectoryPlatform::Open(const std::string& path) {
         result.device = std::make_unique<DirectoryBoard>(path, board.serialNumber.value_or(""));
         return result;
     }
-    result.reason = path + ": no such board file";
+    // Its file was removed a moment ago: the board was pulled out.  The
+    // caller names the path.
+    result.reason = "no such board file";
+    result.gone = true;
     return result;
 }
 

@@ -243,11 +243,13 @@ OpenResult SimulatedPlatform::Open(const std::string& path) {
             result.device = std::make_unique<SimulatedHandle>(state_, id);
         } else {
             result.denied = device.openFailure == OpenFailure::Denied;
-            result.reason = result.denied ? kDeniedText : kOpenFailedText;
+            result.gone = device.openFailure == OpenFailure::Gone;
+            result.reason = result.denied ? kDeniedText : result.gone ? kGoneText : kOpenFailedText;
         }
         return result;
     }
     result.reason = kGoneText;
+    result.gone = true;
     return result;
 }
 

@@ -31,7 +31,8 @@ public:
         ConfigImage memory;
     };
 
-    enum class OpenFailure { None, Denied, Other };
+    // Gone: pulled out as it is being opened (still listed a moment before).
+    enum class OpenFailure { None, Denied, Gone, Other };
     enum class RequestKind { Open, SerialNumber, GetFeature, SendFeature, Close };
 
     struct Request {

@@ -47,6 +47,7 @@ class Cli:
     exit: int
     stdout: str = None        # the exact standard output; {0}, {1} ...: the nodes of devices 0, 1 ...
     stderr: tuple = ()        # texts standard error must contain (with {0} ... and @DATA@ as above)
+    not_stderr: tuple = ()    # texts it must not contain
     as_nobody: bool = False   # as an unprivileged user, so that a node's permissions count
     env: dict = field(default_factory=dict)  # variables changed for this run; None unsets one
     held: bool = False        # another process holds device 0's node locked meanwhile
@@ -202,6 +203,7 @@ SERIAL_126 = "S" * 62 + "é" + "T" + "0123456789" * 6 + "U" * 2
 SERIAL_126_SHOWN = "S" * 62 + "T"
 NON_ASCII = ("Sérial-1", "编码器-\U0001D11E7")
 CONFIG_X = "config-x.xml"
+GONE_WHILE_OPENED = "A board was unplugged as it was being opened ({0})\n"
 BUSY = "Board is busy (another velkor is writing to it)"
 # As cron, sudo or ssh would start another velkor: no runtime folder, another home.
 OTHER_ENVIRONMENT = {"XDG_RUNTIME_DIR": None, "HOME": "/nonexistent", "XDG_STATE_HOME": "/nonexistent/state"}
@@ -248,6 +250,15 @@ CASES = {
         [Cli(["list"], 1, stderr=("{0}", "Permission denied", ACCESS_HINT), as_nobody=True),
          Cli(["read", "-o", "out.xml"], 1, stderr=("{0}", "Permission denied", ACCESS_HINT), as_nobody=True)],
         [no_requests("get", "set")]),
+    # A board pulled out while it is being opened: its node still opens, and
+    # then answers nothing.  It went away; nothing else is wrong with it.
+    "open.went_away": Case(
+        [board("VK0001A7", 0, present=False)],
+        [Cli(["list"], 0, stdout="", stderr=("No devices present", GONE_WHILE_OPENED),
+             not_stderr=("could not be opened", "Success")),
+         Cli(["read", "-o", "out.xml"], 1, stderr=("No devices present", GONE_WHILE_OPENED),
+             not_stderr=("could not be opened", "Success"))],
+        [file_missing("out.xml"), no_requests("get", "set")]),
     "serial.empty": serial_case(""),
     "serial.16": serial_case("VK0001A7B2C3D4E5"),
     "serial.63": serial_case(SERIAL_63),
@@ -478,6 +489,9 @@ def run_cli(ctx, step, locale):
     for text in map(ctx.expand, step.stderr):
         if text not in stderr:
             failures.append("%s: standard error lacks %r" % (what, text))
+    for text in map(ctx.expand, step.not_stderr):
+        if text in stderr:
+            failures.append("%s: standard error has %r" % (what, text))
     return failures
 
 
