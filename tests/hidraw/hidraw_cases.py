@@ -394,6 +394,10 @@ def child_environment(ctx, locale, shim):
                HOME=ctx.home, XDG_STATE_HOME=os.path.join(ctx.home, "state"),
                XDG_CONFIG_HOME=os.path.join(ctx.home, "config"), XDG_RUNTIME_DIR=ctx.home)
     env.pop("VELKOR_SIMULATOR", None)
+    if "LSAN_OPTIONS" in env:
+        # Under the sanitizers: hidapi's frames, which the leak suppressions
+        # name, are seen only by the slow unwinder (see leaks.supp).
+        env["LSAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
     return env
 
 
