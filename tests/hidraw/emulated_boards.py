@@ -162,6 +162,11 @@ class EmulatedBus:
                             ["dev", "%d:%d" % (HIDRAW_MAJOR, device.number)],
                             ["DEVNAME", device.node, "MAJOR", str(HIDRAW_MAJOR), "MINOR", str(device.number)])
         tb.set_attribute_link(raw, "device", "../../../" + hid_name)
+        # The test bed announced the node as it added it, before this link,
+        # through which hidapi (and the plug's name) reach the HID device: a
+        # program that listed at once missed the board, and nothing woke it
+        # again.  udev announces a node once it is complete: so again here.
+        tb.uevent(raw, "add")
         device.syspaths = [raw, hid, interface, usb]
         self.devices.append(device)
         return device
