@@ -383,7 +383,13 @@ std::vector<Backup> BackupStore::List(const std::string& serialNumber) const {
     // Then those of the folders earlier versions named otherwise, older
     // than any made since.
     for (const EarlierBoardFileName& earlier : EarlierBoardFileNames(serialNumber)) {
-        for (Found& found : BackupsIn(fs::u8path(folder_) / fs::u8path(earlier.name)))
+        fs::path folder;
+        try {
+            folder = fs::u8path(folder_) / fs::u8path(earlier.name);
+        } catch (const fs::filesystem_error&) {
+            continue;  // not UTF-8, which Windows cannot spell: no version made such a folder there
+        }
+        for (Found& found : BackupsIn(folder))
             if (!earlier.firstVersion || found.name.sequence == 0) all.push_back(std::move(found));
     }
     return AsBackups(all);
