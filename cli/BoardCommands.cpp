@@ -77,6 +77,12 @@ void NameBoards(const std::vector<BoardEntry>& boards) {
 }  // namespace
 
 void ReportUnopened(const DiscoveryResult& discovery) {
+    // Pulled out while being opened: nothing wrong with it, and no board now.
+    if (discovery.boardsGone == 1)
+        std::fprintf(stderr, "A board was unplugged as it was being opened (%s)\n", EscapePath(discovery.gonePath).c_str());
+    if (discovery.boardsGone > 1)
+        std::fprintf(stderr, "%zu boards were unplugged as they were being opened (the last at %s)\n", discovery.boardsGone,
+                     EscapePath(discovery.gonePath).c_str());
     if (discovery.boardsUnopened == 0) return;
     std::fprintf(stderr, "%zu board%s could not be opened", discovery.boardsUnopened,
                  discovery.boardsUnopened == 1 ? "" : "s");
@@ -280,11 +286,8 @@ int List() {
     // The serial number as the board gives it, empty when it gives none, so
     // that a script can hand it back to --serial.
     for (const BoardEntry& board : session.Link().Boards()) PrintBoardLine(stdout, board.serialNumber, board.path);
-    if (session.Discovery().boardsUnopened > 0) {
-        ReportUnopened(session.Discovery());
-        return 1;
-    }
-    return 0;
+    ReportUnopened(session.Discovery());
+    return session.Discovery().boardsUnopened > 0 ? 1 : 0;
 }
 
 int Read(const BoardChoice& choice, const std::string& outputFile) {

@@ -63,7 +63,8 @@ int BackupsJson(const std::string& serial, bool bySerial);
 // (exit 0); once: until the first board plugged in.
 int Watch(bool once);
 
-// Says, on standard error, which boards would not open and why.
+// Says, on standard error, which boards would not open and why, and which
+// went away (were unplugged) as they were being opened.
 void ReportUnopened(const DiscoveryResult& discovery);
 
 // The configuration of the chosen board, the names remembered for it into

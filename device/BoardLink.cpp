@@ -31,6 +31,14 @@ std::string BoardEntry::DisplayName() const {
     return serialNumber.empty() ? std::string(kNoSerialNumberText) : serialNumber;
 }
 
+bool operator==(const BoardEntry& a, const BoardEntry& b) {
+    return a.serialNumber == b.serialNumber && a.path == b.path && a.plugIdentity == b.plugIdentity;
+}
+
+bool BoardEntry::IsListedAs(const HidInterfaceInfo& info) const {
+    return path == info.path && plugIdentity == info.plugIdentity;
+}
+
 bool TransferResult::Succeeded() const {
     return lockFailure.empty() && std::none_of(failed.begin(), failed.end(), [](bool f) { return f; });
 }
@@ -94,14 +102,11 @@ DiscoveryResult BoardLink::Discover() {
         if (!HasBoardIds(info)) continue;
         OpenResult opened = platform_.Open(info.path);
         if (!opened.device) {
-            ++result.boardsUnopened;
-            result.accessDenied = result.accessDenied || opened.denied;
-            result.openError = opened.reason;
-            result.openFailedPath = info.path;
+            CountUnopened(opened, info.path, result);
             continue;
         }
         std::unique_ptr<HidDevice> device = std::move(opened.device);
-        boards_.push_back({ReadSerialNumber(*device, info), info.path});
+        boards_.push_back({ReadSerialNumber(*device, info), info.path, info.plugIdentity});
         // The board found last is the one in use; the one before closes here.
         device_ = std::move(device);
         selected_ = boards_.size() - 1;
@@ -121,11 +126,12 @@ RelistResult BoardLink::Relist() {
     std::vector<bool> kept(boards_.size(), false);
     for (const HidInterfaceInfo& info : interfaces) {
         if (!HasBoardIds(info)) continue;
-        // A path listed before is the same board unless the system now
-        // names another serial number there (a node reused at once).
+        // A path listed before is the same board unless another was plugged
+        // in there since (a node reused at once: both events may reach one
+        // relisting), or the system now names another serial number there.
         bool known = false;
         for (std::size_t i = 0; i < boards_.size() && !known; ++i) {
-            if (kept[i] || boards_[i].path != info.path) continue;
+            if (kept[i] || !boards_[i].IsListedAs(info)) continue;
             if (info.serialNumber && !info.serialNumber->empty() && *info.serialNumber != boards_[i].serialNumber) continue;
             kept[i] = true;
             known = true;
@@ -134,13 +140,10 @@ RelistResult BoardLink::Relist() {
         if (known) continue;
         const OpenResult opened = platform_.Open(info.path);
         if (!opened.device) {
-            ++result.discovery.boardsUnopened;
-            result.discovery.accessDenied = result.discovery.accessDenied || opened.denied;
-            result.discovery.openError = opened.reason;
-            result.discovery.openFailedPath = info.path;
+            CountUnopened(opened, info.path, result.discovery);
             continue;
         }
-        now.push_back({ReadSerialNumber(*opened.device, info), info.path});
+        now.push_back({ReadSerialNumber(*opened.device, info), info.path, info.plugIdentity});
         result.added.push_back(now.back());
     }
     for (std::size_t i = 0; i < boards_.size(); ++i)
@@ -151,7 +154,7 @@ RelistResult BoardLink::Relist() {
     selected_.reset();
     if (inUse) {
         for (std::size_t i = 0; i < boards_.size(); ++i)
-            if (boards_[i].path == inUse->path && boards_[i].serialNumber == inUse->serialNumber) selected_ = i;
+            if (boards_[i] == *inUse) selected_ = i;
         if (!selected_) {
             device_.reset();
             lost_ = inUse;
@@ -182,8 +185,18 @@ SelectResult BoardLink::Select(std::size_t position) {
         result.reason = kBoardGoneText;
         return result;
     }
+    // A board without a serial number is told only by its plug: one plugged
+    // in at its path since is another board, and is not even opened.
+    if (wanted.serialNumber.empty() && !wanted.IsListedAs(*present)) {
+        result.reason = kPathNowOtherBoardText;
+        return result;
+    }
 
     OpenResult opened = platform_.Open(present->path);
+    if (!opened.device && opened.gone) {  // pulled out just now
+        result.reason = kBoardGoneText;
+        return result;
+    }
     if (!opened.device) {
         // Without an open board, the enumeration's serial number is all that
         // can tell another board at that path.
@@ -192,9 +205,7 @@ SelectResult BoardLink::Select(std::size_t position) {
             return result;
         }
         device_.reset();
-        selected_ = position;
-        serial_ = wanted.serialNumber;
-        lost_.reset();
+        Adopt(position, *present);
         result.outcome = SelectOutcome::OpenFailed;
         result.reason = opened.reason;
         result.accessDenied = opened.denied;
@@ -205,11 +216,30 @@ SelectResult BoardLink::Select(std::size_t position) {
         return result;
     }
     device_ = std::move(opened.device);
-    selected_ = position;
-    serial_ = wanted.serialNumber;
-    lost_.reset();
+    Adopt(position, *present);
     result.outcome = SelectOutcome::Selected;
     return result;
+}
+
+void BoardLink::CountUnopened(const OpenResult& opened, const std::string& path, DiscoveryResult& result) {
+    if (opened.gone) {
+        ++result.boardsGone;
+        result.gonePath = path;
+        return;
+    }
+    ++result.boardsUnopened;
+    result.accessDenied = result.accessDenied || opened.denied;
+    result.openError = opened.reason;
+    result.openFailedPath = path;
+}
+
+void BoardLink::Adopt(std::size_t position, const HidInterfaceInfo& present) {
+    // The same board plugged in again (its serial number says so) is listed
+    // as it is plugged in now, so that the next relisting keeps it.
+    boards_[position].plugIdentity = present.plugIdentity;
+    selected_ = position;
+    serial_ = boards_[position].serialNumber;
+    lost_.reset();
 }
 
 TransferResult BoardLink::Fetch(ConfigImage& image) {

@@ -25,9 +25,14 @@ inline constexpr const char* kNoSerialNumberText = "(no serial number)";
 struct BoardEntry {
     std::string serialNumber;  // as read from the board; may be empty
     std::string path;
+    std::string plugIdentity;  // as HidInterfaceInfo has it: which plug at path this is
     // What the board list shows: the serial number, or kNoSerialNumberText.
     std::string DisplayName() const;
+    // The system lists this board, and not another plugged in since at its path.
+    bool IsListedAs(const HidInterfaceInfo& info) const;
 };
+// The same board, as plugged in once.
+bool operator==(const BoardEntry& a, const BoardEntry& b);
 
 
 struct DiscoveryResult {
@@ -36,6 +41,10 @@ struct DiscoveryResult {
     bool accessDenied = false;        // at least one of those failed for lack of permission
     std::string openError;            // the system's text for the last failed open
     std::string openFailedPath;       // and the path it failed on
+    // Boards the system listed that went away (were pulled out) as they were
+    // being opened: no boards, and nothing wrong with them; and the last one's path.
+    std::size_t boardsGone = 0;
+    std::string gonePath;
     std::string listingError;         // why the platform could list nothing; see HidPlatform
 };
 
@@ -164,6 +173,10 @@ public:
     };
 
 private:
+    // Counts a board that did not open in result: gone, or unopened and why.
+    static void CountUnopened(const OpenResult& opened, const std::string& path, DiscoveryResult& result);
+    // Puts the board at position in use, as the system lists it now.
+    void Adopt(std::size_t position, const HidInterfaceInfo& present);
     // Asks the board for one report; false, with the reason in reason, unless
     // its whole payload came.
     bool GetReport(const ReportLayout& layout, FeatureReportBuffer& buffer, std::string& reason);

@@ -26,6 +26,10 @@ struct HidInterfaceInfo {
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
     std::optional<std::string> serialNumber;  // UTF-8; absent when the system gives none
+    // Tells this plug of the interface from any other at the same path (the
+    // node of a board pulled out goes to the next one plugged in); empty
+    // where the system gives nothing that changes with each plug.
+    std::string plugIdentity;
 };
 
 // One open interface.  Closing happens in the destructor.
@@ -48,6 +52,7 @@ struct OpenResult {
     std::unique_ptr<HidDevice> device;  // nothing when the open failed
     std::string reason;                 // why it failed, as the system says it; empty when unknown
     bool denied = false;                // it failed for lack of permission
+    bool gone = false;                  // the device went away (was pulled out) as it was being opened
 };
 
 class HidPlatform {

@@ -11,6 +11,7 @@
 #include "device/HidapiLockTarget.h"
 #include "device/HidapiTextLocale.h"
 #include "device/NodeRefusal.h"
+#include "device/PlugIdentity.h"
 #include "file/WideText.h"
 
 namespace velkor {
@@ -93,6 +94,13 @@ private:
     std::shared_ptr<HidapiLibrary> library_;
 };
 
+// hidapi's "Failed to open a device with path 'PATH': REASON" as REASON.
+std::string WithoutPath(const std::string& text, const std::string& path) {
+    const std::string quoted = "'" + path + "': ";
+    const std::string::size_type at = text.find(quoted);
+    return at == std::string::npos ? text : text.substr(at + quoted.size());
+}
+
 struct EnumerationDeleter {
     void operator()(hid_device_info* list) const { hid_free_enumeration(list); }
 };
@@ -120,6 +128,7 @@ std::vector<HidInterfaceInfo> HidapiPlatform::Enumerate(std::uint16_t vendorId, 
         info.vendorId = entry->vendor_id;
         info.productId = entry->product_id;
         if (entry->serial_number) info.serialNumber = WideToUtf8(entry->serial_number);
+        info.plugIdentity = PlugIdentity(info.path);
         interfaces.push_back(std::move(info));
     }
     return interfaces;
@@ -134,10 +143,12 @@ OpenResult HidapiPlatform::Open(const std::string& path) {
     const HidapiTextLocale utf8;
     hid_device* handle = hid_open_path(path.c_str());
     if (!handle) {
-        // The system's own reason where it can be had; hidapi's text names the path again.
+        // The system's own reason where it can be had; hidapi's text names
+        // the path again, which the caller names already.
         const int refusal = NodeRefusal(path);
-        result.reason = refusal ? std::strerror(refusal) : ErrorText(nullptr);
+        result.reason = refusal ? std::strerror(refusal) : WithoutPath(ErrorText(nullptr), path);
         result.denied = refusal == EACCES || refusal == EPERM;
+        result.gone = refusal == ENOENT || refusal == ENODEV || refusal == ENXIO;
         return result;
     }
     result.device = std::make_unique<HidapiDevice>(handle, library_);

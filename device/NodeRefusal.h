@@ -9,8 +9,10 @@
 
 namespace velkor {
 
-// The errno of opening the node at path for reading and writing; 0 when it
-// opens now, or where the path names no file that could be asked.
+// The errno of opening the node at path for reading and writing and asking
+// it what hid_open_path asks (its report descriptor's size: a node whose
+// device went away opens and then answers ENODEV); 0 when it answers now,
+// or where the path names no file that could be asked.
 int NodeRefusal(const std::string& path);
 
 }  // namespace velkor

@@ -370,16 +370,33 @@ KeepResult BackupStore::Keep(const std::string& serialNumber, const ConfigImage&
 }
 
 void BackupStore::Prune(const std::string& serialNumber, const std::vector<std::string>& kept) const {
+    // Only the board's own folder: earlier versions' folders may be shared.
+    // In it, the first version's backups (named by the time alone) may be
+    // another serial number's, whose name it made the same ("a:b" is "a_b").
+    const bool ownsFirstBackups = !MayHoldOtherSerialsFirstBackups(BoardFileName(serialNumber));
     const std::vector<Found> all = BackupsIn(fs::u8path(BoardFolder(serialNumber)));
     for (std::size_t i = kKeptPerBoard; i < all.size(); ++i) {
-        if (IsAnyOf(all[i].path, kept)) continue;
+        if (IsAnyOf(all[i].path, kept) || (all[i].name.sequence == 0 && !ownsFirstBackups)) continue;
         std::error_code ec;
         fs::remove(all[i].path, ec);
     }
 }
 
 std::vector<Backup> BackupStore::List(const std::string& serialNumber) const {
-    return AsBackups(BackupsIn(fs::u8path(BoardFolder(serialNumber))));
+    std::vector<Found> all = BackupsIn(fs::u8path(BoardFolder(serialNumber)));
+    // Then those of the folders earlier versions named otherwise, older
+    // than any made since.
+    for (const EarlierBoardFileName& earlier : EarlierBoardFileNames(serialNumber)) {
+        fs::path folder;
+        try {
+            folder = fs::u8path(folder_) / fs::u8path(earlier.name);
+        } catch (const fs::filesystem_error&) {
+            continue;  // not UTF-8, which Windows cannot spell: no version made such a folder there
+        }
+        for (Found& found : BackupsIn(folder))
+            if (!earlier.firstVersion || found.name.sequence == 0) all.push_back(std::move(found));
+    }
+    return AsBackups(all);
 }
 
 std::vector<Backup> BackupStore::ListAll() const {

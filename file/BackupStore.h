@@ -74,11 +74,15 @@ public:
     KeepResult Keep(const std::string& serialNumber, const ConfigImage& image, std::time_t now,
                     const Annotations& notes = {}) const;
 
-    // Removes all but the newest kKeptPerBoard backups of the board, except
-    // the files in kept (paths that name a backup in any spelling).
+    // Removes all but the newest kKeptPerBoard backups in the board's folder,
+    // except the files in kept (paths that name a backup in any spelling),
+    // and except the first version's where another serial number's may be
+    // among them (see MayHoldOtherSerialsFirstBackups).  Folders earlier
+    // versions named otherwise are never pruned.
     void Prune(const std::string& serialNumber, const std::vector<std::string>& kept) const;
 
-    // The board's backups, newest first.
+    // The board's backups, newest first: its folder's, then those earlier
+    // versions kept for it in folders named otherwise (see EarlierBoardFileNames).
     std::vector<Backup> List(const std::string& serialNumber) const;
     // Every board's backups, newest first.
     std::vector<Backup> ListAll() const;

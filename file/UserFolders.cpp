@@ -14,13 +14,38 @@ namespace {
 // Windows counts a name's limit of 255 in UTF-16 units, so this and the
 // hash stay well below both.
 constexpr std::size_t kMostReadableBytes = 64;
-constexpr std::size_t kHashDigits = 8;
+constexpr std::size_t kHashDigits = 16;
+// Earlier versions' hash: 32-bit FNV-1a in eight digits, which two long
+// serial numbers sharing their readable part could share.
+constexpr std::size_t kEarlierHashDigits = 8;
 constexpr const char* kHexDigits = "0123456789abcdef";
 
-bool EndsLikeAHash(const std::string& name) {
-    if (name.size() < kHashDigits + 1 || name[name.size() - kHashDigits - 1] != '-') return false;
-    return std::all_of(name.end() - kHashDigits, name.end(),
+bool EndsLikeAHashOf(const std::string& name, std::size_t digits) {
+    if (name.size() < digits + 1 || name[name.size() - digits - 1] != '-') return false;
+    return std::all_of(name.end() - static_cast<std::ptrdiff_t>(digits), name.end(),
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Either width: a plain name never looks like a name with a hash, today's
+// or an earlier version's, so that it never takes such a name's folder.
+bool EndsLikeAHash(const std::string& name) {
+    return EndsLikeAHashOf(name, kHashDigits) || EndsLikeAHashOf(name, kEarlierHashDigits);
+}
+
+template <typename Word>
+std::string Hex(Word value, std::size_t digits) {
+    std::string text(digits, '0');
+    for (std::size_t i = digits; i-- > 0; value >>= 4) text[i] = kHexDigits[value & 0xF];
+    return text;
+}
+
+std::string EarlierNameHash(const std::string& bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return Hex(hash, kEarlierHashDigits);
 }
 
 // How many bytes the UTF-8 character at text[at] takes; 0 when no valid
@@ -66,14 +91,12 @@ std::string ReadablePart(const std::string& name) {
 }  // namespace
 
 std::string NameHash(const std::string& bytes) {
-    std::uint32_t hash = 2166136261u;
+    std::uint64_t hash = 14695981039346656037u;
     for (char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
+        hash *= 1099511628211u;
     }
-    std::string text(kHashDigits, '0');
-    for (std::size_t i = kHashDigits; i-- > 0; hash >>= 4) text[i] = kHexDigits[hash & 0xF];
-    return text;
+    return Hex(hash, kHashDigits);
 }
 
 std::string BoardFileName(const std::string& serialNumber) {
@@ -82,6 +105,21 @@ std::string BoardFileName(const std::string& serialNumber) {
     if (!serialNumber.empty() && readable == serialNumber && !EndsLikeAHash(serialNumber)) return serialNumber;
     return readable + "-" + NameHash(serialNumber);
 }
+
+std::vector<EarlierBoardFileName> EarlierBoardFileNames(const std::string& serialNumber) {
+    const std::string today = BoardFileName(serialNumber);
+    const std::string name = FileNameForSerial(serialNumber);
+    const std::string readable = ReadablePart(name);
+    const bool wasPlain = !serialNumber.empty() && readable == serialNumber && !EndsLikeAHashOf(serialNumber, kEarlierHashDigits);
+    std::vector<EarlierBoardFileName> earlier;
+    const std::string hashed = wasPlain ? serialNumber : readable + "-" + EarlierNameHash(serialNumber);
+    if (hashed != today) earlier.push_back({hashed, false});
+    const std::string first = name.empty() ? std::string("_") : name;
+    if (first != today && first != hashed) earlier.push_back({first, true});
+    return earlier;
+}
+
+bool MayHoldOtherSerialsFirstBackups(const std::string& name) { return name.find('_') != std::string::npos; }
 
 std::string BackupsFolder() { return (std::filesystem::u8path(VelkorStateFolder()) / "backups").u8string(); }
 

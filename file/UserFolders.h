@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velkor {
 
@@ -32,13 +33,33 @@ std::string BoardLockFile(const std::string& serialNumber, const std::string& pa
 // serial number, the empty one among them, gets a readable part (its
 // characters a name can hold, made so, and capped well below any file
 // system's limit on a name) and "-" and NameHash of its bytes:
-// "a_b-1f3c9e2a".  A serial number that looks like such a name itself gets
-// a hash too, so that it can never take another serial number's folder.
+// "a_b-1f3c9e2a08bd8540".  A serial number that looks like such a name
+// itself (with a hash of either width, today's or an earlier version's)
+// gets a hash too, so that it can never take another serial number's folder.
 std::string BoardFileName(const std::string& serialNumber);
 
-// Eight hex digits of a hash of bytes (32-bit FNV-1a): short, and spreads
-// texts that differ in one byte.  The one hash in names velkor makes; the
-// backups' folders are named with it, so it never changes.
+// Sixteen hex digits of a hash of bytes (64-bit FNV-1a): spreads texts that
+// differ in one byte, and wide enough that no two serial numbers share a
+// folder.  The one hash in names velkor makes; the backups' folders are
+// named with it, so it does not change again (see EarlierBoardFileNames).
 std::string NameHash(const std::string& bytes);
+
+// The names earlier versions gave a board's backups' folder, where they
+// differ from BoardFileName's: the one with their 32-bit hash (eight
+// digits, which two serial numbers could share), and the first version's,
+// FileNameForSerial's ("_" for none), which many serial numbers share
+// ("a:b" and "a/b" both had "a_b") and in which it kept only backups named
+// by the time alone.  Their backups are listed, never pruned: nothing in a
+// backup tells whose it is.
+struct EarlierBoardFileName {
+    std::string name;
+    bool firstVersion = false;  // only its time-named backups can be this board's
+};
+std::vector<EarlierBoardFileName> EarlierBoardFileNames(const std::string& serialNumber);
+
+// Whether a folder of this name may hold the first version's backups of
+// other serial numbers than the one it is named for: it took a '_' for each
+// character a name could not hold.
+bool MayHoldOtherSerialsFirstBackups(const std::string& name);
 
 }  // namespace velkor

@@ -43,12 +43,14 @@ PlugNews BoardPlugging::Relist(bool unwrittenChanges) {
 
     const auto& boards = link_.Boards();
     // The board that was in use comes back: in use again, wherever it is
-    // now, and not read: the window still shows what the user had.
-    if (const auto& lost = link_.LostBoard()) {
+    // now, and not read: the window still shows what the user had.  A board
+    // without a serial number cannot be told from another that came in its
+    // place (at its very node, even): the user picks it, and Write asks.
+    if (const auto& lost = link_.LostBoard(); lost && !lost->serialNumber.empty()) {
         for (const BoardEntry& came : news.added) {
             if (came.serialNumber != lost->serialNumber) continue;
             for (std::size_t i = 0; i < boards.size(); ++i)
-                if (boards[i].path == came.path) {
+                if (boards[i] == came) {
                     link_.Select(i);
                     return news;
                 }

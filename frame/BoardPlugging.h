@@ -3,7 +3,8 @@
 // unwritten change, never writes, and never puts another board in use while
 // one is: only a window that had no board listed takes the one that came (and
 // reads it, as at start, when nothing unwritten would be lost), and the
-// board in use that was pulled out is taken again, unread, when it comes back.
+// board in use that was pulled out is taken again, unread, when it comes back
+// (told by its serial number: one without is never taken for another).
 #pragma once
 
 #include <functional>

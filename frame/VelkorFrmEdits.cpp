@@ -36,6 +36,7 @@ ImageOrigin VelkorFrm::BoardInUse() const {
     if (position) {
         origin.name = link_.Boards()[*position].DisplayName();
         origin.path = link_.Boards()[*position].path;
+        origin.plugIdentity = link_.Boards()[*position].plugIdentity;
     }
     return origin;
 }

@@ -40,7 +40,7 @@ void VelkorFrm::WxButton2Click(wxCommandEvent&) {
         UpdateButtons();
         const wxFileName file(*path);
         // A Load is still an edit that Undo takes back.
-        edits_.CameFrom({ImageOrigin::Kind::File, file.GetFullName().utf8_string(), path->utf8_string()}, Shown());
+        edits_.CameFrom({ImageOrigin::Kind::File, file.GetFullName().utf8_string(), path->utf8_string(), std::string()}, Shown());
     }
     SetStatus(wxGetTranslation(LoadOutcomeText(outcome)));
 }

@@ -11,10 +11,11 @@ namespace velkor {
 namespace {
 
 // Two entries name one board when their serial numbers agree; a board
-// without one can only be told by its path.
+// without one can only be told by its path and its plug there: another
+// board may have been plugged in at that path since.
 bool SameBoard(const ImageOrigin& origin, const BoardEntry& board) {
     if (!origin.name.empty() && origin.name != kNoSerialNumberText) return origin.name == board.DisplayName();
-    return origin.path == board.path;
+    return origin.path == board.path && origin.plugIdentity == board.plugIdentity;
 }
 
 // The status after a write: what came of it, and why when it failed.

@@ -167,7 +167,8 @@ std::vector<HidInterfaceInfo> DirectoryPlatform::Enumerate(std::uint16_t vendorI
     // std::string compares as unsigned bytes, which is the order we promise.
     std::sort(found.begin(), found.end());
     for (auto& [name, path] : found)
-        boards.push_back({std::move(path), kBoardVendorId, kBoardProductId, SerialFromFileName(name)});
+        // A file's name is its serial number: that tells a board put in its place.
+        boards.push_back({std::move(path), kBoardVendorId, kBoardProductId, SerialFromFileName(name), std::string()});
     return boards;
 }
 
@@ -179,7 +180,10 @@ OpenResult DirectoryPlatform::Open(const std::string& path) {
         result.device = std::make_unique<DirectoryBoard>(path, board.serialNumber.value_or(""));
         return result;
     }
-    result.reason = path + ": no such board file";
+    // Its file was removed a moment ago: the board was pulled out.  The
+    // caller names the path.
+    result.reason = "no such board file";
+    result.gone = true;
     return result;
 }
 

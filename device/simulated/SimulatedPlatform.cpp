@@ -224,7 +224,10 @@ std::vector<HidInterfaceInfo> SimulatedPlatform::Enumerate(std::uint16_t vendorI
         const DeviceSetup& setup = device.setup;
         const bool wanted = state_->everyInterface || ((vendorId == 0 || vendorId == setup.vendorId) &&
                                                        (productId == 0 || productId == setup.productId));
-        if (wanted) interfaces.push_back({setup.path, setup.vendorId, setup.productId, setup.serialNumber});
+        // Each plug is a device of its own, as a system's would be.
+        const auto id = static_cast<DeviceId>(&device - state_->devices.data());
+        if (wanted)
+            interfaces.push_back({setup.path, setup.vendorId, setup.productId, setup.serialNumber, "plug " + std::to_string(id)});
     }
     return interfaces;
 }
@@ -240,11 +243,13 @@ OpenResult SimulatedPlatform::Open(const std::string& path) {
             result.device = std::make_unique<SimulatedHandle>(state_, id);
         } else {
             result.denied = device.openFailure == OpenFailure::Denied;
-            result.reason = result.denied ? kDeniedText : kOpenFailedText;
+            result.gone = device.openFailure == OpenFailure::Gone;
+            result.reason = result.denied ? kDeniedText : result.gone ? kGoneText : kOpenFailedText;
         }
         return result;
     }
     result.reason = kGoneText;
+    result.gone = true;
     return result;
 }
 

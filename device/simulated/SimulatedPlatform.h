@@ -31,7 +31,8 @@ public:
         ConfigImage memory;
     };
 
-    enum class OpenFailure { None, Denied, Other };
+    // Gone: pulled out as it is being opened (still listed a moment before).
+    enum class OpenFailure { None, Denied, Gone, Other };
     enum class RequestKind { Open, SerialNumber, GetFeature, SendFeature, Close };
 
     struct Request {
@@ -47,7 +48,8 @@ public:
     SimulatedPlatform& operator=(const SimulatedPlatform&) = delete;
 
     // Appends a device to the enumeration order.  A path may be reused once
-    // the device that had it was unplugged.
+    // the device that had it was unplugged; each device is listed with a plug
+    // identity of its own, as a plug is on hidraw.
     DeviceId Plug(DeviceSetup setup);
     // A board with the board IDs; an empty serial is an empty string, not an unreadable one.
     DeviceId PlugBoard(const std::string& path, std::optional<std::string> serialNumber,

@@ -15,6 +15,7 @@ struct ImageOrigin {
     Kind kind = Kind::Nowhere;
     std::string name;  // the board's shown name, or the file's name
     std::string path;  // the board's device path, or the file's path
+    std::string plugIdentity;  // a board's: which plug at path it was (see BoardEntry)
 };
 
 class UnsavedChanges {

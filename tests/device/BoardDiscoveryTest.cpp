@@ -79,6 +79,8 @@ TEST_F(BoardLinkFixture, CountsBoardsThatWouldNotOpenAndWhy) {
         std::size_t unopened;
         bool accessDenied;
         const char* lastFailedPath;
+        std::size_t gone = 0;  // pulled out as they were opened: neither listed nor unopened
+        const char* lastGonePath = "";
     };
     using F = SimulatedPlatform::OpenFailure;
     const Case cases[] = {
@@ -86,6 +88,8 @@ TEST_F(BoardLinkFixture, CountsBoardsThatWouldNotOpenAndWhy) {
         {"one denied", {F::None, F::Denied, F::None}, 2, 1, true, "/sim/board1"},
         {"one failing otherwise", {F::Other, F::None}, 1, 1, false, "/sim/board0"},
         {"denied and failing otherwise", {F::Denied, F::Other}, 0, 2, true, "/sim/board1"},
+        {"one gone", {F::None, F::Gone}, 1, 0, false, "", 1, "/sim/board1"},
+        {"gone and denied", {F::Gone, F::Denied, F::Gone, F::None}, 1, 1, true, "/sim/board1", 2, "/sim/board2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +106,8 @@ TEST_F(BoardLinkFixture, CountsBoardsThatWouldNotOpenAndWhy) {
         EXPECT_EQ(result.accessDenied, c.accessDenied);
         EXPECT_EQ(result.openError.empty(), c.unopened == 0);
         EXPECT_EQ(result.openFailedPath, c.lastFailedPath);
+        EXPECT_EQ(result.boardsGone, c.gone);
+        EXPECT_EQ(result.gonePath, c.lastGonePath);
         EXPECT_EQ(link.Boards().size(), c.listed);
         EXPECT_EQ(link.HasOpenBoard(), c.listed > 0);
         for (DeviceId board : boards) platform.Unplug(board);

@@ -72,6 +72,58 @@ TEST_F(BoardRelistTest, APathThatNowNamesAnotherSerialIsAnotherBoard) {
     EXPECT_TRUE(news.inUseRemoved);
 }
 
+// Both plugs reach one relisting (the window was busy with a question):
+// nothing the new board says tells it from the old, only that it is another
+// plug at that node.
+TEST_F(BoardRelistTest, ABoardWithoutSerialNumberAtTheNodeOfOneJustPulledOutIsAnotherBoard) {
+    const DeviceId first = platform.PlugBoard("/sim/board1", "", PatternImage(1));
+    link.Discover();
+    platform.Unplug(first);
+    const DeviceId second = platform.PlugBoard("/sim/board1", "", PatternImage(2));
+    const RelistResult news = link.Relist();
+    EXPECT_EQ(Serials(news.removed), (std::vector<std::string>{""}));
+    EXPECT_EQ(Serials(news.added), (std::vector<std::string>{""}));
+    EXPECT_TRUE(news.inUseRemoved);
+    EXPECT_FALSE(link.SelectedPosition());
+    EXPECT_FALSE(link.HasOpenBoard());
+    ASSERT_TRUE(link.LostBoard());
+    ConfigImage image;
+    EXPECT_FALSE(link.Send(image).Succeeded());
+    EXPECT_EQ(platform.FeatureRequestCount(second), 0u);
+
+    // Told once.
+    EXPECT_FALSE(link.Relist().Changed());
+}
+
+TEST_F(BoardRelistTest, ABoardWithoutSerialNumberPickedAfterAnotherTookItsNodeIsNotOpened) {
+    PlugBoard(1);
+    const DeviceId first = platform.PlugBoard("/sim/board2", "", PatternImage(2));
+    link.Discover();
+    ASSERT_EQ(link.Select(0).outcome, SelectOutcome::Selected);
+    platform.Unplug(first);
+    const DeviceId second = platform.PlugBoard("/sim/board2", "", PatternImage(3));
+    const SelectResult selection = link.Select(1);
+    EXPECT_EQ(selection.outcome, SelectOutcome::NotFound);
+    EXPECT_EQ(selection.reason, "another board now has that path");
+    EXPECT_EQ(link.SelectedPosition(), 0u);
+    EXPECT_EQ(Opens(platform, second), 0u);
+}
+
+// A board with a serial number plugged in again at its node is that board:
+// picked, it is in use, and the next relisting keeps it as it is.
+TEST_F(BoardRelistTest, ABoardWithSerialNumberPickedAfterItWasPluggedInAgainIsKept) {
+    const DeviceId first = PlugBoard(1);
+    PlugBoard(2);
+    link.Discover();
+    platform.Unplug(first);
+    PlugBoard(1);
+    ASSERT_EQ(link.Select(0).outcome, SelectOutcome::Selected);
+    EXPECT_FALSE(link.Relist().Changed());
+    ASSERT_TRUE(link.SelectedPosition());
+    EXPECT_EQ(link.Boards()[*link.SelectedPosition()].serialNumber, "SN1");  // listed where it is now
+    EXPECT_TRUE(link.HasOpenBoard());
+}
+
 TEST_F(BoardRelistTest, ABoardThatWillNotOpenIsCountedWithItsReasonAndNotListed) {
     PlugBoard(1);
     link.Discover();

@@ -47,6 +47,12 @@ const SelectionCase kSelectionCases[] = {
          return std::nullopt;
      },
      SelectOutcome::NotFound},
+    {"UnpluggedAsItIsOpened",
+     [](BoardSelectionTest& t) {
+         t.platform.FailOpen(t.boards[0], SimulatedPlatform::OpenFailure::Gone);
+         return std::nullopt;
+     },
+     SelectOutcome::NotFound},
     {"PathNowAKeyboard", [](BoardSelectionTest& t) { return t.Replug(0x046D, 0xC31C, ""); }, SelectOutcome::NotFound},
     {"PathNowAnotherProductOfTheVendor",
      [](BoardSelectionTest& t) { return t.Replug(kBoardVendorId, 0x000B, ""); }, SelectOutcome::NotFound},

@@ -98,7 +98,8 @@ TEST_F(DirectoryPlatformTest, OpensOnlyListedBoardFiles) {
     for (const std::string& path : {PathOf(".hidden.xml"), PathOf("gone.xml"), folder.string(), std::string("/etc/passwd")}) {
         const OpenResult refused = platform.Open(path);
         EXPECT_EQ(refused.device, nullptr) << path;
-        EXPECT_EQ(refused.reason, path + ": no such board file");
+        EXPECT_EQ(refused.reason, "no such board file");  // the caller names the path
+        EXPECT_TRUE(refused.gone);
         EXPECT_FALSE(refused.denied);
     }
 }

@@ -124,6 +124,39 @@ TEST_F(BackupStoreTest, OldNamesAreListedAsOlderThanNewOnesAndPrunedOldestFirst)
     EXPECT_FALSE(fs::exists(board / "2026-01-06T08-00-00Z.xml"));
 }
 
+// Earlier versions kept "a:b"'s backups in a folder with a 32-bit hash, and
+// the first version in "a_b", which is the folder of serial number "a_b" now
+// too.  Each board lists what may be its own, and prunes none of what may
+// be another's.
+TEST_F(BackupStoreTest, EarlierVersionsFoldersAreListedAndNeverPrunedAsAnotherBoards) {
+    const fs::path root = fs::u8path(store.Folder());
+    const fs::path hashed = root / "a_b-08bd8540";
+    fs::create_directories(hashed);
+    ASSERT_TRUE(SaveConfiguration(PatternImage(1), (hashed / "000001-2026-12-14T09-30-05Z.xml").u8string()));
+    KeepOldStyleBackups(root / "a_b", 3);
+    for (int i = 0; i < 52; ++i)
+        ASSERT_TRUE(store.Keep("a_b", PatternImage(static_cast<std::uint8_t>(10 + i)), kSomeTime + i).Kept());
+    ASSERT_EQ(store.BoardFolder("a_b"), (root / "a_b").u8string());
+
+    store.Prune("a_b", {});
+    store.Prune("a:b", {});
+    // "a_b" keeps its newest 50, and the first version's three, which may be "a:b"'s.
+    EXPECT_EQ(store.List("a_b").size(), BackupStore::kKeptPerBoard + 3);
+    const std::vector<Backup> earlier = store.List("a:b");
+    ASSERT_EQ(earlier.size(), 4u);  // the hashed folder's, then the first version's
+    EXPECT_EQ(earlier[0].path, (hashed / "000001-2026-12-14T09-30-05Z.xml").u8string());
+    EXPECT_EQ(earlier[1].path, (root / "a_b" / "2026-01-03T08-00-00Z.xml").u8string());
+    EXPECT_EQ(earlier[3].path, (root / "a_b" / "2026-01-01T08-00-00Z.xml").u8string());
+
+    // Its own backups come first, and a write of it prunes none of the earlier ones.
+    const KeepResult kept = store.Keep("a:b", PatternImage(99), kSomeTime);
+    ASSERT_TRUE(kept.Kept()) << kept.error;
+    EXPECT_EQ(kept.path.rfind(store.BoardFolder("a:b"), 0), 0u);
+    store.Prune("a:b", {});
+    EXPECT_EQ(PathsOf(store.List("a:b")).front(), kept.path);
+    EXPECT_EQ(store.List("a:b").size(), 5u);
+}
+
 // Fifty backups kept and the clock set back: the next one is still the
 // newest, and never takes a name once given to another.
 TEST_F(BackupStoreTest, AClockSetBackNeitherPrunesTheNewBackupNorReusesAName) {

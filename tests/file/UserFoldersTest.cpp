@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "TestFolder.h"
 #include "file/UserFolders.h"
@@ -13,6 +14,10 @@
 namespace velkor {
 namespace {
 namespace fs = std::filesystem;
+
+// 64 bytes: the readable part of a longer serial number's folder name.
+const std::string kLongSerial = "VK" + std::string("0123456789") + "0123456789" + "0123456789" + "0123456789" +
+                                "0123456789" + "0123456789" + "AB";
 
 // Sets an environment variable for one test and puts back what was there.
 class ScopedVariable {
@@ -50,24 +55,29 @@ TEST(BoardFileNameTest, OneFolderNamePerSerialNumber) {
     const Case cases[] = {
         {"VK0001A7", "VK0001A7"},
         {"a_b", "a_b"},
-        {"a:b", "a_b-08bd8540"},
+        {"a:b", "a_b-e661911904a01160"},
         {"_", "_"},
-        {"/", "_-2a0c975e"},
-        {".", "_-2b0c98f1"},
-        {"", "_-811c9dc5"},
+        {"/", "_-af63a24c860189fe"},
+        {".", "_-af63a34c86018bb1"},
+        {"", "_-cbf29ce484222325"},
         {"(no serial number)", "(no serial number)"},
-        {"\xff", "_-7a0b824e"},
-        {"\xfe", "_-7b0b83e1"},
-        {"a-12345678", "a-12345678-822815c3"},  // looks like a name with a hash
-        {"A1\n", "A1_-9e96e937"},
+        {"\xff", "_-af64724c8602eb6e"},
+        {"\xfe", "_-af64734c8602ed21"},
+        // Look like names with a hash, an earlier version's or today's.
+        {"a-12345678", "a-12345678-0c0285a0d6860c43"},
+        {"a-0123456789abcdef", "a-0123456789abcdef-" + NameHash("a-0123456789abcdef")},
+        {"A1\n", "A1_-facf6319a0fb9697"},
         {"\xc3\x84rger", "\xc3\x84rger"},
-        {euros, euros.substr(0, 63) + "-5854f8e5"},  // 21 whole characters
+        {euros, euros.substr(0, 63) + "-3161b013cde04885"},  // 21 whole characters
+        // Their first 64 bytes alike, and alike in a 32-bit hash too.
+        {kLongSerial + "3458", kLongSerial + "-" + NameHash(kLongSerial + "3458")},
+        {kLongSerial + "786980", kLongSerial + "-" + NameHash(kLongSerial + "786980")},
     };
     std::set<std::string> names;
     for (const Case& c : cases) {
         const std::string name = BoardFileName(c.serial);
         EXPECT_EQ(name, c.name) << "serial '" << c.serial << "'";
-        EXPECT_LE(name.size(), 80u);
+        EXPECT_LE(name.size(), 81u);  // at most 64 readable bytes, "-" and 16 digits
         names.insert(name);
     }
     EXPECT_EQ(names.size(), std::size(cases));
@@ -157,12 +167,37 @@ TEST(BoardLockFileTest, OneLockFilePerBoardInTheUsersFolder) {
 
 // The hash in a board's names is a fixed function: the backups' folders
 // already on disk are found by it.
-TEST(NameHashTest, IsThirtyTwoBitFnv1aInEightHexDigits) {
+TEST(NameHashTest, IsSixtyFourBitFnv1aInSixteenHexDigits) {
     const struct {
         std::string bytes;
         std::string hash;
-    } cases[] = {{"", "811c9dc5"}, {"a", "e40c292c"}, {"foobar", "bf9cf968"}, {"\xff", "7a0b824e"}};
+    } cases[] = {{"", "cbf29ce484222325"}, {"a", "af63dc4c8601ec8c"}, {"foobar", "85944171f73967e8"},
+                 {"\xff", "af64724c8602eb6e"}};
     for (const auto& c : cases) EXPECT_EQ(NameHash(c.bytes), c.hash) << c.bytes;
+}
+
+// Where earlier versions kept a board's backups, when not where it keeps
+// them now: their 32-bit hash, and the first version's plain file name.
+TEST(BoardFileNameTest, EarlierVersionsNamesAreKnown) {
+    const struct {
+        std::string serial;
+        std::vector<EarlierBoardFileName> earlier;
+    } cases[] = {
+        {"VK0001A7", {}},
+        {"a:b", {{"a_b-08bd8540", false}, {"a_b", true}}},
+        {"", {{"_-811c9dc5", false}, {"_", true}}},
+        {"a-12345678", {{"a-12345678-822815c3", false}, {"a-12345678", true}}},
+        {"a-0123456789abcdef", {{"a-0123456789abcdef", false}}},  // plain then, hashed now
+        {kLongSerial + "3458", {{kLongSerial + "-45a71dcf", false}, {kLongSerial + "3458", true}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<EarlierBoardFileName> earlier = EarlierBoardFileNames(c.serial);
+        ASSERT_EQ(earlier.size(), c.earlier.size()) << c.serial;
+        for (std::size_t i = 0; i < earlier.size(); ++i) {
+            EXPECT_EQ(earlier[i].name, c.earlier[i].name) << c.serial;
+            EXPECT_EQ(earlier[i].firstVersion, c.earlier[i].firstVersion) << c.serial;
+        }
+    }
 }
 
 }  // namespace

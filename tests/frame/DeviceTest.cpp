@@ -286,6 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
                           p.Unplug(lost);
                           p.PlugBoard(PathOf(7), "D4");  // device 3, at another path
                       }},
+        // Still listed, and gone as it is opened: not found, not a board that will not open.
+        LostBoardCase{"UnpluggedAsItIsOpened",
+                      [](SimulatedPlatform& p, DeviceId lost) {
+                          p.FailOpen(lost, SimulatedPlatform::OpenFailure::Gone);
+                          p.PlugBoard(PathOf(7), "D4");
+                      }},
         LostBoardCase{"PathNowAnotherBoard",
                       [](SimulatedPlatform& p, DeviceId lost) {
                           PlugAtLostPath(p, lost, kBoardProductId, "Z9", SimulatedPlatform::OpenFailure::None);

@@ -68,7 +68,7 @@ TEST(UnsavedChangesTest, TheTitleNamesTheSourceAndAStarWhileTheImageDiffers) {
     };
     for (const Case& c : cases) {
         UnsavedChanges changes;
-        changes.SetOrigin({ImageOrigin::Kind::Board, c.origin, "/dev/hidraw0"});
+        changes.SetOrigin({ImageOrigin::Kind::Board, c.origin, "/dev/hidraw0", ""});
         changes.Settle(Image(20));
         EXPECT_EQ(changes.Differ(Image(c.shown)), c.shown != 20) << c.origin;
         EXPECT_EQ(changes.TitleSuffix(Image(c.shown)), c.suffix) << c.origin << " " << int(c.shown);
@@ -79,7 +79,7 @@ TEST(UnsavedChangesTest, TheTitleNamesTheSourceAndAStarWhileTheImageDiffers) {
 TEST(EditTrackerTest, EachEventThatChangesTheImageIsOneEditAndAStepIsNone) {
     EditTracker edits;
     AnnotatedImage image = Image(10);
-    edits.CameFrom({ImageOrigin::Kind::Board, "VK0001A7", "/dev/hidraw0"}, image);
+    edits.CameFrom({ImageOrigin::Kind::Board, "VK0001A7", "/dev/hidraw0", ""}, image);
     edits.StartAfresh(image);
     edits.NoteEvent(image);  // an event that changed nothing
     EXPECT_EQ(LengthOf(edits.Undo(image)), std::nullopt);
@@ -99,7 +99,7 @@ TEST(EditTrackerTest, EachEventThatChangesTheImageIsOneEditAndAStepIsNone) {
 
     // A Load settles on the file but stays an edit that Undo takes back.
     image = Image(30);
-    edits.CameFrom({ImageOrigin::Kind::File, "saved.xml", "/tmp/saved.xml"}, image);
+    edits.CameFrom({ImageOrigin::Kind::File, "saved.xml", "/tmp/saved.xml", ""}, image);
     edits.NoteEvent(image);
     EXPECT_FALSE(edits.HasUnwrittenChanges(image));
     EXPECT_EQ(edits.Origin().name, "saved.xml");
@@ -111,7 +111,7 @@ TEST(EditTrackerTest, EachEventThatChangesTheImageIsOneEditAndAStepIsNone) {
 TEST(EditTrackerTest, ANoteAloneIsAnUnwrittenEdit) {
     EditTracker edits;
     AnnotatedImage shown = Image(10);
-    edits.CameFrom({ImageOrigin::Kind::File, "panel.xml", "/tmp/panel.xml"}, shown);
+    edits.CameFrom({ImageOrigin::Kind::File, "panel.xml", "/tmp/panel.xml", ""}, shown);
     edits.StartAfresh(shown);
     shown.notes.slotNotes[0] = "COM1 fine +";
     edits.NoteEvent(shown, 7);
@@ -195,7 +195,7 @@ TEST(EditDescriptionTest, NamesTheSettingsThatChangedAndNothingWhenMoreDid) {
 TEST(EditTrackerTest, AFreshStartForgetsTheHistoryButNotTheSource) {
     EditTracker edits;
     AnnotatedImage image = Image(10);
-    edits.CameFrom({ImageOrigin::Kind::Board, "VK0001A7", "/dev/hidraw0"}, image);
+    edits.CameFrom({ImageOrigin::Kind::Board, "VK0001A7", "/dev/hidraw0", ""}, image);
     image = Image(11);
     edits.NoteEvent(image);
     edits.StartAfresh(image);  // another board chosen: nothing to undo into

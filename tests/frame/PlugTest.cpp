@@ -257,5 +257,61 @@ TEST_F(PlugTest, TheFolderGoneAndBackIsSaidAndItsBoardsFollow) {
     EXPECT_TRUE(frame->HasUnwrittenChanges());
 }
 
+// Boards swapped at one node while the window could not look (a question
+// was open): both plugs reach one relisting, on simulated hidraw boards
+// without serial numbers, which only their plug tells apart.
+class SwappedNodeTest : public FrameTest {
+protected:
+    ~SwappedNodeTest() override { DiscardFrame(); }
+
+    // The window on the simulated boards, told of a change only when the test says so.
+    void StartTold() {
+        FrameServices services{platform, &dialogs, &questions, &backups, &slotQuestions, std::chrono::milliseconds(100)};
+        services.boardWatcher = [this](BoardWatcher::Changed changed) {
+            tell_ = std::move(changed);
+            return std::make_unique<ToldWatcher>();
+        };
+        frame = new VelkorFrm(services, nullptr);
+        frame->Show();
+        Activate();
+    }
+    void TellBoardsChanged() { tell_(); }
+
+private:
+    class ToldWatcher final : public BoardWatcher {
+    public:
+        ToldWatcher() : BoardWatcher(nullptr) {}
+        WakeUp HowToWake() const override { return WakeUp::Poll; }
+        void Dispatch() override {}
+    };
+    BoardWatcher::Changed tell_;
+};
+
+TEST_F(SwappedNodeTest, ABoardWithoutSerialNumberAtTheNodeOfTheOneInUseIsAnotherBoard) {
+    const SimulatedPlatform::DeviceId first = PlugBoard(0, "", SampleBoardMemory(1));
+    StartTold();
+    ASSERT_EQ(Status(), " Configuration upload complete");
+    platform.Unplug(first);
+    const SimulatedPlatform::DeviceId second = PlugBoard(0, "", SampleBoardMemory(2));
+    TellBoardsChanged();
+
+    // Not in use: the window shows the first board's configuration.
+    EXPECT_EQ(Status(), " (no serial number) plugged in");
+    EXPECT_FALSE(frame->Link().SelectedPosition());
+    Click(ids::WxButton1);
+    EXPECT_EQ(Status(), " (no serial number) is unplugged: plug it in again, or pick another board");
+
+    // Picked, it is another board to Write: answered no, nothing is written
+    // and nothing is backed up.
+    Pick(Choice(ids::Selection), 0);
+    ASSERT_EQ(frame->Link().SelectedPosition(), 0u);
+    questions.otherBoardAnswers = {false};
+    Click(ids::WxButton1);
+    EXPECT_EQ(questions.asked, (std::vector<std::string>{"other board (no serial number) -> (no serial number)"}));
+    EXPECT_EQ(Status(), " Write cancelled: nothing written");
+    EXPECT_EQ(platform.FeatureRequestCount(second), 0u);
+    EXPECT_TRUE(backups.ListAll().empty());
+}
+
 }  // namespace
 }  // namespace velkor::test

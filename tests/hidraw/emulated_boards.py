@@ -79,6 +79,8 @@ class Request:
     kind: str     # "get", "set", "get-input", ...
     report_id: int
     length: int
+    # The device plugged in that was asked: a node may have had several.
+    asked: object = field(default=None, repr=False, compare=False)
 
 
 @dataclass
@@ -117,12 +119,16 @@ class EmulatedBus:
         self.root = self.testbed.get_root_dir()
         self.devices = []
         self.requests = []
-        self._handlers = []  # kept alive while the test bed uses them
+        self._handlers = {}  # node: its handler, kept alive while the test bed uses it
+        self._hid_devices_added = 0  # the kernel's count, which numbers each HID device's name
 
     def plug(self, device):
         tb = self.testbed
         port = "1-%d" % (device.number + 1)
-        hid_name = "0003:%04X:%04X.%04X" % (device.vendor, device.product, device.number + 1)
+        # Numbered as the kernel numbers them, one more for each plug: a board
+        # plugged in at the node of one pulled out has another name.
+        self._hid_devices_added += 1
+        hid_name = "0003:%04X:%04X.%04X" % (device.vendor, device.product, self._hid_devices_added)
         usb_attributes = ["idVendor", "%04x" % device.vendor, "idProduct", "%04x" % device.product,
                           "manufacturer", "Example Devices", "product", device.name]
         if device.serial:
@@ -148,12 +154,19 @@ class EmulatedBus:
         handler = self._umockdev.IoctlBase()
         handler.connect("handle-ioctl", lambda _h, client: self._answer(device, client))
         handler.connect("client-connected", lambda _h, _client: self._opened(device))
+        if device.node in self._handlers:  # the node of a device pulled out, given to this one
+            tb.detach_ioctl(device.node)
         tb.attach_ioctl(device.node, handler)
-        self._handlers.append(handler)
+        self._handlers[device.node] = handler
         raw = tb.add_device("hidraw", "hidraw/hidraw%d" % device.number, hid,
                             ["dev", "%d:%d" % (HIDRAW_MAJOR, device.number)],
                             ["DEVNAME", device.node, "MAJOR", str(HIDRAW_MAJOR), "MINOR", str(device.number)])
         tb.set_attribute_link(raw, "device", "../../../" + hid_name)
+        # The test bed announced the node as it added it, before this link,
+        # through which hidapi (and the plug's name) reach the HID device: a
+        # program that listed at once missed the board, and nothing woke it
+        # again.  udev announces a node once it is complete: so again here.
+        tb.uevent(raw, "add")
         device.syspaths = [raw, hid, interface, usb]
         self.devices.append(device)
         return device
@@ -204,7 +217,7 @@ class EmulatedBus:
         return [os.path.join(self.root, "ioctl", device.node.lstrip("/")), os.path.join(self.root, "ioctl", "_default")]
 
     def feature_requests(self, device, kind=None):
-        return [r for r in self.requests if r.device == device.node and (kind is None or r.kind == kind)]
+        return [r for r in self.requests if r.asked is device and (kind is None or r.kind == kind)]
 
     # --- the device side of the ioctls ---
 
@@ -238,7 +251,7 @@ class EmulatedBus:
         data = client.get_arg().resolve(0, length)
         buffer = bytes(data.retrieve()) if data else b""
         report_id = buffer[0] if buffer else -1
-        self.requests.append(Request(device.node, kind, report_id, length))
+        self.requests.append(Request(device.node, kind, report_id, length, device))
         device.feature_requests += 1
         if device.unplug_at_request and device.feature_requests >= device.unplug_at_request:
             self.unplug(device)

@@ -20,6 +20,7 @@ import pwd
 import re
 import select
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -46,6 +47,7 @@ class Cli:
     exit: int
     stdout: str = None        # the exact standard output; {0}, {1} ...: the nodes of devices 0, 1 ...
     stderr: tuple = ()        # texts standard error must contain (with {0} ... and @DATA@ as above)
+    not_stderr: tuple = ()    # texts it must not contain
     as_nobody: bool = False   # as an unprivileged user, so that a node's permissions count
     env: dict = field(default_factory=dict)  # variables changed for this run; None unsets one
     held: bool = False        # another process holds device 0's node locked meanwhile
@@ -79,6 +81,11 @@ class Plugged:
     window: bool = False
     as_nobody: bool = False
     pulled_apart: float = 0   # seconds between the removals; 0: each pulled out right after its plugging
+    # A maker of a device for the last device's node: with it, the last device
+    # stays plugged in, and is then pulled out and this one plugged in at its
+    # node while the program is stopped, so that it finds both announcements
+    # together, as a program busy meanwhile does.
+    swapped_in: object = None
 
 
 @dataclass
@@ -196,6 +203,7 @@ SERIAL_126 = "S" * 62 + "é" + "T" + "0123456789" * 6 + "U" * 2
 SERIAL_126_SHOWN = "S" * 62 + "T"
 NON_ASCII = ("Sérial-1", "编码器-\U0001D11E7")
 CONFIG_X = "config-x.xml"
+GONE_WHILE_OPENED = "A board was unplugged as it was being opened ({0})\n"
 BUSY = "Board is busy (another velkor is writing to it)"
 # As cron, sudo or ssh would start another velkor: no runtime folder, another home.
 OTHER_ENVIRONMENT = {"XDG_RUNTIME_DIR": None, "HOME": "/nonexistent", "XDG_STATE_HOME": "/nonexistent/state"}
@@ -242,6 +250,15 @@ CASES = {
         [Cli(["list"], 1, stderr=("{0}", "Permission denied", ACCESS_HINT), as_nobody=True),
          Cli(["read", "-o", "out.xml"], 1, stderr=("{0}", "Permission denied", ACCESS_HINT), as_nobody=True)],
         [no_requests("get", "set")]),
+    # A board pulled out while it is being opened: its node still opens, and
+    # then answers nothing.  It went away; nothing else is wrong with it.
+    "open.went_away": Case(
+        [board("VK0001A7", 0, present=False)],
+        [Cli(["list"], 0, stdout="", stderr=("No devices present", GONE_WHILE_OPENED),
+             not_stderr=("could not be opened", "Success")),
+         Cli(["read", "-o", "out.xml"], 1, stderr=("No devices present", GONE_WHILE_OPENED),
+             not_stderr=("could not be opened", "Success"))],
+        [file_missing("out.xml"), no_requests("get", "set")]),
     "serial.empty": serial_case(""),
     "serial.16": serial_case("VK0001A7B2C3D4E5"),
     "serial.63": serial_case(SERIAL_63),
@@ -301,6 +318,24 @@ CASES = {
                   "removed\tVK0003C4\t{1}$", None, "removed\tVK0005E6\t{2}$", None,
                   "removed\tVK0007F8\t{3}$", None], pulled_apart=0.4)],
         [no_requests("get", "set", devices=[0, 1, 2, 3])]),
+    # A board without a serial number pulled out and another plugged in at
+    # its node, both told at once: another board, whose plug says so.
+    "watch.swapped_at_node": Case(
+        [board("VK0001A7", 0)],
+        [Plugged([board("", 1)], [r"added\t\(no serial number\)\t{1}$", None,
+                                  r"removed\t\(no serial number\)\t{1}$", r"added\t\(no serial number\)\t{2}$", None],
+                 swapped_in=board("", 1))],
+        [no_requests("get", "set", devices=[0, 1, 2])]),
+    # The board in use is the one pulled out: the window takes none in its
+    # place, and never reads the newcomer.
+    "window.swapped_at_node": Case(
+        [],
+        [Plugged([board("", 0)],
+                 [r"start:  No devices present$",
+                  r"status:  \(no serial number\) plugged in$", r"listed: \(no serial number\)$", None,
+                  r"status:  \(no serial number\) plugged in$", r"listed: \(no serial number\)$", None],
+                 window=True, swapped_in=board("", 0))],
+        [reports_in_order(0, "get"), no_requests("get", "set", devices=[1])]),
     "window.plug_and_unplug": Case(
         [board("VK0001A7", 0)],
         [Plugged([board("VK0003C4", 1)],
@@ -359,6 +394,10 @@ def child_environment(ctx, locale, shim):
                HOME=ctx.home, XDG_STATE_HOME=os.path.join(ctx.home, "state"),
                XDG_CONFIG_HOME=os.path.join(ctx.home, "config"), XDG_RUNTIME_DIR=ctx.home)
     env.pop("VELKOR_SIMULATOR", None)
+    if "LSAN_OPTIONS" in env:
+        # Under the sanitizers: hidapi's frames, which the leak suppressions
+        # name, are seen only by the slow unwinder (see leaks.supp).
+        env["LSAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
     return env
 
 
@@ -454,6 +493,9 @@ def run_cli(ctx, step, locale):
     for text in map(ctx.expand, step.stderr):
         if text not in stderr:
             failures.append("%s: standard error lacks %r" % (what, text))
+    for text in map(ctx.expand, step.not_stderr):
+        if text in stderr:
+            failures.append("%s: standard error has %r" % (what, text))
     return failures
 
 
@@ -485,6 +527,16 @@ def waiting(pid):
             return False
         time.sleep(0.05)
     return False
+
+
+def stopped(pid):
+    """Returns once the process is stopped by a signal."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        with open("/proc/%d/stat" % pid) as stat:
+            if stat.read().rsplit(")", 1)[1].split()[0] in ("T", "t"):
+                return
+        time.sleep(0.01)
 
 
 def next_line(process, pending):
@@ -541,7 +593,7 @@ def run_plugged(ctx, step, locale):
                     os.umask(mask)
             ctx.devices.append(device)
             await_change()  # its arrival
-            if not step.pulled_apart:
+            if not step.pulled_apart and not step.swapped_in:
                 ctx.bus.unplug(device)
                 await_change()  # its removal
         if step.pulled_apart:
@@ -551,6 +603,15 @@ def run_plugged(ctx, step, locale):
             ctx.bus.unplug_overlapping(plugged, step.pulled_apart, step.pulled_apart + 0.3)
             for _ in plugged:
                 await_change()
+        if step.swapped_in:
+            os.kill(process.pid, signal.SIGSTOP)
+            try:
+                stopped(process.pid)
+                ctx.bus.unplug(ctx.devices[-1])
+                ctx.devices.append(ctx.bus.plug(step.swapped_in()))
+            finally:
+                os.kill(process.pid, signal.SIGCONT)
+            await_change()
     finally:
         process.terminate()
         _, stderr = process.communicate(timeout=STEP_TIMEOUT)
