@@ -160,7 +160,7 @@ TEST(EditTrackerTest, TypedChangesOfAFieldAreOneEditUntilClosed) {
         std::vector<std::uint8_t> undone;
         while (const auto previous = edits.Undo(image)) {
             image = *previous;
-            undone.push_back(image.Configuration[ConfigByte::Length]);
+            undone.push_back(image.image.Configuration[ConfigByte::Length]);
         }
         EXPECT_EQ(undone, c.undone);
     }
@@ -186,9 +186,9 @@ TEST(EditDescriptionTest, NamesTheSettingsThatChangedAndNothingWhenMoreDid) {
     };
     for (const Case& c : kCases) {
         AnnotatedImage after = before;
-        after.Configuration[c.byte] = c.value;
-        if (c.secondByte) after.Configuration[c.secondByte] = c.value;
-        EXPECT_EQ(DescribeEdit(before, after), c.said) << c.name;
+        after.image.Configuration[c.byte] = c.value;
+        if (c.secondByte) after.image.Configuration[c.secondByte] = c.value;
+        EXPECT_EQ(DescribeEdit(before.image, after.image), c.said) << c.name;
     }
 }
 
