@@ -19,7 +19,26 @@ std::string SlotBytes(const ConfigImage& image, int slot) {
            std::to_string(image.UsageID[slot - 1]);
 }
 
+// What each slot of a module does under each function, in the order of the
+// function choice's items; nullptr: unused.  Slots m, m + 8, m + 16, m + 24.
+using SlotRoles = std::array<const char*, 4>;
+constexpr SlotRoles kModuleSlotRoles[kEncoderChoiceCount] = {
+    {"UP", "DOWN", nullptr, nullptr},          {"UP", "DOWN", "second UP", "second DOWN"},
+    {"UP", "DOWN", "push", nullptr},           {"UP", "DOWN", "On", "Off"},
+    {"push", nullptr, "second push", nullptr}, {"On", "Off", "second On", "second Off"},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
 }  // namespace
+
+const char* SlotRoleText(const ConfigImage& image, int slot) {
+    const SlotPlace place = PlaceOfSlot(slot);
+    if (!SlotInUse(image, slot)) return nullptr;
+    if (!place.onModule) return SlotColumnName(slot);  // "On", "Off"
+    // The window shows an unknown function like "Encoder".
+    const int index = Encoder(image.Configuration[ModuleFunctionOffset(place.input)]);
+    return kModuleSlotRoles[index >= 0 ? index : 0][static_cast<std::size_t>(place.column)];
+}
 
 std::string ModuleFunctionText(std::uint8_t functionByte) {
     const int index = Encoder(functionByte);

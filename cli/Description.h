@@ -28,6 +28,9 @@ struct TypingLayout {
 // in the layout where that is something else (`Y (types "z" in de)`); "(none)"
 // for none.
 std::string SlotText(const ConfigImage& image, int slot, const TypingLayout& typing = {});
+// What the slot does for its input under the input's function ("UP",
+// "second push", "Off"); nullptr when the function does not use it.
+const char* SlotRoleText(const ConfigImage& image, int slot);
 std::string KeySetText(std::uint8_t keySetByte);    // "own keys", "HIDMacros (stored as 2)"
 std::string OverrunText(std::uint8_t overrunByte);  // "off", "on", "on (stored as 2)"
 

@@ -5,12 +5,16 @@
 #include "cli/Commands.h"
 #include "cli/Description.h"
 #include "cli/FileLoad.h"
+#include "cli/StrokeLines.h"
 #include "file/ConfigFile.h"
 #include "model/FirmwareVersion.h"
 #include "model/InputFunctions.h"
 
 namespace velkor::cli {
 namespace {
+
+// What show adds to each slot's line; empty strings without --strokes.
+using SlotMarkLines = std::array<std::string, kSlotCount>;
 
 // check's answer, on standard output: the outcome line, with the file's name
 // and the reason when it could not be read, and a second line for a file
@@ -33,9 +37,9 @@ bool ReportOutcome(const std::string& file) {
 // output (an all-zero image would pass for a file's bytes) and says why on
 // standard error; one that does starts the output with the outcome line, and
 // a second line when it holds no configuration at all.
-bool LoadForOutput(const std::string& file, ConfigImage& image) {
+bool LoadForOutput(const std::string& file, ConfigImage& image, Annotations* notes = nullptr) {
     bool held = false;
-    if (LoadCommandFile(file, image, &held, "") != LoadOutcome::Loaded) return false;
+    if (LoadCommandFile(file, image, &held, "", notes) != LoadOutcome::Loaded) return false;
     std::printf("%s\n", LoadOutcomeText(LoadOutcome::Loaded) + 1);
     if (!held) std::printf("%s\n", kNoConfigurationText);
     return true;
@@ -47,21 +51,9 @@ void PrintBytes(const char* name, const ImageBytes& bytes) {
     std::printf("\n");
 }
 
-// What each slot of a module does under each function, in the order of the
-// function choice's items; nullptr: unused.  Slots m, m + 8, m + 16, m + 24.
-using SlotRoles = std::array<const char*, 4>;
-constexpr SlotRoles kModuleSlotRoles[kEncoderChoiceCount] = {
-    {"UP", "DOWN", nullptr, nullptr},          {"UP", "DOWN", "second UP", "second DOWN"},
-    {"UP", "DOWN", "push", nullptr},           {"UP", "DOWN", "On", "Off"},
-    {"push", nullptr, "second push", nullptr}, {"On", "Off", "second On", "second Off"},
-    {nullptr, nullptr, nullptr, nullptr},
-};
-
-void ShowModule(const ConfigImage& image, int module, const TypingLayout& typing) {
+void ShowModule(const ConfigImage& image, int module, const TypingLayout& typing, const SlotMarkLines& marks) {
     const std::uint8_t function = image.Configuration[ModuleFunctionOffset(module)];
     const int index = Encoder(function);
-    // The window shows an unknown function like "Encoder".
-    const SlotRoles& roles = kModuleSlotRoles[index >= 0 ? index : 0];
     std::printf("Module %d: %s", module, ModuleFunctionText(function).c_str());
     if (ModuleRow(index).ratioOffered) {
         const std::uint8_t ratio = image.Configuration[ModuleRatioOffset(module)];
@@ -69,22 +61,37 @@ void ShowModule(const ConfigImage& image, int module, const TypingLayout& typing
     }
     std::printf("\n");
     const auto slots = ModuleSlots(module);
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (roles[i])
-            std::printf("  %s (slot %d): %s\n", roles[i], slots[i], SlotText(image, slots[i], typing).c_str());
+    for (const int slot : slots)
+        if (const char* role = SlotRoleText(image, slot))
+            std::printf("  %s (slot %d): %s%s\n", role, slot, SlotText(image, slot, typing).c_str(), marks[slot - 1].c_str());
 }
 
-void ShowSwitch(const ConfigImage& image, int sw, const TypingLayout& typing) {
+void ShowSwitch(const ConfigImage& image, int sw, const TypingLayout& typing, const SlotMarkLines& marks) {
     const std::uint8_t function = image.Configuration[SwitchFunctionOffset(sw)];
     std::printf("Switch %d: %s\n", sw, SwitchFunctionText(function).c_str());
-    const SwitchRowState row = SwitchRow(Switch(function));
-    if (row.onUsable) std::printf("  On (slot %d): %s\n", SwitchOnSlot(sw), SlotText(image, SwitchOnSlot(sw), typing).c_str());
-    if (row.offUsable) std::printf("  Off (slot %d): %s\n", SwitchOffSlot(sw), SlotText(image, SwitchOffSlot(sw), typing).c_str());
+    for (const int slot : {SwitchOnSlot(sw), SwitchOffSlot(sw)})
+        if (const char* role = SlotRoleText(image, slot))
+            std::printf("  %s (slot %d): %s%s\n", role, slot, SlotText(image, slot, typing).c_str(), marks[slot - 1].c_str());
 }
 
 }  // namespace
 
 int Check(const std::string& file) { return ReportOutcome(file) ? 0 : 1; }
+
+int CheckStrokeFindings(const std::string& file, const StrokeOptions& options, bool json) {
+    ConfigImage image;
+    Annotations notes;
+    // The answer is the findings: the outcome line only where the file does not load.
+    if (LoadCommandFile(file, image, nullptr, "", &notes) != LoadOutcome::Loaded) return 1;
+    const StrokeCheck check = CheckWithOptions(image, options);
+    if (json) {
+        std::fputs(FindingsJson(image, check, notes, options).c_str(), stdout);
+    } else {
+        for (const StrokeFinding& finding : FindingsLeft(check, notes)) std::printf("%s\n", FindingLine(image, finding).c_str());
+        SayWhatWasNotChecked(check, notes, options);
+    }
+    return FindingsLeft(check, notes).empty() ? 0 : kFindingsLeft;
+}
 
 int Dump(const std::string& file) {
     ConfigImage image;
@@ -95,12 +102,19 @@ int Dump(const std::string& file) {
     return 0;
 }
 
-int Show(const std::string& file, const TypingLayout& typing) {
+int Show(const std::string& file, const TypingLayout& typing, const StrokeOptions* strokes) {
     ConfigImage image;
-    if (!LoadForOutput(file, image)) return 1;
+    Annotations notes;
+    if (!LoadForOutput(file, image, &notes)) return 1;
+    SlotMarkLines marks;
+    if (strokes) {
+        const StrokeCheck check = CheckWithOptions(image, *strokes);
+        marks = SlotMarks(image, check, notes);
+        SayWhatWasNotChecked(check, notes, *strokes);
+    }
     const auto& block = image.Configuration;
-    for (int m = 1; m <= kModuleCount; ++m) ShowModule(image, m, typing);
-    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) ShowSwitch(image, k, typing);
+    for (int m = 1; m <= kModuleCount; ++m) ShowModule(image, m, typing, marks);
+    for (int k = kFirstSwitch; k <= kLastSwitch; ++k) ShowSwitch(image, k, typing, marks);
     std::printf("Length: %u ms\n", block[ConfigByte::Length]);
     std::printf("Space: %u ms\n", block[ConfigByte::Space]);
     std::printf("Key set: %s\n", KeySetText(block[ConfigByte::KeySet]).c_str());

@@ -14,9 +14,10 @@ std::string LoadFailureText(LoadOutcome outcome, const std::string& file, const 
     return prefix + words;
 }
 
-LoadOutcome LoadCommandFile(const std::string& file, ConfigImage& image, bool* held, const std::string& prefix) {
+LoadOutcome LoadCommandFile(const std::string& file, ConfigImage& image, bool* held, const std::string& prefix,
+                            Annotations* notes) {
     std::string reason;
-    const LoadOutcome outcome = LoadConfiguration(file, image, held, &reason);
+    const LoadOutcome outcome = LoadConfiguration(file, image, held, &reason, notes);
     if (outcome != LoadOutcome::Loaded) std::fprintf(stderr, "%s\n", LoadFailureText(outcome, file, reason, prefix).c_str());
     return outcome;
 }

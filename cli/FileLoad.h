@@ -16,6 +16,8 @@ std::string LoadFailureText(LoadOutcome outcome, const std::string& file, const 
 
 // Loads file into image; on failure prints LoadFailureText as one line to
 // standard error.
-LoadOutcome LoadCommandFile(const std::string& file, ConfigImage& image, bool* held, const std::string& prefix);
+// notes, when given, receives the file's title, names, notes and dismissals.
+LoadOutcome LoadCommandFile(const std::string& file, ConfigImage& image, bool* held, const std::string& prefix,
+                            Annotations* notes = nullptr);
 
 }  // namespace velkor::cli
