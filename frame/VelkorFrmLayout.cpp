@@ -152,6 +152,7 @@ wxWindow* VelkorFrm::BuildControl(const layout::Control& c) {
         case layout::Role::EncoderPage:
         case layout::Role::SwitchPage:
         case layout::Role::ParameterPage: book_.Adopt(c, window); break;
+        case layout::Role::CheckStrokes:
         case layout::Role::Load:
         case layout::Role::Exit:
         case layout::Role::Save:

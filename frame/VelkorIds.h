@@ -41,6 +41,8 @@ enum : int {
     WxStaticText4 = 1657,
     WxStaticText5 = 1658,
     WxStaticText6 = 1659,  // firmware version
+    BoxStrokes = 1680,
+    CheckStrokesButton = 1681,
 };
 
 // Function choices of modules 1..8 (WxChoice1..WxChoice8).

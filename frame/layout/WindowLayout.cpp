@@ -138,6 +138,10 @@ void AddParameterPage(std::vector<Control>& controls) {
         Single(Kind::Label, Role::Decoration, ids::WxStaticText5, page, 182, 71, kText, kText, "( 1 ... 250 )", nullptr, 0, "WxStaticText5"),
         Single(Kind::Label, Role::FirmwareVersion, ids::WxStaticText6, page, 306, 41, kText, kText, kInitialFirmwareVersionText,
                nullptr, 0, "WxStaticText6"),
+        // The stroke check's list of findings.
+        Single(Kind::Box, Role::Decoration, ids::BoxStrokes, page, 400, 84, 320, 56, N_("Strokes")),
+        Single(Kind::Button, Role::CheckStrokes, ids::CheckStrokesButton, page, 412, 106, 140, 25, N_("Check strokes\u2026"),
+               N_("List the strokes that may not reach the program, to dismiss or heed each"), 0, "CheckStrokes"),
     };
     controls.insert(controls.end(), std::begin(parameters), std::end(parameters));
 }

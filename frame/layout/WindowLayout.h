@@ -22,7 +22,7 @@ enum class Role {
     Decoration,  // a box or a fixed text: nothing refers to it
     Write, Load, Read, Exit, Refresh, Save, BoardList, KeySet, ProgramVersion,
     StatusBar, Notebook, EncoderPage, SwitchPage, ParameterPage, TestPage,
-    Length, Space, Overrun, FirmwareVersion,
+    Length, Space, Overrun, FirmwareVersion, CheckStrokes,
     Slot,            // member: slot 1..64
     ModuleFunction,  // member: module 1..8
     Ratio,           // member: module 1..8

@@ -58,7 +58,23 @@ std::string GetKeyInfo(const ConfigImage& image, int index, const Words& words) 
     return ComposeLabel(image.Modifier[i], words.keyName(NameForUsage(image.UsageID[i])));
 }
 
-SlotLook SlotLookOf(const ConfigImage& image, const WindowState& state, int armedSlot, int slot, const Words& words) {
+FindingWords FindingWordsOf(const Words& words) {
+    return {words.translate, words.keyName, [](int slot) { return layout::SlotName(slot); }};
+}
+
+SlotFindings SlotFindingsOf(const StrokeCheck& check, const Annotations& notes, const Words& words) {
+    const FindingWords findingWords = FindingWordsOf(words);
+    SlotFindings findings;
+    for (const StrokeFinding& finding : FindingsLeft(check, notes))
+        for (const int slot : finding.slots) {
+            std::string& text = findings[static_cast<std::size_t>(slot - 1)];
+            text += (text.empty() ? "" : "\n") + FindingReason(finding, findingWords);
+        }
+    return findings;
+}
+
+SlotLook SlotLookOf(const ConfigImage& image, const WindowState& state, int armedSlot, int slot, const Words& words,
+                    const std::string& finding) {
     SlotLook look;
     look.armed = armedSlot == slot;
     look.usable = state.Enabled(slot);
@@ -78,6 +94,11 @@ SlotLook SlotLookOf(const ConfigImage& image, const WindowState& state, int arme
         const std::string typed = words.typesHere(image.UsageID[i], image.Modifier[i]);
         if (!typed.empty()) look.tooltip += "\n" + typed;
     }
+    // What may keep the stroke from the program, while the slot shows it.
+    if (!look.armed && shows == SlotShows::KeyStroke && !finding.empty()) {
+        look.finding = Filled(words.translate(kFindingCue), finding);
+        look.tooltip += "\n" + look.finding;
+    }
     look.name = layout::SlotNameWithLabel(slot, look.label);
     return look;
 }
@@ -94,10 +115,13 @@ FieldLook FieldLookOf(const ConfigImage& image, const WindowState& state, Timing
     return look;
 }
 
-PageLooks LooksOf(const ConfigImage& image, const WindowState& state, int armedSlot, const Words& words) {
+PageLooks LooksOf(const ConfigImage& image, const WindowState& state, int armedSlot, const Words& words,
+                  const SlotFindings& findings) {
     PageLooks looks;
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-        looks.slots[static_cast<std::size_t>(slot - 1)] = SlotLookOf(image, state, armedSlot, slot, words);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot - 1);
+        looks.slots[i] = SlotLookOf(image, state, armedSlot, slot, words, findings[i]);
+    }
     const ImageBytes& block = image.Configuration;
     for (int m = 1; m <= kModuleCount; ++m) {
         ModuleRowLook& row = looks.modules[static_cast<std::size_t>(m - 1)];
