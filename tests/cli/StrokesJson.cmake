@@ -2,7 +2,9 @@
 # slots, reason, where and key, and whether it was dismissed; exit 3 since
 # findings are left.
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND ${EMULATOR} ${CLI} check --strokes --json --system all ${FILE}
+include(${CMAKE_CURRENT_LIST_DIR}/NativePath.cmake)
+native_path("${FILE}" file)
+execute_process(COMMAND ${EMULATOR} ${CLI} check --strokes --json --system all ${file}
   RESULT_VARIABLE code OUTPUT_VARIABLE json ERROR_VARIABLE errors)
 if(NOT code EQUAL 3)
   message(FATAL_ERROR "exit ${code}, not 3: ${errors}")
