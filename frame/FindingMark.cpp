@@ -50,10 +50,15 @@ const wxBitmap& NoMark() {
 }  // namespace
 
 void ShowFindingMark(wxButton* button, const wxString& reason) {
+    const bool hadImage = button->GetBitmap().IsOk();
     if (!reason.empty())
         button->SetBitmap(Mark());
-    else if (button->GetBitmap().IsOk())
+    else if (hadImage)
         button->SetBitmap(NoMark());
+    // A toolkit that builds the button's content afresh for its first image
+    // (GTK) takes the text from its own copy, which the quick way of setting
+    // a slot's label leaves behind: the label is given again, the toolkit's way.
+    if (!hadImage && !reason.empty()) button->SetLabel(button->GetLabel());
     SetAccessibleImageDescription(button, reason);
 }
 

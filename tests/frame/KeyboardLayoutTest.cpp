@@ -78,6 +78,9 @@ TEST_F(KeyboardLayoutTest, ASlotSaysWhatItsKeyTypesOnThisComputer) {
 // from the keyboard, chosen in Choose key..., or cleared and set again.
 TEST_F(KeyboardLayoutTest, AStoredStrokeSaysWhatItTypesHoweverItCame) {
     StartWithKeys();
+    // Module 1's Y gives way, so that only the two strokes set here are alike.
+    frame->Image().UsageID[0] = 0x05;
+    frame->UpdateButtons();
     const wxString typesZ = "Click, then press the key, or press Space\n" + wxString::FromUTF8("Types \u201Cz\u201D on this computer (German)");
     // Captured: the key the board calls Y, which types z here.
     Click(frame->SlotButton(2));

@@ -206,6 +206,11 @@ TEST_F(LookTest, AFindingsMarkReadsOnTheSlotInEveryTheme) {
     EXPECT_GE(counts[fill], 20) << "the sign's fill is drawn";
     EXPECT_GE(counts[outline], 20) << "the sign's outline is drawn";
     EXPECT_GE(std::max(Contrast(fill, background), Contrast(outline, background)), 3.0);
+    // Beside the sign, the label is drawn as before.
+    int labelInk = 0;
+    for (const auto& [pixel, count] : counts)
+        if (!(pixel == fill) && !(pixel == outline) && Contrast(pixel, background) >= 3.0) labelInk += count;
+    EXPECT_GE(labelInk, 20) << "the label beside the mark";
     // The slot without a finding has none.
     const wxRect plain = frame->SlotButton(9)->GetScreenRect();
     int fillPixels = 0;
