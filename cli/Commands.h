@@ -14,6 +14,8 @@ struct DiscoveryResult;
 
 namespace velkor::cli {
 
+struct StrokeOptions;
+
 // Which board a command means: by serial number, by path, or the only one.
 struct BoardChoice {
     std::string serial;
@@ -29,7 +31,14 @@ inline constexpr const char* kCannotWriteOutputText = "Can't write to standard o
 
 int Check(const std::string& file);
 int Dump(const std::string& file);
-int Show(const std::string& file, const TypingLayout& typing);
+// strokes: also mark each slot line with the findings left about it.
+int Show(const std::string& file, const TypingLayout& typing, const StrokeOptions* strokes = nullptr);
+
+// check --strokes: a line for each finding the user has not dismissed, or
+// with json every finding as one document; 0 none left, 3 some left, 1 the
+// file does not load.
+inline constexpr int kFindingsLeft = 3;
+int CheckStrokeFindings(const std::string& file, const StrokeOptions& options, bool json);
 
 // Prints the text target names (the title, an input's name, a slot's note;
 // see ParseAnnotationTarget) in file, or, given text, sets it and saves the

@@ -19,6 +19,16 @@ std::string SlotBytes(const ConfigImage& image, int slot) {
            std::to_string(image.UsageID[slot - 1]);
 }
 
+// What each slot of a module does under each function, in the order of the
+// function choice's items; nullptr: unused.  Slots m, m + 8, m + 16, m + 24.
+using SlotRoles = std::array<const char*, 4>;
+constexpr SlotRoles kModuleSlotRoles[kEncoderChoiceCount] = {
+    {"UP", "DOWN", nullptr, nullptr},          {"UP", "DOWN", "second UP", "second DOWN"},
+    {"UP", "DOWN", "push", nullptr},           {"UP", "DOWN", "On", "Off"},
+    {"push", nullptr, "second push", nullptr}, {"On", "Off", "second On", "second Off"},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
 }  // namespace
 
 std::vector<UsedSlot> ModuleUsedSlots(const ConfigImage& image, int module) {

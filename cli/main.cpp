@@ -12,7 +12,9 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/StandardStreams.h"
+#include "cli/StrokeLines.h"
 #include "cli/UsageError.h"
+#include "keymap/DesktopSystem.h"
 #include "keymap/NamedLayout.h"
 #include "model/ProgramVersion.h"
 
@@ -108,6 +110,7 @@ int main(int argc, char** argv) {
     SayExitStatus(app, {{"0", "done"},
                         {"1", "failed; for verify and diff: the two differ"},
                         {"2", "usage error; for verify and diff also no answer"},
+                        {"3", "check --strokes: a stroke may not reach the program"},
                         {"130, 143, 129", "write interrupted by SIGINT, SIGTERM or SIGHUP"}});
 
     std::string file;
@@ -118,10 +121,29 @@ int main(int argc, char** argv) {
     // for the comparisons, whose 1 is the answer "differ".
     int noAnswer = 1;
 
-    auto* check = app.add_subcommand("check", "Tell whether a configuration file loads");
+    // Which strokes may not reach the program, for check and show.
+    bool strokes = false;
+    bool strokesJson = false;
+    std::string systemName;
+    velkor::cli::StrokeOptions strokeOptions;
+    strokeOptions.systems = velkor::DesktopSystem();
+    const auto addSystemOption = [&](CLI::App& command, CLI::Option* strokesFlag) {
+        command.add_option("--system", systemName, "Heed the desktop strokes of linux, windows or all (default: this system)")
+            ->check(CLI::IsMember({"linux", "windows", "all"}))
+            ->needs(strokesFlag);
+    };
+    // check --strokes answers 3 when findings are left: output lost is no answer either.
+    int answeredWithFindings = -1;
+
+    auto* check = app.add_subcommand("check", "Tell whether a configuration file loads, or which strokes may not reach the program");
     check->add_option("FILE", file, "Configuration file")->required();
-    SayExitStatus(*check, {{"0", "the file loads"}, {"1", "it does not, or standard output can't be written"}, kUsageError});
-    check->callback([&] { result = velkor::cli::Check(file); });
+    auto* checkStrokes = check->add_flag("--strokes", strokes, "List the strokes that may not reach the program, and why");
+    addSystemOption(*check, checkStrokes);
+    check->add_flag("--json", strokesJson, "With --strokes: every finding as one JSON document")->needs(checkStrokes);
+    SayExitStatus(*check, {{"0", "the file loads; with --strokes: no finding is left"},
+                           {"1", "it does not, or standard output can't be written"},
+                           kUsageError,
+                           {"3", "with --strokes: a finding is left that was not dismissed"}});
 
     auto* dump = app.add_subcommand("dump", "Print a configuration file's 192 bytes");
     dump->add_option("FILE", file, "Configuration file")->required();
@@ -139,17 +161,38 @@ int main(int argc, char** argv) {
     bool json = false;
     const char* const jsonHelp = "Print one JSON document instead of lines (see man velkor-cli)";
 
+    auto* checkLayout = check->add_option("--layout", layoutName,
+                                          "With --strokes: take Ctrl+Alt as AltGr in this keyboard layout (de, fr, ...)")
+                            ->needs(checkStrokes);
+    check->callback([&] {
+        if (!strokes) {
+            result = velkor::cli::Check(file);
+            return;
+        }
+        if (!systemName.empty()) velkor::cli::ParseSystems(systemName, strokeOptions.systems);
+        if (!LoadTypingLayout(*checkLayout, layoutName, layout, strokeOptions.layout)) {
+            result = noLayout;
+            return;
+        }
+        result = velkor::cli::CheckStrokeFindings(file, strokeOptions, strokesJson);
+        answeredWithFindings = velkor::cli::kFindingsLeft;
+    });
+
     auto* show = app.add_subcommand("show", "Describe a configuration file for a person");
     show->add_option("FILE", file, "Configuration file")->required();
     auto* showLayout = show->add_option("--layout", layoutName, layoutHelp);
     show->add_flag("--json", json, jsonHelp);
+    auto* showStrokes = show->add_flag("--strokes", strokes, "Mark each slot whose stroke may not reach the program, and why");
+    addSystemOption(*show, showStrokes);
     SayExitStatus(*show, {{"0", "done"}, kFailedFile, {"2", "usage error, also a layout that can't be used"}});
     show->callback([&] {
         if (!LoadTypingLayout(*showLayout, layoutName, layout, typing)) {
             result = noLayout;
             return;
         }
-        result = json ? velkor::cli::ShowJson(file, typing) : velkor::cli::Show(file, typing);
+        if (!systemName.empty()) velkor::cli::ParseSystems(systemName, strokeOptions.systems);
+        strokeOptions.layout = typing;
+        result = json ? velkor::cli::ShowJson(file, typing) : velkor::cli::Show(file, typing, strokes ? &strokeOptions : nullptr);
     });
 
     std::string target;
@@ -284,7 +327,7 @@ int main(int argc, char** argv) {
     }
     // An answer whose output never arrived (a full disk, a closed pipe) is no
     // answer.  A command that could not answer has said why already.
-    if (!StandardOutputArrived() && result < noAnswer) {
+    if (!StandardOutputArrived() && (result < noAnswer || result == answeredWithFindings)) {
         std::fprintf(stderr, "%s\n", velkor::cli::kCannotWriteOutputText);
         result = noAnswer;
     }

@@ -27,6 +27,11 @@ wxString AccessibleName(wxWindow* control);
 void SetAccessibleDescription(wxWindow* control, const wxString& description);
 wxString AccessibleDescription(wxWindow* control);
 
+// What the image a button shows beside its label means (a slot's mark:
+// why its stroke may not reach the program); empty: it means nothing.
+void SetAccessibleImageDescription(wxWindow* button, const wxString& description);
+wxString AccessibleImageDescription(wxWindow* button);
+
 // A slot button is a toggle for the user: pressed while it waits for a key.
 // So is Overrun: pressed while on.
 void MakeAccessibleToggle(wxWindow* control);

@@ -9,6 +9,7 @@
 #include "frame/Accessibility.h"
 #include "frame/CompactStyle.h"
 #include "frame/WindowIcon.h"
+#include "keymap/DesktopSystem.h"
 
 namespace velkor {
 VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID id, const wxString& title,
@@ -46,11 +47,27 @@ void VelkorFrm::ShowLooks() {
         CancelArming();  // which shows the looks
         return;
     }
-    looks_ = LooksOf(image_, notes_, state_, armed, words_.Get());
+    looks_ = LooksOf(image_, notes_, state_, armed, words_.Get(), SlotFindingsOf(CheckShownStrokes(), notes_, words_.Get()));
     slots_.Show(looks_.slots);
     inputs_.Show(looks_);
     parameters_.Show(looks_);
     if (NamesPage* names = book_.Names()) names->ShowLook(looks_.names);
+}
+
+StrokeCheck VelkorFrm::CheckShownStrokes() const {
+    // The desktop this window runs on, and Ctrl+Alt as AltGr in the layout in use.
+    const auto layout = LayoutInUse();
+    return CheckStrokes(image_, DesktopSystem(), {layout.get(), layout ? layout->Name() : std::string()});
+}
+
+wxString VelkorFrm::WithStrokesLeft(const wxString& status) const {
+    const auto left = static_cast<int>(FindingsLeft(CheckShownStrokes(), notes_).size());
+    if (left == 0) return status;
+    // TRANSLATORS: a status text (with its leading space), then how many strokes the stroke check found.
+    return wxString::Format(wxPLURAL("%s; %d stroke may not reach the program: Check strokes on the Parameter page says why",
+                                     "%s; %d strokes may not reach the program: Check strokes on the Parameter page says why",
+                                     left),
+                            status, left);
 }
 
 void VelkorFrm::UpdateButtons() {

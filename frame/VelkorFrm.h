@@ -98,6 +98,7 @@ public:
     void SelectionSelected(wxCommandEvent& event);
     void WxButton71Click(wxCommandEvent& event);  // key set
     void WxButton72Click(wxCommandEvent& event);  // overrun
+    void CheckStrokesClick(wxCommandEvent& event);  // the list of strokes that may not arrive
     void WxEdit1Updated(wxCommandEvent& event);   // length
     void WxEdit2Updated(wxCommandEvent& event);   // space
     void OnShortcut(wxCommandEvent& event);       // a command's key: clicks its button
@@ -126,6 +127,8 @@ private:
     void ShutDown();
     void SetStatus(const wxString& text);
     void ShowLooks();  // every page from the image and the state, where it changed
+    StrokeCheck CheckShownStrokes() const;
+    wxString WithStrokesLeft(const wxString& status) const;  // a Read's or a Load's status, and how many may not arrive  // the strokes of what the window shows that may not reach the program
 
     // Construction from the layout table.
     void CreateGUIControls();

@@ -205,9 +205,9 @@ bool VelkorFrm::ReadFeatureReports() {
     }
     UpdateButtons();
     if (names && names->match == RememberedNames::Match::Other) {
-        SetStatus(_(" Configuration upload complete; it differs from the one last written with names, so none are shown"));
+        SetStatus(WithStrokesLeft(_(" Configuration upload complete; it differs from the one last written with names, so none are shown")));
     } else {
-        SetStatus(TransferStatus(result, _(" Configuration upload complete"), _(" Configuration upload failed")));
+        SetStatus(TransferStatus(result, WithStrokesLeft(_(" Configuration upload complete")), _(" Configuration upload failed")));
     }
     if (result.Succeeded()) {
         edits_.CameFrom(BoardInUse(), Shown());

@@ -42,7 +42,8 @@ void VelkorFrm::WxButton2Click(wxCommandEvent&) {
         // A Load is still an edit that Undo takes back.
         edits_.CameFrom({ImageOrigin::Kind::File, file.GetFullName().utf8_string(), path->utf8_string(), std::string()}, Shown());
     }
-    SetStatus(wxGetTranslation(LoadOutcomeText(outcome)));
+    const wxString loaded = wxGetTranslation(LoadOutcomeText(outcome));
+    SetStatus(outcome == LoadOutcome::Loaded ? WithStrokesLeft(loaded) : loaded);
 }
 
 }  // namespace velkor

@@ -161,6 +161,7 @@ wxWindow* VelkorFrm::BuildControl(const layout::Control& c) {
         case layout::Role::ParameterPage: book_.Adopt(c, window); break;
         case layout::Role::PrintSheet:
         case layout::Role::ExportSheet:
+        case layout::Role::CheckStrokes:
         case layout::Role::Load:
         case layout::Role::Exit:
         case layout::Role::Save:

@@ -2,6 +2,7 @@
 // toggles goes into the image, and the status says what came of it.
 #include <wx/textctrl.h>
 
+#include "frame/StrokeFindings.h"
 #include "frame/VelkorFrm.h"
 #include "model/TimingValue.h"
 #include "model/Translatable.h"
@@ -59,6 +60,18 @@ void VelkorFrm::WxButton71Click(wxCommandEvent&) {
     state_.KeySetChosen(hidMacros);
     ShowLooks();
     SetStatus(hidMacros ? _(" Default key set for HIDMacros is used") : _(" Customer keys are used"));
+}
+
+void VelkorFrm::CheckStrokesClick(wxCommandEvent&) {
+    CancelArming();
+    const StrokeCheck check = CheckShownStrokes();
+    StrokeFindingsDialog dialog(this, check, notes_, words_.Get());
+    if (dialog.ShowModal() != wxID_OK) return;
+    // Within this click: one edit, which Undo takes back and Save keeps.
+    notes_.dismissed = dialog.DismissedKeys(notes_.dismissed);
+    ShowLooks();
+    const auto left = static_cast<int>(FindingsLeft(check, notes_).size());
+    SetStatus(wxString::Format(wxPLURAL(" %d stroke may not reach the program", " %d strokes may not reach the program", left), left));
 }
 
 }  // namespace velkor

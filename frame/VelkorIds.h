@@ -51,6 +51,8 @@ enum : int {
     BoxSheet = 1700,
     PrintSheet = 1701,
     ExportSheet = 1702,
+    BoxStrokes = 1680,
+    CheckStrokesButton = 1681,
 };
 
 // Function choices of modules 1..8 (WxChoice1..WxChoice8).

@@ -72,6 +72,8 @@ public:
         if (!text) return {};
         return {TypedText::Kind::Character, text};
     }
+    // The labels name keys by their first two levels only.
+    TypedText TypesWithAltGr(std::uint8_t, bool) const override { return {}; }
     std::string Name() const override { return "UK"; }
 };
 

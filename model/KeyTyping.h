@@ -30,6 +30,10 @@ class KeyboardLayout {
 public:
     virtual ~KeyboardLayout() = default;
     virtual TypedText Types(std::uint8_t usage, bool shifted) const = 0;
+    // What the key gives with AltGr (the third level; with Shift, the
+    // fourth), only where AltGr gives the key something of its own: a key
+    // that AltGr leaves as it is, and the keypad, give nothing.
+    virtual TypedText TypesWithAltGr(std::uint8_t usage, bool shifted) const = 0;
     // "German", as the system names the layout; empty where it does not say.
     virtual std::string Name() const = 0;
 };

@@ -94,6 +94,11 @@ wxString AccessibleDescription(wxWindow* control) {
     return accessible ? accessible->description : wxString();
 }
 
+// Active Accessibility gives a button no image of its own: the description,
+// which carries the same reason, says it.
+void SetAccessibleImageDescription(wxWindow*, const wxString&) {}
+wxString AccessibleImageDescription(wxWindow*) { return {}; }
+
 void MakeAccessibleToggle(wxWindow* control) {
     if (NamedAccessible* accessible = AccessibleOf(control)) accessible->toggle = true;
 }
@@ -141,6 +146,8 @@ void SetAccessibleName(wxWindow*, const wxString&) {}
 wxString AccessibleName(wxWindow* control) { return control ? control->GetLabel() : wxString(); }
 void SetAccessibleDescription(wxWindow*, const wxString&) {}
 wxString AccessibleDescription(wxWindow*) { return {}; }
+void SetAccessibleImageDescription(wxWindow*, const wxString&) {}
+wxString AccessibleImageDescription(wxWindow*) { return {}; }
 void MakeAccessibleToggle(wxWindow*) {}
 void SetAccessiblePressed(wxWindow*, bool) {}
 bool AccessiblePressed(wxWindow*) { return false; }

@@ -227,6 +227,21 @@ wxString AccessibleDescription(wxWindow* control) {
     return description ? wxString::FromUTF8(description) : wxString();
 }
 
+void SetAccessibleImageDescription(wxWindow* button, const wxString& description) {
+    GtkWidget* widget = WidgetOf(button);
+    GtkWidget* image = widget && GTK_IS_BUTTON(widget) ? gtk_button_get_image(GTK_BUTTON(widget)) : nullptr;
+    // A button tells of its image through its own image interface, which
+    // reads the image's description.
+    AtkObject* accessible = image ? gtk_widget_get_accessible(image) : nullptr;
+    if (accessible && ATK_IS_IMAGE(accessible)) atk_image_set_image_description(ATK_IMAGE(accessible), description.utf8_str());
+}
+
+wxString AccessibleImageDescription(wxWindow* button) {
+    AtkObject* accessible = AccessibleOf(button);
+    const char* description = accessible && ATK_IS_IMAGE(accessible) ? atk_image_get_image_description(ATK_IMAGE(accessible)) : nullptr;
+    return description ? wxString::FromUTF8(description) : wxString();
+}
+
 void MakeAccessibleToggle(wxWindow* control) {
     if (AtkObject* made = Describe(control, [](Described& described) { described.toggle = true; }))
         Apply(*DescribedOf(WidgetOf(control)), made);

@@ -34,6 +34,23 @@ public:
         return TypedTextOfKeysym(keyval, gdk_keyval_to_unicode(keyval));
     }
 
+    TypedText TypesWithAltGr(std::uint8_t usage, bool shifted) const override {
+        const unsigned position = KeyPositionOfUsage(usage);
+        if (position == 0 || IsKeypadUsage(usage)) return {};
+        const auto plain = static_cast<GdkModifierType>(shifted ? GDK_SHIFT_MASK : 0);
+        // AltGr is Mod5 in every layout of xkeyboard-config that has it.
+        const auto altGr = static_cast<GdkModifierType>(plain | GDK_MOD5_MASK);
+        guint keyval = 0;
+        gint plainLevel = 0, altGrLevel = 0;
+        if (!gdk_keymap_translate_keyboard_state(keymap_, position + kKeycodeOffset, plain, group_, nullptr, nullptr, &plainLevel,
+                                                 nullptr) ||
+            !gdk_keymap_translate_keyboard_state(keymap_, position + kKeycodeOffset, altGr, group_, &keyval, nullptr, &altGrLevel,
+                                                 nullptr) ||
+            altGrLevel == plainLevel)
+            return {};
+        return TypedTextOfKeysym(keyval, gdk_keyval_to_unicode(keyval));
+    }
+
     std::string Name() const override { return name_; }
 
 private:

@@ -42,6 +42,7 @@ std::string AccessibleNameOf(const Control& c, const std::string& shown) {
         case Role::Overrun: return _("Overrun").utf8_string();
         case Role::BoardList: return _("Encoder board").utf8_string();
         case Role::KeySet: return shown;  // named by the set its click chooses
+        case Role::CheckStrokes:
         case Role::Write: case Role::Load: case Role::Read: case Role::Exit: case Role::Refresh: case Role::Save:
         case Role::PrintSheet: case Role::ExportSheet:
         case Role::EncoderPage: case Role::SwitchPage: case Role::ParameterPage: case Role::NamesPage: case Role::TestPage:

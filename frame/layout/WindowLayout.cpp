@@ -145,6 +145,10 @@ void AddParameterPage(std::vector<Control>& controls) {
         Single(Kind::Button, Role::ExportSheet, ids::ExportSheet, page, 566, 36, 140, 25, N_("Export sheet\u2026"),
                N_("Save the configuration as a sheet to print, labels for the panel or rows for a spreadsheet"), 0,
                "ExportSheet"),
+        // The stroke check's list of findings.
+        Single(Kind::Box, Role::Decoration, ids::BoxStrokes, page, 400, 84, 320, 56, N_("Strokes")),
+        Single(Kind::Button, Role::CheckStrokes, ids::CheckStrokesButton, page, 412, 106, 140, 25, N_("Check strokes\u2026"),
+               N_("List the strokes that may not reach the program, to dismiss or heed each"), 0, "CheckStrokes"),
     };
     controls.insert(controls.end(), std::begin(parameters), std::end(parameters));
 }

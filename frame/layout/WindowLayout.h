@@ -23,7 +23,7 @@ enum class Role {
     Write, Load, Read, Exit, Refresh, Save, BoardList, KeySet, ProgramVersion,
     StatusBar, Notebook, EncoderPage, SwitchPage, ParameterPage, NamesPage, TestPage,
     Length, Space, Overrun, FirmwareVersion,
-    PrintSheet, ExportSheet,
+    PrintSheet, ExportSheet, CheckStrokes,
     Slot,            // member: slot 1..64
     ModuleFunction,  // member: module 1..8
     Ratio,           // member: module 1..8

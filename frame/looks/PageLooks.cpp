@@ -149,8 +149,23 @@ NamesLook NamesLookOf(const ConfigImage& image, const Annotations& notes, const 
     return look;
 }
 
+FindingWords FindingWordsOf(const Words& words) {
+    return {words.translate, words.keyName, [](int slot) { return layout::SlotName(slot); }};
+}
+
+SlotFindings SlotFindingsOf(const StrokeCheck& check, const Annotations& notes, const Words& words) {
+    const FindingWords findingWords = FindingWordsOf(words);
+    SlotFindings findings;
+    for (const StrokeFinding& finding : FindingsLeft(check, notes))
+        for (const int slot : finding.slots) {
+            std::string& text = findings[static_cast<std::size_t>(slot - 1)];
+            text += (text.empty() ? "" : "\n") + FindingReason(finding, findingWords);
+        }
+    return findings;
+}
+
 SlotLook SlotLookOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, int armedSlot, int slot,
-                    const Words& words) {
+                    const Words& words, const std::string& finding) {
     SlotLook look;
     look.armed = armedSlot == slot;
     look.usable = state.Enabled(slot);
@@ -173,6 +188,11 @@ SlotLook SlotLookOf(const ConfigImage& image, const Annotations& notes, const Wi
         const auto i = static_cast<std::size_t>(slot - 1);
         const std::string typed = words.typesHere(image.UsageID[i], image.Modifier[i]);
         if (!typed.empty()) look.tooltip += "\n" + typed;
+    }
+    // What may keep the stroke from the program, while the slot shows it.
+    if (!look.armed && shows == SlotShows::KeyStroke && !finding.empty()) {
+        look.finding = Filled(words.translate(kFindingCue), finding);
+        look.tooltip += "\n" + look.finding;
     }
     // A screen reader reads the name as the slot is reached, its
     // description only when asked: what the slot is for belongs in the name.
@@ -198,10 +218,12 @@ FieldLook FieldLookOf(const ConfigImage& image, const WindowState& state, Timing
 }
 
 PageLooks LooksOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, int armedSlot,
-                  const Words& words) {
+                  const Words& words, const SlotFindings& findings) {
     PageLooks looks;
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-        looks.slots[static_cast<std::size_t>(slot - 1)] = SlotLookOf(image, notes, state, armedSlot, slot, words);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot - 1);
+        looks.slots[i] = SlotLookOf(image, notes, state, armedSlot, slot, words, findings[i]);
+    }
     looks.names = NamesLookOf(image, notes, state, words);
     const ImageBytes& block = image.Configuration;
     for (int m = 1; m <= kModuleCount; ++m) {

@@ -16,6 +16,7 @@
 #include "frame/looks/WindowState.h"
 #include "model/Annotations.h"
 #include "model/ConfigImage.h"
+#include "model/StrokeCheck.h"
 #include "model/Translatable.h"
 
 namespace velkor {
@@ -34,15 +35,21 @@ struct Words {
 // without relying on its colour.
 inline constexpr const char* kArmedCue = N_("press a key\u2026");
 
+// What a slot with a finding adds to its tooltip: the reasons, for %s.
+inline constexpr const char* kFindingCue = N_("May not reach the program: %s");
+
 struct SlotLook {
     std::string label;
     std::string tooltip;  // also what a screen reader reads after the name
     std::string name;     // what a screen reader calls it: its place and its stroke
     bool usable = true;
     bool armed = false;
+    // Why its stroke may not reach the program, one finding a line; empty
+    // for none.  The slot then carries a mark, and its tooltip says why.
+    std::string finding;
     bool operator==(const SlotLook& other) const {
         return label == other.label && tooltip == other.tooltip && name == other.name && usable == other.usable &&
-               armed == other.armed;
+               armed == other.armed && finding == other.finding;
     }
     bool operator!=(const SlotLook& other) const { return !(*this == other); }
 };
@@ -125,11 +132,18 @@ std::string InputTitle(const InputRef& input, const Annotations& notes, const Wo
 // or a note, what there is.
 std::string SlotSummary(const ConfigImage& image, const Annotations& notes, int slot, const Words& words);
 
+// The reasons of the findings the user has not dismissed, per slot (by
+// slot - 1), in the user's language.
+using SlotFindings = std::array<std::string, kSlotCount>;
+SlotFindings SlotFindingsOf(const StrokeCheck& check, const Annotations& notes, const Words& words);
+// A finding's words in the user's language: slots by their window names.
+FindingWords FindingWordsOf(const Words& words);
+
 SlotLook SlotLookOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, int armedSlot, int slot,
-                    const Words& words);
+                    const Words& words, const std::string& finding = {});
 NamesLook NamesLookOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, const Words& words);
 FieldLook FieldLookOf(const ConfigImage& image, const WindowState& state, TimingField field, const Words& words);
 PageLooks LooksOf(const ConfigImage& image, const Annotations& notes, const WindowState& state, int armedSlot,
-                  const Words& words);
+                  const Words& words, const SlotFindings& findings = {});
 
 }  // namespace velkor

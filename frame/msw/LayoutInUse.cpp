@@ -40,7 +40,18 @@ class WindowsLayout final : public KeyboardLayout {
 public:
     WindowsLayout(HKL layout, std::string name) : layout_(layout), name_(std::move(name)) {}
 
-    TypedText Types(std::uint8_t usage, bool shifted) const override {
+    TypedText Types(std::uint8_t usage, bool shifted) const override { return Typed(usage, shifted, false); }
+
+    // Windows takes Ctrl+Alt for AltGr: the keys' state says both.
+    TypedText TypesWithAltGr(std::uint8_t usage, bool shifted) const override {
+        if (IsKeypadUsage(usage)) return {};
+        return Typed(usage, shifted, true);
+    }
+
+    std::string Name() const override { return name_; }
+
+private:
+    TypedText Typed(std::uint8_t usage, bool shifted, bool altGr) const {
         const unsigned position = KeyPositionOfUsage(usage);
         const UINT scanCode = position == kKeypadSlashPosition ? kKeypadSlashScanCode
                               : position <= kLastPlainScanCode ? position
@@ -50,6 +61,7 @@ public:
         if (virtualKey == 0) return {};
         BYTE keys[256] = {};
         if (shifted) keys[VK_SHIFT] = 0x80;
+        if (altGr) keys[VK_CONTROL] = keys[VK_LCONTROL] = keys[VK_MENU] = keys[VK_RMENU] = 0x80;
         keys[VK_NUMLOCK] = 0x01;
         wchar_t text[8] = {};
         // 4: leave the keyboard state as it was (Windows 10 1607 on).
@@ -68,9 +80,6 @@ public:
         return {TypedText::Kind::Character, Utf8(text, count)};
     }
 
-    std::string Name() const override { return name_; }
-
-private:
     HKL layout_;
     std::string name_;
 };

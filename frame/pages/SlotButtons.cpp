@@ -4,6 +4,7 @@
 
 #include "frame/Accessibility.h"
 #include "frame/ButtonText.h"
+#include "frame/FindingMark.h"
 #include "frame/WindowColours.h"
 #include "frame/layout/WindowLayout.h"
 
@@ -57,6 +58,7 @@ void SlotButtons::Write(int slot, const SlotLook& look) {
     }
     if (shown.label != look.label) SetButtonText(button, wxString::FromUTF8(look.label));
     if (shown.name != look.name) SetAccessibleName(button, wxString::FromUTF8(look.name));
+    if (shown.finding != look.finding) ShowFindingMark(button, wxString::FromUTF8(look.finding));
     if (shown.tooltip != look.tooltip) {
         const wxString tooltip = wxString::FromUTF8(look.tooltip);
         button->SetToolTip(tooltip);

@@ -29,24 +29,49 @@ public:
         name_ = name ? name : "";
         shift_ = Mask(XKB_MOD_NAME_SHIFT);
         numLock_ = Mask(XKB_MOD_NAME_NUM);
+        // xkeyboard-config puts AltGr (ISO_Level3_Shift, the LevelThree
+        // modifier of the key types) on Mod5 in every layout that has it.
+        levelThree_ = Mask("Mod5");
     }
 
     TypedText Types(std::uint8_t usage, bool shifted) const override {
         const unsigned position = KeyPositionOfUsage(usage);
         if (position == 0) return {};
-        // A fresh state per question: a dead key leaves nothing pending.
-        std::unique_ptr<xkb_state, StateFree> state(xkb_state_new(keymap_.get()));
-        if (!state) return {};
         // NumLock only for the keypad: some layouts (Neo) give its modifier a level of their own.
-        xkb_state_update_mask(state.get(), shifted ? shift_ : 0, 0, IsKeypadUsage(usage) ? numLock_ : 0, 0, 0, 0);
+        const auto state = StateWith(shifted ? shift_ : 0, IsKeypadUsage(usage) ? numLock_ : 0);
+        if (!state) return {};
+        return TypedAt(*state, position + kKeycodeOffset);
+    }
+
+    TypedText TypesWithAltGr(std::uint8_t usage, bool shifted) const override {
+        const unsigned position = KeyPositionOfUsage(usage);
+        if (position == 0 || IsKeypadUsage(usage) || levelThree_ == 0) return {};
         const xkb_keycode_t keycode = position + kKeycodeOffset;
-        const xkb_keysym_t keysym = xkb_state_key_get_one_sym(state.get(), keycode);
-        return TypedTextOfKeysym(keysym, xkb_state_key_get_utf32(state.get(), keycode));
+        const auto without = StateWith(shifted ? shift_ : 0);
+        const auto with = StateWith((shifted ? shift_ : 0) | levelThree_);
+        if (!without || !with) return {};
+        // A key whose type has no level for AltGr stays on the level it had.
+        const xkb_layout_index_t group = xkb_state_key_get_layout(with.get(), keycode);
+        if (xkb_state_key_get_level(with.get(), keycode, group) == xkb_state_key_get_level(without.get(), keycode, group))
+            return {};
+        return TypedAt(*with, keycode);
     }
 
     std::string Name() const override { return name_; }
 
 private:
+    // A fresh state per question: a dead key leaves nothing pending.
+    std::unique_ptr<xkb_state, StateFree> StateWith(xkb_mod_mask_t depressed, xkb_mod_mask_t locked = 0) const {
+        std::unique_ptr<xkb_state, StateFree> state(xkb_state_new(keymap_.get()));
+        if (state) xkb_state_update_mask(state.get(), depressed, 0, locked, 0, 0, 0);
+        return state;
+    }
+
+    static TypedText TypedAt(xkb_state& state, xkb_keycode_t keycode) {
+        const xkb_keysym_t keysym = xkb_state_key_get_one_sym(&state, keycode);
+        return TypedTextOfKeysym(keysym, xkb_state_key_get_utf32(&state, keycode));
+    }
+
     xkb_mod_mask_t Mask(const char* modifier) const {
         const xkb_mod_index_t index = xkb_keymap_mod_get_index(keymap_.get(), modifier);
         return index == XKB_MOD_INVALID ? 0 : xkb_mod_mask_t{1} << index;
@@ -56,6 +81,7 @@ private:
     std::string name_;
     xkb_mod_mask_t shift_ = 0;
     xkb_mod_mask_t numLock_ = 0;
+    xkb_mod_mask_t levelThree_ = 0;
 };
 
 bool IsNamePart(const std::string& text) {

@@ -138,7 +138,7 @@ velkor_cli_test(file.help ARGS --help EXIT 0 STDOUT "check")
 velkor_cli_test(file.help_of_show ARGS show --help EXIT 0 STDOUT "FILE")
 # Each --help ends with what the exit codes mean, one a code, in order.
 velkor_cli_test(file.help_exit_status ARGS --help EXIT 0
-  STDOUT "\nExit status:\n  0 +done\n  1 +failed; for verify and diff: the two differ\n  2 +usage error; [^\n]*\n  130, 143, 129 +write interrupted[^\n]*\n$")
+  STDOUT "\nExit status:\n  0 +done\n  1 +failed; for verify and diff: the two differ\n  2 +usage error; [^\n]*\n  3 +check --strokes: a stroke may not reach the program\n  130, 143, 129 +write interrupted[^\n]*\n$")
 velkor_cli_test(file.help_exit_status_of_write ARGS write --help EXIT 0
   STDOUT "\nExit status:\n  0 +written, [^\n]*\n( +[^ ][^\n]*\n)*  1 +a file that does not load[^\n]*\n( +[^ ][^\n]*\n)*  2 +usage error\n  130, 143, 129 +interrupted by SIGINT, SIGTERM or SIGHUP,[^\n]*\n( +[^ ][^\n]*\n)*$")
 velkor_cli_test(file.help_exit_status_of_verify ARGS verify --help EXIT 0

@@ -208,7 +208,7 @@ TEST_F(AccessibilityTest, NoTextIsTheLabelOfAControlOrADialog) {
 // which a screen reader speaks wherever the focus is.
 TEST_F(AccessibilityTest, EachResultIsAnnouncedAsANotification) {
     const DeviceId board =
-        PlugBoard(0, "VK1", TestImage().ModuleFunction(3, 1).Slot(3, ModifierBit::Ctrl, 0x3A).Byte(ConfigByte::Length, 20));
+        PlugBoard(0, "VK1", TestImage().ModuleFunction(3, 1).Slot(3, ModifierBit::Ctrl, 0x3A).Slot(11, 0, 0x3B).Byte(ConfigByte::Length, 20));
     Start();
     std::vector<std::string> heard;
     const guint signal = g_signal_lookup("state-change", ATK_TYPE_OBJECT);

@@ -78,6 +78,9 @@ TEST_F(KeyboardLayoutTest, ASlotSaysWhatItsKeyTypesOnThisComputer) {
 // from the keyboard, chosen in Choose key..., or cleared and set again.
 TEST_F(KeyboardLayoutTest, AStoredStrokeSaysWhatItTypesHoweverItCame) {
     StartWithKeys();
+    // Module 1's Y gives way, so that only the two strokes set here are alike.
+    frame->Image().UsageID[0] = 0x05;
+    frame->UpdateButtons();
     const wxString typesZ = "Click, then press the key, or press Space\n" + wxString::FromUTF8("Types \u201Cz\u201D on this computer (German)");
     // Captured: the key the board calls Y, which types z here.
     Click(frame->SlotButton(2));
@@ -93,8 +96,11 @@ TEST_F(KeyboardLayoutTest, AStoredStrokeSaysWhatItTypesHoweverItCame) {
     rightClick.SetEventObject(frame->SlotButton(10));
     frame->SlotButton(10)->GetEventHandler()->ProcessEvent(rightClick);
     ASSERT_EQ(frame->SlotButton(10)->GetLabel(), " Y");
-    EXPECT_EQ(frame->SlotButton(10)->GetToolTipText(), typesZ) << "chosen";
-    EXPECT_EQ(AccessibleDescription(frame->SlotButton(10)), typesZ) << "chosen";
+    // Module 2's UP and DOWN now send one stroke: the stroke check says so after what it types.
+    const wxString typesZTwice =
+        typesZ + "\nMay not reach the program: the program cannot tell Module 2, UP/On and Module 2, DOWN/Off apart: they send the same stroke";
+    EXPECT_EQ(frame->SlotButton(10)->GetToolTipText(), typesZTwice) << "chosen";
+    EXPECT_EQ(AccessibleDescription(frame->SlotButton(10)), typesZTwice) << "chosen";
 }
 
 TEST_F(KeyboardLayoutTest, TheTestPageSaysWhatEachStrokeTypes) {

@@ -53,13 +53,13 @@ TEST_F(LatePagesTest, BuildsEachHiddenPageWhenItIsFirstShownAndOnlyOnce) {
     EXPECT_EQ(ControlsOn(kSwitchPage), 6u + 16u + 32u);
     EXPECT_EQ(ControlsOn(kParameterPage), 0u);
     Notebook()->SetSelection(kParameterPage);
-    EXPECT_EQ(ControlsOn(kParameterPage), 14u);
+    EXPECT_EQ(ControlsOn(kParameterPage), 16u);
 
     // Showing a page again, or asking for every page, builds nothing twice.
     Notebook()->SetSelection(kSwitchPage);
     frame->BuildAllPages();
     EXPECT_EQ(ControlsOn(kSwitchPage), 54u);
-    EXPECT_EQ(ControlsOn(kParameterPage), 14u);
+    EXPECT_EQ(ControlsOn(kParameterPage), 16u);
     std::set<int> seen;
     for (std::size_t page = 0; page < Notebook()->GetPageCount(); ++page)
         for (const wxWindow* control : Notebook()->GetPage(page)->GetChildren())
@@ -88,7 +88,7 @@ TEST_F(LatePagesTest, IdleBuildingThenShowingThePageKeepsTheTablesOrder) {
     EXPECT_EQ(childrenOf(kSwitchPage), expected);
     EXPECT_TRUE(RunIdleUntilSettled());
     EXPECT_EQ(ControlsOn(kSwitchPage), 54u);
-    EXPECT_EQ(ControlsOn(kParameterPage), 14u);
+    EXPECT_EQ(ControlsOn(kParameterPage), 16u);
 }
 
 TEST_F(LatePagesTest, AccessorsBuildThePageOfTheControlTheyName) {

@@ -48,6 +48,7 @@ constexpr int kStatusBarId = 1646;
 constexpr int kLengthId = 1654;
 constexpr int kSpaceId = 1655;
 constexpr int kOverrunId = 1656;
+constexpr int kCheckStrokesId = 1681;
 constexpr int kFirmwareVersionId = 1659;
 
 constexpr std::array<int, 8> kRatioChoiceIds = {1441, 1389, 1390, 1391, 1392, 1393, 1394, 1395};
@@ -247,8 +248,9 @@ TEST_F(FrameTest, TabWalksEachParentAsTheScreenReads) {
         {kFrameId, {kBoardListId, kRefreshId, kReadId, kWriteId, kLoadId, kSaveId, kExitId, kNotebookId, kKeySetId}},
         {kEncoderPageId, encoderPage},
         {kSwitchPageId, switchPage},
-        // Row by row: the Sheet box's buttons share the length field's row.
-        {kParameterPageId, {kLengthId, kPrintSheetId, kExportSheetId, kSpaceId, kOverrunId}},
+        // Row by row: the Sheet box's buttons share the length field's row,
+        // the stroke check's the overrun's.
+        {kParameterPageId, {kLengthId, kPrintSheetId, kExportSheetId, kSpaceId, kOverrunId, kCheckStrokesId}},
     };
     for (const auto& [parentId, expected] : parents) {
         std::vector<int> traversed;
@@ -384,7 +386,8 @@ TEST_F(FrameTest, EventTableHasOneEntryPerControlEventAndNoOther) {
     std::multiset<Entry> expected = {{wxEVT_CLOSE_WINDOW, wxID_ANY}, {wxEVT_ACTIVATE, wxID_ANY},
                                      // key down arrives through the char hook on GTK
                                      {wxEVT_CHAR_HOOK, wxID_ANY},    {wxEVT_KEY_UP, wxID_ANY}};
-    for (int id : {kWriteId, kLoadId, kReadId, kExitId, kRefreshId, kSaveId, kKeySetId, kOverrunId, kPrintSheetId, kExportSheetId})
+    for (int id : {kWriteId, kLoadId, kReadId, kExitId, kRefreshId, kSaveId, kKeySetId, kOverrunId, kPrintSheetId, kExportSheetId,
+                   kCheckStrokesId})
         expected.insert({wxEVT_BUTTON, id});
     expected.insert({wxEVT_CHOICE, kBoardListId});
     expected.insert({wxEVT_TEXT, kLengthId});
@@ -393,7 +396,7 @@ TEST_F(FrameTest, EventTableHasOneEntryPerControlEventAndNoOther) {
     for (const auto* family : {&kModuleChoiceIds, &kRatioChoiceIds})
         for (int id : *family) expected.insert({wxEVT_CHOICE, id});
     for (int id : kSwitchChoiceIds) expected.insert({wxEVT_CHOICE, id});
-    ASSERT_EQ(expected.size(), 113u);
+    ASSERT_EQ(expected.size(), 115u);
     // A page change disarms the armed slot; a context menu on a slot opens its menu.
     expected.insert({wxEVT_NOTEBOOK_PAGE_CHANGED, kNotebookId});
     expected.insert({wxEVT_CONTEXT_MENU, wxID_ANY});

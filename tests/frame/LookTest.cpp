@@ -187,6 +187,38 @@ TEST_F(LookTest, LightColoursOnlyInLightThemesAndTheKeySetYellowEverywhere) {
     EXPECT_EQ(Find(ids::WxButton71)->GetForegroundColour(), *wxBLACK);
 }
 
+// A slot whose stroke may not reach the program shows its mark beside its
+// label: the sign's own outline or fill stands out from the button in every
+// theme, and the label still reads.
+TEST_F(LookTest, AFindingsMarkReadsOnTheSlotInEveryTheme) {
+    PlugBoard(0, "VK1", TestImage().ModuleFunction(1, 1).Slot(1, ModifierBit::Alt, 0x3D).Slot(9, 0, 0x04));  // alt+F4
+    Start();
+    ShowPage(0);
+    ExpectEveryTextReadable("a marked slot");
+    const Screenshot shot;
+    const wxRect rect = frame->SlotButton(1)->GetScreenRect();
+    std::map<Pixel, int> counts;
+    for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
+        for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x) ++counts[shot.At(x, y)];
+    const Pixel background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    const Pixel fill{255, 212, 0}, outline{0, 0, 0};
+    EXPECT_GE(counts[fill], 20) << "the sign's fill is drawn";
+    EXPECT_GE(counts[outline], 20) << "the sign's outline is drawn";
+    EXPECT_GE(std::max(Contrast(fill, background), Contrast(outline, background)), 3.0);
+    // Beside the sign, the label is drawn as before.
+    int labelInk = 0;
+    for (const auto& [pixel, count] : counts)
+        if (!(pixel == fill) && !(pixel == outline) && Contrast(pixel, background) >= 3.0) labelInk += count;
+    EXPECT_GE(labelInk, 20) << "the label beside the mark";
+    // The slot without a finding has none.
+    const wxRect plain = frame->SlotButton(9)->GetScreenRect();
+    int fillPixels = 0;
+    for (int y = plain.GetTop(); y <= plain.GetBottom(); ++y)
+        for (int x = plain.GetLeft(); x <= plain.GetRight(); ++x) fillPixels += shot.At(x, y) == fill;
+    EXPECT_EQ(fillPixels, 0);
+}
+
 // What the user sees of the counters on coming back to the Test page is a
 // fresh test, drawn as on the page's first showing, not the texts of the last.
 TEST_F(LookTest, ComingBackToTheTestPageDrawsFreshCounters) {

@@ -244,5 +244,33 @@ TEST(PageLooksTest, TheNamesPageListsWhatIsInUseAndEditsThePickedRow) {
     EXPECT_TRUE(NamesLookOf(ConfigImage{}, notes, state, MadeUpWords()).rows.empty()) << "nothing in use";
 }
 
+// A slot whose stroke may not reach the program keeps its label and says
+// why in its tooltip, while it shows its stroke; a dismissed finding is quiet.
+TEST(PageLooksTest, ASlotWithAFindingKeepsItsLabelAndSaysWhy) {
+    constexpr std::uint8_t kF4 = 0x3D, kDualEncoder = 2;
+    const ConfigImage image = TestImage().ModuleFunction(1, kDualEncoder).Slot(1, ModifierBit::Alt, kF4).Slot(9, 0, kA).Slot(17, 0, 0x05)
+                                  .Slot(25, 0, 0x06).Byte(ConfigByte::KeySet, 0);
+    WindowState state;
+    state.ShowImage(image);
+    const StrokeCheck check = CheckStrokes(image, StrokeSystem::Linux);
+    Annotations notes;
+    const SlotFindings findings = SlotFindingsOf(check, notes, MadeUpWords());
+    const std::string reason = "Linux desktops close the focused window, the program itself, instead of passing the stroke on";
+    EXPECT_EQ(findings[0], reason);
+    EXPECT_EQ(findings[8], "");
+
+    PageLooks looks = LooksOf(image, Annotations{}, state, 0, MadeUpWords(), findings);
+    EXPECT_EQ(looks.slots[0].label, " alt+F4");
+    EXPECT_EQ(looks.slots[0].finding, "May not reach the program: " + reason);
+    EXPECT_EQ(looks.slots[0].tooltip, std::string(kUsual) + "\nMay not reach the program: " + reason);
+    EXPECT_EQ(looks.slots[0].name, "Module 1, UP/On: alt+F4");
+    EXPECT_EQ(looks.slots[8].finding, "");
+    // Armed, the slot waits for a key: what it held is not what it shows.
+    EXPECT_EQ(LooksOf(image, Annotations{}, state, 1, MadeUpWords(), findings).slots[0].finding, "");
+
+    notes.dismissed.insert(check.findings.front().key);
+    EXPECT_EQ(SlotFindingsOf(check, notes, MadeUpWords())[0], "");
+}
+
 }  // namespace
 }  // namespace velkor::test

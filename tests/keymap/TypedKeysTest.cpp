@@ -76,6 +76,38 @@ TEST(TypedKeys, WhatEachStrokeTypesBesideItsLabel) {
     }
 }
 
+// What AltGr gives a key, only where the layout gives it something there.
+TEST(TypedKeys, AltGrGivesOnlyTheLayoutsOwnThirdLevel) {
+    struct AltGrCase {
+        const char* layout;
+        std::uint8_t usage;
+        bool shifted;
+        TypedText typed;
+    };
+    const TypedText none{};
+    const auto character = [](const char* text) { return TypedText{TypedText::Kind::Character, text}; };
+    const AltGrCase cases[] = {
+        {"de", 0x14, false, character("@")},       // Q
+        {"de", 0x08, false, character("\u20AC")},  // E: the euro sign
+        {"de", 0x24, false, character("{")},       // 7
+        {"de", 0x2D, false, character("\\")},     // -_key: the backslash
+        {"de", 0x04, false, character("\u00E6")},  // A: æ, on the third level of xkeyboard-config's German
+        {"de", 0x3A, false, none},                 // F1: no third level
+        {"de", 0x59, false, none},                 // Num1: the keypad's levels are NumLock's
+        {"fr", 0x1F, false, character("~")},       // 2: the tilde
+        {"us", 0x14, false, none},                 // a US layout has no AltGr
+        {"us", 0x1E, true, none},
+        {"gb", 0x20, false, character("\u00B3")},  // 3: xkeyboard-config gives the UK layout a third level too
+    };
+    for (const AltGrCase& c : cases) {
+        std::string problem;
+        const auto layout = LoadNamedLayout(c.layout, &problem);
+        ASSERT_TRUE(layout) << c.layout << ": " << problem;
+        EXPECT_EQ(layout->TypesWithAltGr(c.usage, c.shifted), c.typed)
+            << c.layout << ", " << NameForUsage(c.usage) << (c.shifted ? " with Shift" : "");
+    }
+}
+
 TEST(TypedKeys, LayoutsAreNamedAsTheSystemNamesThem) {
     const std::pair<const char*, const char*> names[] = {
         {"gb", "English (UK)"}, {"us", "English (US)"}, {"de", "German"}, {"fr", "French"}};

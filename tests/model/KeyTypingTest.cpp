@@ -13,6 +13,7 @@ class OneThingLayout final : public KeyboardLayout {
 public:
     explicit OneThingLayout(TypedText typed) : typed_(std::move(typed)) {}
     TypedText Types(std::uint8_t, bool) const override { return typed_; }
+    TypedText TypesWithAltGr(std::uint8_t, bool) const override { return {}; }
     std::string Name() const override { return {}; }
 
 private:

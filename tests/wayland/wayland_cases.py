@@ -199,7 +199,9 @@ def command_shortcuts(run):
     run.press("ctrl+l")
     run.context.keyboard.type_text(os.path.join(run.context.boards, "VK0001A7.xml"))
     run.press("Return")
-    run.wait_status("Configuration file successfully loaded")
+    # The demo's first board sends its own key set and holds its strokes twice.
+    run.wait_status("Configuration file successfully loaded; 16 strokes may not reach the program: "
+                    "Check strokes on the Parameter page says why")
     run.press("F9")
     run.wait_status(" Configuration download complete")
     run.press("ctrl+q")
