@@ -396,7 +396,7 @@ TEST_F(FrameTest, EventTableHasOneEntryPerControlEventAndNoOther) {
     for (const auto* family : {&kModuleChoiceIds, &kRatioChoiceIds})
         for (int id : *family) expected.insert({wxEVT_CHOICE, id});
     for (int id : kSwitchChoiceIds) expected.insert({wxEVT_CHOICE, id});
-    ASSERT_EQ(expected.size(), 115u);
+    ASSERT_EQ(expected.size(), 114u);
     // A page change disarms the armed slot; a context menu on a slot opens its menu.
     expected.insert({wxEVT_NOTEBOOK_PAGE_CHANGED, kNotebookId});
     expected.insert({wxEVT_CONTEXT_MENU, wxID_ANY});
