@@ -72,6 +72,7 @@ bool LocaleAsksForUntranslatedTexts() {
 }
 
 wxString UseUserLanguage(const wxString& folder) {
+    FollowSystemMessageLocale();
     wxTranslations::Set(nullptr);
     if (LocaleAsksForUntranslatedTexts()) return {};
     auto translations = std::make_unique<wxTranslations>();

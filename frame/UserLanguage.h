@@ -19,6 +19,15 @@ inline constexpr const char* kCatalogueDomain = "velkor";
 // on Linux, the program's own folder's "locale" on Windows.
 wxString InstalledCatalogueFolder();
 
+// The toolkit's own texts (the file chooser's buttons and places, what a
+// question dialog is called to a screen reader) are looked up in the C
+// library's message locale, which wxWidgets leaves at "C" whatever the
+// desktop's language.  This sets it as the system does (LC_ALL,
+// LC_MESSAGES, LANG, and LANGUAGE with them); numbers and the rest stay
+// in the C locale, as the files velkor reads and writes are.  One file per
+// toolkit: gtk/, generic/ (the toolkit's texts are wxWidgets' catalogue).
+void FollowSystemMessageLocale();
+
 // Whether the locale asks for the texts as written: LC_ALL, else
 // LC_MESSAGES, else LANG is "C" or "POSIX".  Without any of them set,
 // LANGUAGE alone chooses.

@@ -25,11 +25,17 @@
 
 #include "FrameFixture.h"
 #include "TestFolder.h"
+#include "frame/FileDialogs.h"
 #include "frame/UserLanguage.h"
 #include "frame/VelkorIds.h"
 #include "frame/WriteReasonText.h"
 #include "frame/layout/WindowLayout.h"
 #include "model/InputFunctions.h"
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#include <locale.h>
+#endif
 
 namespace velkor::test {
 namespace {
@@ -47,14 +53,16 @@ struct Expected {
     // board kept otherwise; the system's own text stays as it is.
     const char* refusedOne;
     const char* mismatch;
+    // The toolkit's own words: the file chooser's Cancel, as GTK shows it.
+    const char* chooserCancel;
 };
 const Expected kLanguages[] = {
     {"", "Write", "Refresh", "Keyboard Configuration Utility", "Switches 17 ... 32", " No devices present", "Discard",
-     "Refused reports: 4 (Broken pipe)", "Mismatch: report 1 byte 1; report 6 bytes 32, 33"},
+     "Refused reports: 4 (Broken pipe)", "Mismatch: report 1 byte 1; report 6 bytes 32, 33", "Cancel"},
     {"de", "Schreiben", "Suchen", "Tastatur-Konfigurationsprogramm", "Schalter 17 ... 32", " Keine Geräte vorhanden",
-     "Verwerfen", "Abgelehnter Report: 4 (Broken pipe)", "Abweichung: Report 1 Byte 1; Report 6 Bytes 32, 33"},
+     "Verwerfen", "Abgelehnter Report: 4 (Broken pipe)", "Abweichung: Report 1 Byte 1; Report 6 Bytes 32, 33", "Abbrechen"},
     {"fr", "Écrire", "Actualiser", "Utilitaire de configuration du clavier", "Interrupteurs 17 ... 32", " Aucun appareil présent",
-     "Abandonner", "Rapport refusé : 4 (Broken pipe)", "Écart : rapport 1 octet 1; rapport 6 octets 32, 33"},
+     "Abandonner", "Rapport refusé : 4 (Broken pipe)", "Écart : rapport 1 octet 1; rapport 6 octets 32, 33", "Annuler"},
 };
 
 const Expected& ThisRun() {
@@ -209,6 +217,58 @@ TEST_F(LanguageTest, TheQuestionBeforeClosingIsTheCatalogues) {
     }
     EXPECT_TRUE(frame->IsShown());
 }
+
+#ifdef __WXGTK__
+// The texts a widget shows, its children's included.
+void CollectShownTexts(GtkWidget* widget, std::string* texts) {
+    if (GTK_IS_LABEL(widget)) *texts += gtk_label_get_text(GTK_LABEL(widget));
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget), [](GtkWidget* child, gpointer data) { CollectShownTexts(child, static_cast<std::string*>(data)); },
+            texts);
+}
+
+// Reads the Cancel button of the toolkit's file chooser and cancels it.
+class FileChooserWatch : public wxModalDialogHook {
+public:
+    FileChooserWatch() { Register(); }
+    ~FileChooserWatch() override { Unregister(); }
+    FileChooserWatch(const FileChooserWatch&) = delete;
+    FileChooserWatch& operator=(const FileChooserWatch&) = delete;
+
+    std::optional<std::string> cancel;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        GtkWidget* chooser = dialog->GetHandle();
+        if (chooser && GTK_IS_FILE_CHOOSER_DIALOG(chooser)) {
+            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+            cancel.emplace();
+            if (button) CollectShownTexts(button, &*cancel);
+        }
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// GTK's own parts of the window (the file chooser, Choose key...'s Cancel,
+// what a question is called) speak the language the desktop asks for.
+TEST_F(LanguageTest, TheToolkitsOwnWordsAreInTheDesktopsLanguage) {
+    if (locale_t asked = newlocale(LC_MESSAGES_MASK, "", nullptr)) {
+        freelocale(asked);
+    } else {
+        wxString lang;
+        wxGetEnv("LANG", &lang);
+        GTEST_SKIP() << "the C library has no locale " << lang << " here (see german_locale)";
+    }
+    Start();
+    ToolkitFileDialogs files(frame);
+    FileChooserWatch watch;
+    EXPECT_FALSE(files.AskOpenPath().has_value());
+    ASSERT_TRUE(watch.cancel.has_value()) << "no file chooser was shown";
+    EXPECT_EQ(*watch.cancel, ThisRun().chooserCancel);
+}
+#endif
 
 // How wide a control's text is, and the room the control gives it.
 struct Room {
@@ -366,6 +426,7 @@ TEST_F(LanguageChoiceTest, AMissingOrDamagedCatalogueLeavesEnglishQuietly) {
     std::ofstream(catalogue) << "not a catalogue";
     Set("LC_ALL", nullptr);
     Set("LC_MESSAGES", nullptr);
+    Set("LANG", "C.UTF-8");  // LANGUAGE alone chooses, whatever desktop the run is
     struct Case {
         const char* languages;
         const char* chosen;
