@@ -184,12 +184,13 @@ public:
     MessageBoxWatch(const MessageBoxWatch&) = delete;
     MessageBoxWatch& operator=(const MessageBoxWatch&) = delete;
 
-    std::optional<wxString> message, title, yes, no, cancel;
+    std::optional<wxString> message, extended, title, yes, no, cancel;
 
 protected:
     int Enter(wxDialog* dialog) override {
         if (auto* box = wxDynamicCast(dialog, wxMessageDialog)) {
             message = box->GetMessage();
+            extended = box->GetExtendedMessage();
             title = box->GetTitle();
             yes = box->GetYesLabel();
             no = box->GetNoLabel();
@@ -208,12 +209,13 @@ TEST_F(LanguageTest, TheQuestionBeforeClosingIsTheCatalogues) {
     MessageBoxWatch watch;
     Click(ids::WxButton4);   // Exit asks; Cancel keeps the window
     ASSERT_TRUE(watch.message.has_value()) << "no question was asked";
-    EXPECT_EQ(*watch.message, Tr(kUnwrittenChangesText));
+    EXPECT_EQ(*watch.message, Tr(kWriteBeforeClosingQuestion));
+    EXPECT_EQ(*watch.extended, Tr(kUnwrittenChangesText));
     EXPECT_EQ(*watch.title, U(ThisRun().title));
     EXPECT_EQ(*watch.no, U(ThisRun().discard));
     EXPECT_EQ(*watch.yes, U(ThisRun().write));
     if (!language.empty()) {
-        EXPECT_NE(*watch.message, kUnwrittenChangesText);
+        EXPECT_NE(*watch.message, kWriteBeforeClosingQuestion);
     }
     EXPECT_TRUE(frame->IsShown());
 }
