@@ -26,6 +26,7 @@
 #include "FrameFixture.h"
 #include "TestFolder.h"
 #include "frame/FileDialogs.h"
+#include "frame/KeyChooser.h"
 #include "frame/UserLanguage.h"
 #include "frame/VelkorIds.h"
 #include "frame/WriteReasonText.h"
@@ -218,6 +219,29 @@ TEST_F(LanguageTest, TheQuestionBeforeClosingIsTheCatalogues) {
         EXPECT_NE(*watch.message, kWriteBeforeClosingQuestion);
     }
     EXPECT_TRUE(frame->IsShown());
+}
+
+// Choose key... finds keys by the words of the user's language too, and
+// still by the English ones.
+TEST_F(LanguageTest, ChooseKeyFindsKeysByTheWordsOfTheLanguage) {
+    Start();
+    KeyChooser chooser(frame, "Module 1, UP/On", KeyStroke{});
+    const auto found = [&chooser](const char* search) {
+        chooser.Search(wxString::FromUTF8(search));
+        std::vector<wxString> listed;
+        for (const wxString& row : chooser.ListedKeys()) listed.push_back(row.BeforeFirst(wxUniChar(0x2014)).Strip());
+        return listed;
+    };
+    const std::vector<wxString> arrows = {"Right", "Left", "Down", "Up"};
+    const std::map<std::string, std::vector<std::pair<const char*, std::vector<wxString>>>> kWords = {
+        {"de", {{"leer", {"Spc"}}, {"entf", {"Del"}}, {"bild", {"PgUp", "PgDn"}}, {"pfeil", arrows}, {"einfg", {"Ins"}}}},
+        {"fr", {{"suppr", {"Del"}}, {"flèche", arrows}, {"échap", {"Esc"}}, {"espace", {"Spc"}}}},
+        {"", {{"leer", {}}, {"entf", {}}}},
+    };
+    const auto words = kWords.find(ThisRun().language);
+    ASSERT_NE(words, kWords.end());
+    for (const auto& [search, keys] : words->second) EXPECT_EQ(found(search), keys) << search;
+    EXPECT_EQ(found("delete"), std::vector<wxString>{"Del"});
 }
 
 #ifdef __WXGTK__
