@@ -86,6 +86,7 @@ wxString UseUserLanguage(const wxString& folder) {
     // Searched last-added first: velkor's own words win over the toolkit's
     // for the texts both have ("Refresh", "Clear").
     translations->AddStdCatalog();
+    translations->AddCatalog(kLayoutNamesDomain);  // none: the layouts keep their English names
     if (!translations->AddCatalog(kCatalogueDomain) || !translations->IsLoaded(kCatalogueDomain)) return {};
     wxTranslations::Set(translations.release());
     return language;

@@ -13,6 +13,9 @@ namespace velkor {
 
 // The catalogues' name: LANG/LC_MESSAGES/velkor.mo.
 inline constexpr const char* kCatalogueDomain = "velkor";
+// The keyboard layouts' descriptions ("German") are the system's
+// xkeyboard-config's, whose own catalogue translates them where it is.
+inline constexpr const char* kLayoutNamesDomain = "xkeyboard-config";
 
 // Where this installation keeps its catalogues, found from the running
 // program.  One file per platform: PREFIX/share/locale beside PREFIX/bin

@@ -27,6 +27,9 @@
 #include "TestFolder.h"
 #include "frame/FileDialogs.h"
 #include "frame/KeyChooser.h"
+#include "frame/LayoutInUse.h"
+#include "frame/TypedHere.h"
+#include "frame/pages/TestPage.h"
 #include "frame/UserLanguage.h"
 #include "frame/VelkorIds.h"
 #include "frame/WriteReasonText.h"
@@ -242,6 +245,52 @@ TEST_F(LanguageTest, ChooseKeyFindsKeysByTheWordsOfTheLanguage) {
     ASSERT_NE(words, kWords.end());
     for (const auto& [search, keys] : words->second) EXPECT_EQ(found(search), keys) << search;
     EXPECT_EQ(found("delete"), std::vector<wxString>{"Del"});
+}
+
+// On a German layout, what a key types names the layout and a dead key in
+// the window's language (the layout's name from the system's own catalogue
+// of layouts).  Runs where the display's layout is German (setxkbmap de).
+TEST_F(LanguageTest, TheLayoutAndItsDeadKeysAreNamedInTheWindowsLanguage) {
+    const auto layout = LayoutInUse();
+    if (!layout || layout->Name() != "German") GTEST_SKIP() << "the display's layout is not German (setxkbmap de)";
+    struct Words {
+        const char* dead;
+        const char* layout;
+    };
+    const std::map<std::string, Words> kWords = {{"", {"dead", "German"}}, {"de", {"Tottaste", "Deutsch"}}, {"fr", {"touche morte", "Allemand"}}};
+    const auto words = kWords.find(ThisRun().language);
+    ASSERT_NE(words, kWords.end());
+    constexpr std::uint8_t kEqualsPlus = 0x2E;  // the dead acute on a German keyboard
+    const wxString typed = U(words->second.dead) + U(" \u00B4");
+    EXPECT_EQ(TypedHere(kEqualsPlus, 0), typed);
+    EXPECT_EQ(TypesOnThisComputer(kEqualsPlus, 0),
+              wxString::Format(Tr("Types \u201C%s\u201D on this computer (%s)"), typed, U(words->second.layout)));
+}
+
+// The Test page's large line holds a stroke whose text is long in every
+// language: a key in two slots, with its note.
+TEST_F(LanguageTest, TheTestPageShowsALongStrokeWhole) {
+    Start();
+    frame->Image() = TestImage(frame->Image())
+                         .ModuleFunction(1, 1)
+                         .SwitchFunction(17, 16)
+                         .Byte(ConfigByte::KeySet, 0)
+                         .Slot(33, ModifierBit::Ctrl | ModifierBit::Shift | ModifierBit::Alt, 0x04)
+                         .Slot(1, ModifierBit::Ctrl | ModifierBit::Shift | ModifierBit::Alt, 0x04);
+    ShowPage(3);
+    PressKey({'A', 30 + 8, wxMOD_CONTROL | wxMOD_SHIFT | wxMOD_ALT});
+    const TestPage& tester = *frame->KeyTester();
+    ASSERT_TRUE(tester.LastStrokeText().Contains("+")) << tester.LastStrokeText();
+    const wxWindow* line = wxWindow::FindWindowByName("TestLastStroke", frame);
+    ASSERT_NE(line, nullptr);
+    const wxArrayString lines = wxSplit(line->GetLabel(), '\n', '\0');
+    EXPECT_LE(static_cast<int>(lines.size()) * line->GetCharHeight(), line->GetClientSize().y) << line->GetLabel();
+    wxString shown;
+    for (const wxString& part : lines) {
+        EXPECT_LE(line->GetTextExtent(part).x, line->GetClientSize().x) << "\"" << part << "\" is cut";
+        shown += shown.empty() || shown.EndsWith(" ") ? part : " " + part;
+    }
+    EXPECT_EQ(shown, tester.LastStrokeText());
 }
 
 #ifdef __WXGTK__
