@@ -55,16 +55,20 @@ protected:
     }
 
     // Moves the pointer off the window, then onto the middle of control in
-    // two small steps, as a hand does; the tooltip shown then, or "".
+    // two small steps, as a hand does; the tooltip shown then, or "".  A
+    // second try, as a hand that moves again: right after a window of an
+    // earlier case went, GTK may let the first approach pass unasked.
     std::string HoverOver(wxWindow* control) {
-        simulator.MouseMove(frame->GetScreenRect().GetBottomRight() + wxPoint(20, 20));
-        WaitUntil([] { return ShownTooltip().empty(); });
-        const wxRect rect = control->GetScreenRect();
-        const wxPoint middle(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        simulator.MouseMove(middle);
-        wxYield();
-        simulator.MouseMove(middle + wxPoint(2, 1));
-        WaitUntil([] { return !ShownTooltip().empty(); });
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            simulator.MouseMove(frame->GetScreenRect().GetBottomRight() + wxPoint(20, 20));
+            WaitUntil([] { return ShownTooltip().empty(); });
+            const wxRect rect = control->GetScreenRect();
+            const wxPoint middle(rect.x + rect.width / 2, rect.y + rect.height / 2);
+            simulator.MouseMove(middle);
+            wxYield();
+            simulator.MouseMove(middle + wxPoint(2, 1));
+            if (WaitUntil([] { return !ShownTooltip().empty(); })) break;
+        }
         return ShownTooltip();
     }
 
