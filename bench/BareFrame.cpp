@@ -9,6 +9,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include "frame/CompactStyle.h"
 #include "frame/layout/WindowLayout.h"
 #include "model/InputFunctions.h"
 
@@ -41,6 +42,7 @@ wxArrayString Items(layout::Items items) {
 wxColour MainWindowColour() { return Plain(layout::kWindowColour); }
 
 BareFrame::BareFrame(Pages built) : wxFrame(nullptr, wxID_ANY, layout::kTitle, wxDefaultPosition, wxDefaultSize, kFrameStyle) {
+    KeepCompact(this);  // as velkor's window is
     wxNotebook* notebook = nullptr;
     wxWindow* pages[4] = {};
     wxStatusBar* statusBar = nullptr;

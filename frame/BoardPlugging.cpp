@@ -14,7 +14,8 @@ wxString NoBoardToUseText(const BoardLink& link) {
 
 void BoardPlugging::Watch(const MakeWatcher& makeWatcher, BoardWatcher::Changed boardsChanged) {
     if (!makeWatcher) return;
-    watcher_ = makeWatcher(std::move(boardsChanged));
+    gather_.Bind(wxEVT_TIMER, [boardsChanged = std::move(boardsChanged)](wxTimerEvent&) { boardsChanged(); });
+    watcher_ = makeWatcher([this] { gather_.StartOnce(kGatherMs); });  // each news starts the wait anew
     if (!watcher_) return;
     // Refresh still finds every board: a watcher that cannot watch is worth
     // a line in the log, not a status text.
@@ -57,15 +58,14 @@ PlugNews BoardPlugging::Relist(bool unwrittenChanges) {
         }
     }
     if (!noneListedBefore) return news;
-    if (unwrittenChanges) {
-        // Read now means the board that came, not the one that went.
-        news.pressRead = true;
-        link_.ForgetLostBoard();
-        return news;
-    }
-    // As at start: the board found last is the one in use.
+    // Read now means the board that came, not the one that went.
+    link_.ForgetLostBoard();
+    // As at start: the board found last is the one in use, and the list,
+    // the status and Read all name it.
     link_.Select(boards.size() - 1);
-    news.readBoard = link_.SelectedPosition().has_value();
+    if (!link_.SelectedPosition()) return news;
+    news.pressRead = unwrittenChanges;
+    news.readBoard = !unwrittenChanges;
     return news;
 }
 

@@ -16,6 +16,11 @@ namespace velkor {
 // is needed.
 void ApplyCompactStyle();
 
+// The lower padding and heights are for window's own fixed-size controls:
+// the toolkit's dialogs (questions, the file chooser) size their buttons for
+// the desktop's theme, and lowered, their text lost its descenders.
+void KeepCompact(wxTopLevelWindow* window);
+
 // The factor by which the layout's places and sizes grow with the text:
 // 1 unless the desktop's font is larger than the layout was drawn for.
 double LayoutScale();

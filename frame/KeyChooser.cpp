@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 
 #include "frame/Accessibility.h"
 #include "frame/KeyStroke.h"
@@ -39,15 +40,40 @@ wxString RowText(std::uint8_t usage) {
     return RowName(usage) + wxString::FromUTF8(" \u2014 ") + wxString::Format(wxGetTranslation("types %s here"), typed);
 }
 
+// The words a key is searched by: the English ones and, where the
+// catalogue has them, those of the user's language.
+wxString SearchWords(std::uint8_t usage) {
+    const std::string_view english = SearchWordsForUsage(usage);
+    if (english.empty()) return {};
+    const wxString words = wxString::FromUTF8(english.data(), english.size());
+    const wxString translated = wxGetTranslation(words);
+    return translated == words ? words : words + ", " + translated;
+}
+
 // Whether one of the comma-separated words is wanted.
-bool HasWord(std::string_view words, const wxString& wanted) {
-    const std::string target = wanted.utf8_string();
-    while (!words.empty()) {
-        const std::size_t comma = words.find(", ");
-        if (words.substr(0, comma) == target) return true;
-        if (comma == std::string_view::npos) break;
-        words.remove_prefix(comma + 2);
-    }
+bool HasWord(const wxString& words, const wxString& wanted) {
+    for (const wxString& word : wxSplit(words, ','))
+        if (word.Strip(wxString::both) == wanted) return true;
+    return false;
+}
+
+// Where a word of a key's text may begin: its start, after a space or a
+// sign, at a sign, and where letters and digits or a lower and an upper
+// case letter meet ("PgDn", "Num1", "=+key"), so that "dn" finds PgDn and
+// "y" does not find every "...key".
+bool StartsAWord(const wxString& text, std::size_t at) {
+    if (at == 0) return true;
+    const wxUniChar before = text[at - 1], here = text[at];
+    if (!wxIsalnum(before) || !wxIsalnum(here)) return true;
+    if (wxIsdigit(before) != wxIsdigit(here)) return true;
+    return wxIslower(before) && wxIsupper(here);
+}
+
+// Whether wanted (lower case) begins a word of text.
+bool BeginsAWord(const wxString& text, const wxString& wanted) {
+    const wxString lower = text.Lower();
+    for (std::size_t at = lower.find(wanted); at != wxString::npos; at = lower.find(wanted, at + 1))
+        if (StartsAWord(text, at)) return true;
     return false;
 }
 
@@ -58,27 +84,27 @@ std::vector<std::uint8_t> KeysMatching(const wxString& filter) {
     // A key whose text here, whose name or one of whose long names is just
     // what was typed comes first, in that order: a German user who types "z"
     // looks for the key that types z, and "space" is the space bar before
-    // the back space.
+    // the back space.  Otherwise what was typed begins a word of them.
     std::vector<std::uint8_t> typedExactly, namedExactly, calledExactly, others;
     for (int usage = 1; usage < kUsageTableSize; ++usage) {
         const auto key = static_cast<std::uint8_t>(usage);
         if (NameForUsage(key).empty()) continue;
-        const wxString name = RowName(key).Lower();
+        const wxString name = RowName(key);
         // What it types with Shift too: "Ü" finds the key that types ü and Ü,
         // whether or not the locale knows the case of a letter beyond ASCII.
         const wxString typed = TypedHere(key, 0).Lower();
         const wxString typedShifted = TypedHere(key, ModifierBit::Shift).Lower();
-        const std::string_view words = SearchWordsForUsage(key);
+        const wxString words = SearchWords(key);
         if (wanted.empty())
             others.push_back(key);
         else if ((!typed.empty() && typed == wanted) || (!typedShifted.empty() && typedShifted == wanted))
             typedExactly.push_back(key);
-        else if (name == wanted)
+        else if (name.Lower() == wanted)
             namedExactly.push_back(key);
         else if (HasWord(words, wanted))
             calledExactly.push_back(key);
-        else if (name.Contains(wanted) || typed.Contains(wanted) || typedShifted.Contains(wanted) ||
-                 wxString::FromUTF8(words.data(), words.size()).Contains(wanted))
+        else if (BeginsAWord(name, wanted) || BeginsAWord(typed, wanted) || BeginsAWord(typedShifted, wanted) ||
+                 BeginsAWord(words, wanted))
             others.push_back(key);
     }
     std::vector<std::uint8_t> keys = typedExactly;
@@ -87,8 +113,9 @@ std::vector<std::uint8_t> KeysMatching(const wxString& filter) {
 }
 
 KeyChooser::KeyChooser(wxWindow* parent, const wxString& slotName, KeyStroke current)
-    : wxDialog(parent, wxID_ANY, wxGetTranslation("Choose key"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+    // The title names the slot: it is what a screen reader says first.
+    : wxDialog(parent, wxID_ANY, wxString::Format(wxGetTranslation("Choose key for %s"), slotName), wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_ANY, slotName), 0, wxALL, 8);
     auto* searchLabel = new wxStaticText(this, wxID_ANY, wxGetTranslation("&Search:"));
@@ -102,6 +129,8 @@ KeyChooser::KeyChooser(wxWindow* parent, const wxString& slotName, KeyStroke cur
     searchRow->Add(searchLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     searchRow->Add(search_, 1, wxALIGN_CENTER_VERTICAL);
     column->Add(searchRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    count_ = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "KeyCount");
+    column->Add(count_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     keys_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(FromDIP(240), FromDIP(240)), 0, nullptr, 0,
                           wxDefaultValidator, "KeyList");
     SetAccessibleName(keys_, wxGetTranslation("Keys"));
@@ -132,6 +161,14 @@ void KeyChooser::ShowMatches() {
     wxArrayString names;
     for (std::uint8_t usage : listed_) names.Add(RowText(usage));
     keys_->Set(names);
+    // How many match, shown and, while searching, spoken wherever the focus is.
+    const int count = static_cast<int>(listed_.size());
+    const wxString counted = count == 0 ? wxGetTranslation("No key matches")
+                                        : wxString::Format(wxPLURAL("%d key", "%d keys", count), count);
+    if (count_->GetLabel() != counted) {
+        count_->SetLabel(counted);
+        if (!search_->GetValue().Strip(wxString::both).empty()) AnnounceStatus(count_, counted);
+    }
     // The picked key stays picked while it is listed; otherwise the first
     // match is, so that Return after typing a name takes it.
     if (picked && PickUsage(picked->usage)) return;
@@ -145,6 +182,8 @@ std::vector<wxString> KeyChooser::ListedKeys() const {
     for (unsigned i = 0; i < keys_->GetCount(); ++i) names.push_back(keys_->GetString(i));
     return names;
 }
+
+wxString KeyChooser::CountText() const { return count_->GetLabel(); }
 
 bool KeyChooser::Pick(const wxString& keyName) {
     for (const std::uint8_t usage : listed_)

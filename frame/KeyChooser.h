@@ -11,6 +11,7 @@
 
 class wxCheckBox;
 class wxListBox;
+class wxStaticText;
 class wxTextCtrl;
 
 namespace velkor {
@@ -22,6 +23,7 @@ public:
     void Search(const wxString& text);  // as typed into the search field
     // The listed key names, top to bottom.
     std::vector<wxString> ListedKeys() const;
+    wxString CountText() const;  // how many keys are listed, as the dialog says it
     bool Pick(const wxString& keyName);  // by its name in the list; false when it is not listed
     void SetModifier(std::uint8_t bit, bool held);
     // The key stroke as chosen so far; nothing while no key is picked.
@@ -32,6 +34,7 @@ private:
     bool PickUsage(std::uint8_t usage);
 
     wxTextCtrl* search_;
+    wxStaticText* count_;
     wxListBox* keys_;
     wxCheckBox* ctrl_;
     wxCheckBox* shift_;

@@ -7,9 +7,11 @@
 namespace velkor {
 
 CloseAnswer ToolkitQuestions::AskBeforeClose() {
-    // "Save" is for files; the question here is about the board.
-    wxMessageDialog ask(parent_, wxGetTranslation(kUnwrittenChangesText), wxGetTranslation(layout::kTitle),
+    // "Save" is for files; the question here is about the board.  The
+    // question first, as Read's and Load's are; why it is asked below it.
+    wxMessageDialog ask(parent_, wxGetTranslation(kWriteBeforeClosingQuestion), wxGetTranslation(layout::kTitle),
                         wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_QUESTION);
+    ask.SetExtendedMessage(wxGetTranslation(kUnwrittenChangesText));
     ask.SetYesNoCancelLabels(wxGetTranslation("Write"), wxGetTranslation("Discard"), wxGetTranslation("Cancel"));
     switch (ask.ShowModal()) {
         case wxID_YES:

@@ -51,6 +51,7 @@ private:
 // The texts of the questions, shared by the message boxes and the tests.
 inline constexpr const char* kUnwrittenChangesText = N_("The configuration shown has changes that were not written to the board.");
 // What would drop them, asked as one question each; %s: the board's name.
+inline constexpr const char* kWriteBeforeClosingQuestion = N_("Write the changes before closing?");
 inline constexpr const char* kDiscardAndReadQuestion = N_("Discard the changes and read %s?");
 inline constexpr const char* kDiscardAndLoadQuestion = N_("Discard the changes and load a file?");
 inline constexpr const char* kDiscardAndUseQuestion = N_("Discard the changes and use %s?");

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "frame/LayoutInUse.h"
+#include "frame/UserLanguage.h"
 #include "model/Translatable.h"
 
 namespace velkor {
@@ -11,7 +12,8 @@ wxString TypedHere(std::uint8_t usage, std::uint8_t modifierBits) {
     if (usage == 0) return {};
     const auto layout = LayoutInUse();
     if (!layout) return {};
-    const auto typed = TypedOtherThanLabel(*layout, usage, modifierBits);
+    // TRANSLATORS: before the accent a dead key puts on the next letter, as in "dead ´".
+    const auto typed = TypedOtherThanLabel(*layout, usage, modifierBits, wxGetTranslation(N_("dead")).utf8_string());
     return typed ? wxString::FromUTF8(*typed) : wxString();
 }
 
@@ -19,7 +21,9 @@ wxString TypesOnThisComputer(std::uint8_t usage, std::uint8_t modifierBits) {
     const wxString typed = TypedHere(usage, modifierBits);
     if (typed.empty()) return {};
     const auto layout = LayoutInUse();
-    const wxString name = layout ? wxString::FromUTF8(layout->Name()) : wxString();
+    const wxString name = layout && !layout->Name().empty()  // an empty ID would give the catalogue's header
+                              ? wxGetTranslation(wxString::FromUTF8(layout->Name()), kLayoutNamesDomain)
+                              : wxString();
     if (name.empty()) return wxString::Format(wxGetTranslation(wxString::FromUTF8(N_("Types \u201C%s\u201D on this computer"))), typed);
     return wxString::Format(wxGetTranslation(wxString::FromUTF8(N_("Types \u201C%s\u201D on this computer (%s)"))), typed, name);
 }

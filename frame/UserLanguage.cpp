@@ -72,6 +72,7 @@ bool LocaleAsksForUntranslatedTexts() {
 }
 
 wxString UseUserLanguage(const wxString& folder) {
+    FollowSystemMessageLocale();
     wxTranslations::Set(nullptr);
     if (LocaleAsksForUntranslatedTexts()) return {};
     auto translations = std::make_unique<wxTranslations>();
@@ -85,6 +86,7 @@ wxString UseUserLanguage(const wxString& folder) {
     // Searched last-added first: velkor's own words win over the toolkit's
     // for the texts both have ("Refresh", "Clear").
     translations->AddStdCatalog();
+    translations->AddCatalog(kLayoutNamesDomain);  // none: the layouts keep their English names
     if (!translations->AddCatalog(kCatalogueDomain) || !translations->IsLoaded(kCatalogueDomain)) return {};
     wxTranslations::Set(translations.release());
     return language;

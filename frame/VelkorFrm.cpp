@@ -25,6 +25,7 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
               [this] { SetWindowIcon(this); }}) {
     NameControlsOnlyByTheirOwnNames();
     Create(parent, id, title, position, size, style, "frame");
+    KeepCompact(this);
     CreateGUIControls();
     // Watching starts before the first discovery, so that no board plugged
     // in between is missed.

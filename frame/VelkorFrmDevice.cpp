@@ -22,19 +22,23 @@ wxString OpenFailureText(const std::string& path, const std::string& reason, boo
 
 // One line for boards that came or went: a board that would not open says
 // why, as at start; once the last is gone, that none is left, as Refresh
-// would.
-wxString PlugStatus(const PlugNews& news, bool noneLeft) {
+// would.  Of several that came to a window with unwritten changes, it names
+// the one now in use, which Read shows.
+wxString PlugStatus(const PlugNews& news, bool noneLeft, const wxString& inUse) {
     const DiscoveryResult& found = news.discovery;
     if (found.boardsUnopened > 0) return OpenFailureText(found.openFailedPath, found.openError, found.accessDenied);
     if (noneLeft) return _(" No devices present");
     const auto count = [](const std::vector<BoardEntry>& boards) { return static_cast<int>(boards.size()); };
-    if (!news.added.empty()) {
-        const wxString text =
-            news.added.size() == 1
-                ? wxString::Format(_(" %s plugged in"), wxString::FromUTF8(news.added.front().DisplayName()))
-                : wxString::Format(wxPLURAL(" %d board plugged in", " %d boards plugged in", count(news.added)), count(news.added));
+    if (news.added.size() == 1) {
+        const wxString text = wxString::Format(_(" %s plugged in"), wxString::FromUTF8(news.added.front().DisplayName()));
         return news.pressRead ? text + _(": press Read to show it") : text;
     }
+    if (!news.added.empty() && news.pressRead)
+        return wxString::Format(wxPLURAL(" %d board plugged in: press Read to show %s",
+                                         " %d boards plugged in: press Read to show %s", count(news.added)),
+                                count(news.added), inUse);
+    if (!news.added.empty())
+        return wxString::Format(wxPLURAL(" %d board plugged in", " %d boards plugged in", count(news.added)), count(news.added));
     if (news.removed.size() == 1) return wxString::Format(_(" %s unplugged"), wxString::FromUTF8(news.removed.front().DisplayName()));
     if (news.removed.size() > 1)
         return wxString::Format(wxPLURAL(" %d board unplugged", " %d boards unplugged", count(news.removed)), count(news.removed));
@@ -101,7 +105,9 @@ void VelkorFrm::BoardsChanged() {
     }
     commands_.ShowBoards(link_);
     EnableBoardButtons();
-    const wxString status = FolderStatus(news, PlugStatus(news, link_.MemberHit() == 0));
+    const auto selected = link_.SelectedPosition();
+    const wxString inUse = selected ? wxString::FromUTF8(link_.Boards()[*selected].DisplayName()) : wxString();
+    const wxString status = FolderStatus(news, PlugStatus(news, link_.MemberHit() == 0, inUse));
     bool readFailed = false;
     if (news.readBoard) {
         CancelArming();  // the board's keys replace the slots; none waits for a key
@@ -181,10 +187,10 @@ void VelkorFrm::WxButton3Click(wxCommandEvent&) {
         return;
     }
     // The question names the board Read uses, as the list does; with none
-    // picked, the one Read would take, the first listed.
+    // picked, the one Read would take (AdoptListedBoard), the last listed.
     const auto selected = link_.SelectedPosition();
     const auto& boards = link_.Boards();
-    const wxString board = wxString::FromUTF8(boards[selected ? *selected : 0].DisplayName());
+    const wxString board = wxString::FromUTF8(boards[selected ? *selected : boards.size() - 1].DisplayName());
     if (!MayDropChanges(wxString::Format(wxGetTranslation(kDiscardAndReadQuestion), board))) return;
     // A board that came to a window without one: Read is how the user takes it.
     if (!AdoptListedBoard()) {

@@ -15,6 +15,7 @@
 
 #include "frame/layout/AccessibleNames.h"
 #include "frame/Accessibility.h"
+#include "frame/BoxTooltips.h"
 #include "frame/CompactStyle.h"
 #include "frame/Shortcuts.h"
 #include "frame/pages/NamesPage.h"
@@ -54,7 +55,11 @@ wxWindow* CreateControl(const layout::Control& c, wxWindow* parent) {
     const wxSize size(Scaled(c.width), Scaled(c.height));
     const wxString text = Translated(c.text);
     switch (c.kind) {
-        case layout::Kind::Box: return new wxStaticBox(parent, c.id, text, position, size, c.style);
+        case layout::Kind::Box: {
+            auto* box = new wxStaticBox(parent, c.id, text, position, size, c.style);
+            AnswerTooltipsOfFramedControls(box);
+            return box;
+        }
         case layout::Kind::Button:
             return new wxButton(parent, c.id, text, position, size, c.style, wxDefaultValidator, c.name);
         case layout::Kind::Choice: {

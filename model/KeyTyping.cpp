@@ -84,12 +84,12 @@ const KeyboardLayout& LabelLayout() {
     return layout;
 }
 
-std::optional<std::string> TypedOtherThanLabel(const KeyboardLayout& layout, std::uint8_t usage,
-                                               std::uint8_t modifierBits) {
+std::optional<std::string> TypedOtherThanLabel(const KeyboardLayout& layout, std::uint8_t usage, std::uint8_t modifierBits,
+                                               std::string_view deadKey) {
     const bool shifted = (modifierBits & ModifierBit::Shift) != 0;
     const TypedText typed = layout.Types(usage, shifted);
     if (typed.kind == TypedText::Kind::Nothing || typed == LabelLayout().Types(usage, shifted)) return std::nullopt;
-    const std::string character = typed.kind == TypedText::Kind::DeadKey ? "dead " + typed.text : typed.text;
+    const std::string character = typed.kind == TypedText::Kind::DeadKey ? std::string(deadKey) + " " + typed.text : typed.text;
     const auto ctrlAndAlt = static_cast<std::uint8_t>(modifierBits & (ModifierBit::Ctrl | ModifierBit::Alt));
     return ComposeLabel(ctrlAndAlt, character).substr(1);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velkor {
 
@@ -43,10 +44,11 @@ const KeyboardLayout& LabelLayout();
 
 // What the stroke types in the layout, written like a label without its
 // leading space ("z", "ctl+z", "dead ^"): Shift is in the character, Ctrl
-// and Alt stay named.  Nothing when the key types nothing printable there, or
-// just what its label means.
-std::optional<std::string> TypedOtherThanLabel(const KeyboardLayout& layout, std::uint8_t usage,
-                                               std::uint8_t modifierBits);
+// and Alt stay named, and a dead key is deadKey before its accent (the
+// window's is its language's word).  Nothing when the key types nothing
+// printable there, or just what its label means.
+std::optional<std::string> TypedOtherThanLabel(const KeyboardLayout& layout, std::uint8_t usage, std::uint8_t modifierBits,
+                                               std::string_view deadKey = "dead");
 
 // The key's position as Linux numbers keys (its evdev code, which for the
 // main block is also the PC scan code); 0 for a usage with no key.

@@ -9,5 +9,6 @@ void FollowMonitorScale(wxTopLevelWindow*) {}  // other toolkits scale for the m
 void EllipsizeInTheMiddle(wxChoice*) {}
 void UseSmallerText(wxChoice*) {}  // the system's choices size their own text
 void CentreWhenShown(wxTopLevelWindow*) {}  // the window's own Centre() is honoured
+void KeepCompact(wxTopLevelWindow*) {}  // the controls' own sizes are compact already
 
 }  // namespace velkor

@@ -21,19 +21,27 @@ constexpr double kLayoutPoints = 9;        // the text size the layout was drawn
 constexpr double kToolkitUsualPoints = 10;  // GTK's stock size, which the layout still fits at 9
 constexpr double kSmallerTextPoints = 8;    // of the layout's 9, where a column has no room for more
 constexpr const char kSmallerTextClass[] = "velkor-smaller-text";
+constexpr const char kCompactWindowClass[] = "velkor-compact";
 
 // The layout was drawn for a 9-point interface font; GTK's usual 10 points
-// would push the longest labels past their fixed boxes.
-constexpr const char kCompactCss[] = R"css(
-button { padding: 0px 1px; min-height: 0px; min-width: 0px; }
-combobox button.combo { padding: 0px 2px 0px 4px; min-height: 0px; }
-combobox box { min-height: 0px; }
-combobox arrow { min-height: 0px; min-width: 12px; }
-entry { padding: 0px 2px; min-height: 0px; }
-notebook > header > tabs > tab { padding: 1px 8px; min-height: 0px; }
-notebook > header { padding: 0px; }
-treeview { -GtkTreeView-vertical-separator: 0; }
-)css";
+// would push the longest labels past their fixed boxes.  Each rule holds
+// inside the windows marked compact (KeepCompact) only.
+constexpr const char* kCompactRules[] = {
+    "button { padding: 0px 1px; min-height: 0px; min-width: 0px; }",
+    "combobox button.combo { padding: 0px 2px 0px 4px; min-height: 0px; }",
+    "combobox box { min-height: 0px; }",
+    "combobox arrow { min-height: 0px; min-width: 12px; }",
+    "entry { padding: 0px 2px; min-height: 0px; }",
+    "notebook > header > tabs > tab { padding: 1px 8px; min-height: 0px; }",
+    "notebook > header { padding: 0px; }",
+    "treeview { -GtkTreeView-vertical-separator: 0; }",
+};
+
+std::string CompactCss() {
+    std::string css;
+    for (const char* rule : kCompactRules) css += std::string("window.") + kCompactWindowClass + " " + rule + "\n";
+    return css;
+}
 
 // The desktop's interface font; its size in points.
 PangoFontDescription* DesktopFont() {
@@ -118,11 +126,17 @@ void ApplyCompactStyle() {
         const long tenths = std::lround(size * 10);
         return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "pt";
     };
-    const std::string smaller = std::string("combobox.") + kSmallerTextClass;
-    const std::string css = "window, window * { font-size: " + points(TextPoints()) + "; }\n" + kCompactCss + smaller + ", " +
+    // As much within the compact window as the rules it overrides.
+    const std::string smaller = std::string("window.") + kCompactWindowClass + " combobox." + kSmallerTextClass;
+    const std::string css = "window, window * { font-size: " + points(TextPoints()) + "; }\n" + CompactCss() + smaller + ", " +
                             smaller + " * { font-size: " + points(TextPoints() * kSmallerTextPoints / kLayoutPoints) + "; }\n" +
                             smaller + " arrow { min-width: 8px; }\n" + smaller + " button.combo { padding: 0px 1px 0px 2px; }\n";
     gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+}
+
+void KeepCompact(wxTopLevelWindow* window) {
+    if (GtkWidget* widget = window ? window->GetHandle() : nullptr)
+        gtk_style_context_add_class(gtk_widget_get_style_context(widget), kCompactWindowClass);
 }
 
 // GTK scales the whole window for the monitor itself (GDK_SCALE).

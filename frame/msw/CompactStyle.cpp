@@ -84,5 +84,6 @@ void UseSmallerText(wxChoice* choice) {
 
 void EllipsizeInTheMiddle(wxChoice*) {}
 void CentreWhenShown(wxTopLevelWindow*) {}  // the window's own Centre() is honoured
+void KeepCompact(wxTopLevelWindow*) {}  // the controls' own sizes are compact already
 
 }  // namespace velkor

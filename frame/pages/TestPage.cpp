@@ -17,6 +17,7 @@
 #include "frame/WindowColours.h"
 #include "frame/layout/AccessibleNames.h"
 #include "model/KeyLabel.h"
+#include "model/KeyTables.h"
 #include "model/SlotPlaces.h"
 #include "model/Translatable.h"
 
@@ -42,6 +43,28 @@ const char* const kCounterFormat = N_("%s: %d, %d/s");
 const char* const kCounterColumnTitles[kCounterColumns] = {N_("Modules 1 ... 8"), N_("Switches 17 ... 24"), N_("Switches 25 ... 32")};
 
 std::string WithoutLeadingSpace(const std::string& label) { return label.empty() ? label : label.substr(1); }
+
+// The stroke as the page names it: its label, or for a key the tables have
+// no name for (Print Screen, the Windows keys), its code with the modifiers.
+std::string StrokeName(const DecodedKeyStroke& key) {
+    if (!NameForVirtualKey(key.virtualKey).empty()) return WithoutLeadingSpace(key.label);
+    const wxString unnamed = wxString::Format(wxGetTranslation("unnamed key %d"), key.virtualKey);
+    return WithoutLeadingSpace(ComposeLabel(key.stroke.modifierBits, unnamed.utf8_string()));
+}
+
+// The large line shows a stroke in its large type where it fits; a longer one
+// (a long translation, several slots and their note) in the page's own type,
+// over two lines.
+void ShowStroke(wxStaticText* line, const wxFont& large, const wxFont& normal, const wxString& said) {
+    line->SetFont(large);
+    if (line->GetTextExtent(said).x <= line->GetClientSize().x) {
+        line->SetLabel(said);
+        return;
+    }
+    line->SetFont(normal);
+    line->SetLabel(said);
+    line->Wrap(line->GetClientSize().x);
+}
 
 // "Module 3, UP/On", "Module 1, UP/On + Switch 17, On (same key in two slots)",
 // or "not in this configuration".
@@ -82,12 +105,14 @@ void TestPage::BuildControls() {
     // Places and sizes grow with the text.
     const auto at = [](int x, int y) { return wxPoint(ScaledPixels(x), ScaledPixels(y)); };
     const auto sized = [](int width, int height) { return wxSize(ScaledPixels(width), ScaledPixels(height)); };
-    lastStroke_ = new wxStaticText(this, wxID_ANY, wxEmptyString, at(kPageLeft, kStrokeTop), sized(620, 28), wxST_NO_AUTORESIZE,
-                                   "TestLastStroke");
-    wxFont large = lastStroke_->GetFont();
-    large.SetPointSize(large.GetPointSize() * 8 / 5);
-    large.MakeBold();
-    lastStroke_->SetFont(large);
+    // Down to the notice, and a pixel above Clear: room for two lines of the
+    // page's type, which a long stroke takes.
+    lastStroke_ = new wxStaticText(this, wxID_ANY, wxEmptyString, at(kPageLeft, kStrokeTop - 1),
+                                   sized(620, kNoticeTop - kStrokeTop + 1), wxST_NO_AUTORESIZE, "TestLastStroke");
+    strokeFont_ = lastStroke_->GetFont().Bold();
+    largeStrokeFont_ = strokeFont_;
+    largeStrokeFont_.SetPointSize(strokeFont_.GetPointSize() * 8 / 5);
+    lastStroke_->SetFont(largeStrokeFont_);
     auto* clear = new wxButton(this, wxID_CLEAR, wxGetTranslation("Clear"), at(641, kStrokeTop), sized(75, 25), 0,
                                wxDefaultValidator, "TestClear");
     clear->SetToolTip(wxGetTranslation("Empty the list and the counters (Ctrl+Delete)"));
@@ -113,7 +138,7 @@ void TestPage::BuildControls() {
 
     const int left = ScaledPixels(kPageLeft);
     history_ = new wxListBox(this, wxID_ANY, wxPoint(left, tableAt.y), wxSize(tableAt.x - gap - left, tableSize.y), 0, nullptr,
-                             wxLB_SINGLE, wxDefaultValidator, "TestHistory");
+                             wxLB_SINGLE | wxLB_HSCROLL, wxDefaultValidator, "TestHistory");  // a long stroke scrolls sideways
     pageKeys_ = new wxStaticText(this, wxID_ANY, wxGetTranslation(kPageKeysHint), wxPoint(left, tableAt.y + tableSize.y + gap / 3),
                                  wxSize(right - left, ScaledPixels(kKeysLineHeight)), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END,
                                  "TestPageKeys");
@@ -165,12 +190,13 @@ void TestPage::TakeKey(const wxKeyEvent& event, const ConfigImage& image, const 
 void TestPage::Take(const ConfigImage& image, const Annotations& notes, const DecodedKeyStroke& key) {
     const bool matching = !BoardSendsFixedKeySet(image);
     const KeyStrokeTester::Stroke& stroke =
-        tester_.Record(image, key.stroke.usage, key.stroke.modifierBits, WithoutLeadingSpace(key.label), now_());
+        tester_.Record(image, key.stroke.usage, key.stroke.modifierBits, StrokeName(key), now_());
     // "Y (types z here)": on this computer the board's key may type something else than its label says.
     const wxString label = LabelWithTypedHere(wxString::FromUTF8(stroke.label), key.stroke.usage, key.stroke.modifierBits);
     const wxString slots = SlotsText(stroke, matching, notes);
     const wxString said = slots.empty() ? label : label + wxString::FromUTF8(" \u2192 ") + slots;
-    lastStroke_->SetLabel(said);
+    ShowStroke(lastStroke_, largeStrokeFont_, strokeFont_, said);
+    lastStrokeText_ = said;
     lastStroke_->SetToolTip(said);
 
     const wxString time = wxDateTime::UNow().Format("%H:%M:%S.%l");
@@ -203,6 +229,7 @@ void TestPage::Clear() {
     tester_.Clear();
     history_->Clear();
     lastStroke_->SetLabel(wxEmptyString);
+    lastStrokeText_.clear();
     ShowCounters();
 }
 
@@ -210,7 +237,7 @@ void TestPage::OnClear(wxCommandEvent&) { Clear(); }
 
 void TestPage::OnTick(wxTimerEvent&) { ShowCounters(); }
 
-wxString TestPage::LastStrokeText() const { return lastStroke_->GetLabel(); }
+wxString TestPage::LastStrokeText() const { return lastStrokeText_; }
 wxString TestPage::NoticeText() const { return notice_->GetLabel(); }
 wxString TestPage::PageKeysText() const { return pageKeys_->GetLabel(); }
 wxString TestPage::CounterText(int input) const { return CounterCell(counters_, RowOf(input), ColumnOf(input)); }

@@ -6,6 +6,7 @@
 // are, and which slots send one of them.
 #pragma once
 
+#include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
 
@@ -64,6 +65,8 @@ private:
     std::function<void(const wxString&)> announce_;
     std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
     wxStaticText* lastStroke_ = nullptr;
+    wxString lastStrokeText_;  // as said, without the breaks of its wrapped line
+    wxFont largeStrokeFont_, strokeFont_;
     wxStaticText* notice_ = nullptr;
     wxStaticText* pageKeys_ = nullptr;
     wxListBox* history_ = nullptr;

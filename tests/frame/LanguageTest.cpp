@@ -25,11 +25,21 @@
 
 #include "FrameFixture.h"
 #include "TestFolder.h"
+#include "frame/FileDialogs.h"
+#include "frame/KeyChooser.h"
+#include "frame/LayoutInUse.h"
+#include "frame/TypedHere.h"
+#include "frame/pages/TestPage.h"
 #include "frame/UserLanguage.h"
 #include "frame/VelkorIds.h"
 #include "frame/WriteReasonText.h"
 #include "frame/layout/WindowLayout.h"
 #include "model/InputFunctions.h"
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#include <locale.h>
+#endif
 
 namespace velkor::test {
 namespace {
@@ -47,14 +57,16 @@ struct Expected {
     // board kept otherwise; the system's own text stays as it is.
     const char* refusedOne;
     const char* mismatch;
+    // The toolkit's own words: the file chooser's Cancel, as GTK shows it.
+    const char* chooserCancel;
 };
 const Expected kLanguages[] = {
     {"", "Write", "Refresh", "Keyboard Configuration Utility", "Switches 17 ... 32", " No devices present", "Discard",
-     "Refused reports: 4 (Broken pipe)", "Mismatch: report 1 byte 1; report 6 bytes 32, 33"},
+     "Refused reports: 4 (Broken pipe)", "Mismatch: report 1 byte 1; report 6 bytes 32, 33", "Cancel"},
     {"de", "Schreiben", "Suchen", "Tastatur-Konfigurationsprogramm", "Schalter 17 ... 32", " Keine Geräte vorhanden",
-     "Verwerfen", "Abgelehnter Report: 4 (Broken pipe)", "Abweichung: Report 1 Byte 1; Report 6 Bytes 32, 33"},
+     "Verwerfen", "Abgelehnter Report: 4 (Broken pipe)", "Abweichung: Report 1 Byte 1; Report 6 Bytes 32, 33", "Abbrechen"},
     {"fr", "Écrire", "Actualiser", "Utilitaire de configuration du clavier", "Interrupteurs 17 ... 32", " Aucun appareil présent",
-     "Abandonner", "Rapport refusé : 4 (Broken pipe)", "Écart : rapport 1 octet 1; rapport 6 octets 32, 33"},
+     "Abandonner", "Rapport refusé : 4 (Broken pipe)", "Écart : rapport 1 octet 1; rapport 6 octets 32, 33", "Annuler"},
 };
 
 const Expected& ThisRun() {
@@ -176,12 +188,13 @@ public:
     MessageBoxWatch(const MessageBoxWatch&) = delete;
     MessageBoxWatch& operator=(const MessageBoxWatch&) = delete;
 
-    std::optional<wxString> message, title, yes, no, cancel;
+    std::optional<wxString> message, extended, title, yes, no, cancel;
 
 protected:
     int Enter(wxDialog* dialog) override {
         if (auto* box = wxDynamicCast(dialog, wxMessageDialog)) {
             message = box->GetMessage();
+            extended = box->GetExtendedMessage();
             title = box->GetTitle();
             yes = box->GetYesLabel();
             no = box->GetNoLabel();
@@ -200,15 +213,137 @@ TEST_F(LanguageTest, TheQuestionBeforeClosingIsTheCatalogues) {
     MessageBoxWatch watch;
     Click(ids::WxButton4);   // Exit asks; Cancel keeps the window
     ASSERT_TRUE(watch.message.has_value()) << "no question was asked";
-    EXPECT_EQ(*watch.message, Tr(kUnwrittenChangesText));
+    EXPECT_EQ(*watch.message, Tr(kWriteBeforeClosingQuestion));
+    EXPECT_EQ(*watch.extended, Tr(kUnwrittenChangesText));
     EXPECT_EQ(*watch.title, U(ThisRun().title));
     EXPECT_EQ(*watch.no, U(ThisRun().discard));
     EXPECT_EQ(*watch.yes, U(ThisRun().write));
     if (!language.empty()) {
-        EXPECT_NE(*watch.message, kUnwrittenChangesText);
+        EXPECT_NE(*watch.message, kWriteBeforeClosingQuestion);
     }
     EXPECT_TRUE(frame->IsShown());
 }
+
+// Choose key... finds keys by the words of the user's language too, and
+// still by the English ones.
+TEST_F(LanguageTest, ChooseKeyFindsKeysByTheWordsOfTheLanguage) {
+    Start();
+    KeyChooser chooser(frame, "Module 1, UP/On", KeyStroke{});
+    const auto found = [&chooser](const char* search) {
+        chooser.Search(wxString::FromUTF8(search));
+        std::vector<wxString> listed;
+        for (const wxString& row : chooser.ListedKeys()) listed.push_back(row.BeforeFirst(wxUniChar(0x2014)).Strip());
+        return listed;
+    };
+    const std::vector<wxString> arrows = {"Right", "Left", "Down", "Up"};
+    const std::map<std::string, std::vector<std::pair<const char*, std::vector<wxString>>>> kWords = {
+        {"de", {{"leer", {"Spc"}}, {"entf", {"Del"}}, {"bild", {"PgUp", "PgDn"}}, {"pfeil", arrows}, {"einfg", {"Ins"}}}},
+        {"fr", {{"suppr", {"Del"}}, {"flèche", arrows}, {"échap", {"Esc"}}, {"espace", {"Spc"}}}},
+        {"", {{"leer", {}}, {"entf", {}}}},
+    };
+    const auto words = kWords.find(ThisRun().language);
+    ASSERT_NE(words, kWords.end());
+    for (const auto& [search, keys] : words->second) EXPECT_EQ(found(search), keys) << search;
+    EXPECT_EQ(found("delete"), std::vector<wxString>{"Del"});
+}
+
+// On a German layout, what a key types names the layout and a dead key in
+// the window's language (the layout's name from the system's own catalogue
+// of layouts).  Runs where the display's layout is German (setxkbmap de).
+TEST_F(LanguageTest, TheLayoutAndItsDeadKeysAreNamedInTheWindowsLanguage) {
+    const auto layout = LayoutInUse();
+    if (!layout || layout->Name() != "German") GTEST_SKIP() << "the display's layout is not German (setxkbmap de)";
+    struct Words {
+        const char* dead;
+        const char* layout;
+    };
+    const std::map<std::string, Words> kWords = {{"", {"dead", "German"}}, {"de", {"Tottaste", "Deutsch"}}, {"fr", {"touche morte", "Allemand"}}};
+    const auto words = kWords.find(ThisRun().language);
+    ASSERT_NE(words, kWords.end());
+    constexpr std::uint8_t kEqualsPlus = 0x2E;  // the dead acute on a German keyboard
+    const wxString typed = U(words->second.dead) + U(" \u00B4");
+    EXPECT_EQ(TypedHere(kEqualsPlus, 0), typed);
+    EXPECT_EQ(TypesOnThisComputer(kEqualsPlus, 0),
+              wxString::Format(Tr("Types \u201C%s\u201D on this computer (%s)"), typed, U(words->second.layout)));
+}
+
+// The Test page's large line holds a stroke whose text is long in every
+// language: a key in two slots, with its note.
+TEST_F(LanguageTest, TheTestPageShowsALongStrokeWhole) {
+    Start();
+    frame->Image() = TestImage(frame->Image())
+                         .ModuleFunction(1, 1)
+                         .SwitchFunction(17, 16)
+                         .Byte(ConfigByte::KeySet, 0)
+                         .Slot(33, ModifierBit::Ctrl | ModifierBit::Shift | ModifierBit::Alt, 0x04)
+                         .Slot(1, ModifierBit::Ctrl | ModifierBit::Shift | ModifierBit::Alt, 0x04);
+    ShowPage(3);
+    PressKey({'A', 30 + 8, wxMOD_CONTROL | wxMOD_SHIFT | wxMOD_ALT});
+    const TestPage& tester = *frame->KeyTester();
+    ASSERT_TRUE(tester.LastStrokeText().Contains("+")) << tester.LastStrokeText();
+    const wxWindow* line = wxWindow::FindWindowByName("TestLastStroke", frame);
+    ASSERT_NE(line, nullptr);
+    const wxArrayString lines = wxSplit(line->GetLabel(), '\n', '\0');
+    EXPECT_LE(static_cast<int>(lines.size()) * line->GetCharHeight(), line->GetClientSize().y) << line->GetLabel();
+    wxString shown;
+    for (const wxString& part : lines) {
+        EXPECT_LE(line->GetTextExtent(part).x, line->GetClientSize().x) << "\"" << part << "\" is cut";
+        shown += shown.empty() || shown.EndsWith(" ") ? part : " " + part;
+    }
+    EXPECT_EQ(shown, tester.LastStrokeText());
+}
+
+#ifdef __WXGTK__
+// The texts a widget shows, its children's included.
+void CollectShownTexts(GtkWidget* widget, std::string* texts) {
+    if (GTK_IS_LABEL(widget)) *texts += gtk_label_get_text(GTK_LABEL(widget));
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget), [](GtkWidget* child, gpointer data) { CollectShownTexts(child, static_cast<std::string*>(data)); },
+            texts);
+}
+
+// Reads the Cancel button of the toolkit's file chooser and cancels it.
+class FileChooserWatch : public wxModalDialogHook {
+public:
+    FileChooserWatch() { Register(); }
+    ~FileChooserWatch() override { Unregister(); }
+    FileChooserWatch(const FileChooserWatch&) = delete;
+    FileChooserWatch& operator=(const FileChooserWatch&) = delete;
+
+    std::optional<std::string> cancel;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        GtkWidget* chooser = dialog->GetHandle();
+        if (chooser && GTK_IS_FILE_CHOOSER_DIALOG(chooser)) {
+            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+            cancel.emplace();
+            if (button) CollectShownTexts(button, &*cancel);
+        }
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// GTK's own parts of the window (the file chooser, Choose key...'s Cancel,
+// what a question is called) speak the language the desktop asks for.
+TEST_F(LanguageTest, TheToolkitsOwnWordsAreInTheDesktopsLanguage) {
+    if (locale_t asked = newlocale(LC_MESSAGES_MASK, "", nullptr)) {
+        freelocale(asked);
+    } else {
+        wxString lang;
+        wxGetEnv("LANG", &lang);
+        GTEST_SKIP() << "the C library has no locale " << lang << " here (see german_locale)";
+    }
+    Start();
+    ToolkitFileDialogs files(frame);
+    FileChooserWatch watch;
+    EXPECT_FALSE(files.AskOpenPath().has_value());
+    ASSERT_TRUE(watch.cancel.has_value()) << "no file chooser was shown";
+    EXPECT_EQ(*watch.cancel, ThisRun().chooserCancel);
+}
+#endif
 
 // How wide a control's text is, and the room the control gives it.
 struct Room {
@@ -366,6 +501,7 @@ TEST_F(LanguageChoiceTest, AMissingOrDamagedCatalogueLeavesEnglishQuietly) {
     std::ofstream(catalogue) << "not a catalogue";
     Set("LC_ALL", nullptr);
     Set("LC_MESSAGES", nullptr);
+    Set("LANG", "C.UTF-8");  // LANGUAGE alone chooses, whatever desktop the run is
     struct Case {
         const char* languages;
         const char* chosen;

@@ -196,7 +196,8 @@ TEST_F(PlugTest, TheFirstBoardIsReadAsAtStartUnlessChangesWouldBeLost) {
     const ConfigImage shown = frame->Image();
     EXPECT_EQ(NextStatus([&] { Plug("VK0005E6", 5); }), " VK0005E6 plugged in: press Read to show it");
     EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0005E6"}));
-    EXPECT_EQ(InUse(), "");
+    EXPECT_EQ(InUse(), "VK0005E6");  // in use, unread
+    EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 0);
     EXPECT_EQ(frame->Image(), shown);
     EXPECT_TRUE(frame->HasUnwrittenChanges());
     Click(ids::WxButton3);
@@ -219,6 +220,52 @@ TEST_F(PlugTest, SeveralAtOnceAreOneLineAndListedInOrder) {
     EXPECT_EQ(InUse(), "VK0002B3");
     EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 1);
     EXPECT_EQ(frame->Image(), BoardImage(2));
+}
+
+// A hub brings its boards a few milliseconds apart, each a news of its own
+// for the watcher: still one line, with every board counted, and the board
+// it names is the one the list shows and Read reads.
+TEST_F(PlugTest, BoardsComingMomentsApartAreOneLine) {
+    const auto oneAfterAnother = [this](std::initializer_list<std::pair<const char*, std::uint8_t>> boards) {
+        return [this, boards] {
+            for (const auto& [serial, seed] : boards) {
+                Plug(serial, seed);
+                // The window's loop takes each one's news before the next comes.
+                const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(10);
+                while (std::chrono::steady_clock::now() < next) {
+                    wxTheApp->Yield(true);
+                    wxMilliSleep(1);
+                }
+            }
+        };
+    };
+    Plug("VK0002B3", 2);
+    StartOnFolder();
+    EXPECT_EQ(NextStatus(oneAfterAnother({{"VK0004D5", 4}, {"VK0001A7", 1}, {"VK0003C4", 3}})), " 3 boards plugged in");
+    EXPECT_EQ(InUse(), "VK0002B3");
+    EXPECT_EQ(NextStatus([&] {
+                  Unplug("VK0004D5");
+                  wxMilliSleep(10);
+                  Unplug("VK0001A7");
+              }),
+              " 2 boards unplugged");
+
+    // The last board pulled out, the window changed, and two come: the one
+    // found last is named, picked in the list and read by Read.
+    EXPECT_EQ(NextStatus([&] {
+                  Unplug("VK0002B3");
+                  Unplug("VK0003C4");
+              }),
+              " No devices present");
+    EditTheWindow();
+    EXPECT_EQ(NextStatus(oneAfterAnother({{"VK0006F7", 6}, {"VK0005E6", 5}})), " 2 boards plugged in: press Read to show VK0006F7");
+    EXPECT_EQ(ListedBoards(), (std::vector<wxString>{"VK0005E6", "VK0006F7"}));
+    EXPECT_EQ(InUse(), "VK0006F7");
+    EXPECT_EQ(Choice(ids::Selection)->GetSelection(), 1);
+    EXPECT_TRUE(frame->HasUnwrittenChanges());
+    Click(ids::WxButton3);
+    EXPECT_EQ(questions.asked, (std::vector<std::string>{"discard: Discard the changes and read VK0006F7?"}));
+    EXPECT_EQ(frame->Image(), BoardImage(6));
 }
 
 TEST_F(PlugTest, FilesThatAreNoBoardsAreNotAnnounced) {

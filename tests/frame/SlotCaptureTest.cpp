@@ -414,6 +414,38 @@ TEST_F(SlotCaptureTest, KeyChooserFindsKeysByNameAndAddsTheModifiers) {
     EXPECT_FALSE(chooser.Chosen().has_value());
 }
 
+// The dialog says which slot it is for and how many keys match, and what is
+// typed finds the keys one of whose words it begins.
+TEST_F(SlotCaptureTest, KeyChooserNamesItsSlotAndCountsWhatBeginsAWord) {
+    Start();
+    KeyChooser chooser(frame, "Module 1, UP/On", KeyStroke{});
+    EXPECT_EQ(chooser.GetTitle(), "Choose key for Module 1, UP/On");
+    const auto names = [&chooser] {
+        std::vector<wxString> listed;
+        for (const wxString& row : chooser.ListedKeys()) listed.push_back(row.BeforeFirst(wxUniChar(0x2014)).Strip());
+        return listed;
+    };
+    const struct {
+        const char* search;
+        std::vector<wxString> found;
+        const char* count;
+    } kCases[] = {
+        {"y", {"Y"}, "1 key"},                         // not every "...key"
+        {"dn", {"PgDn"}, "1 key"},                     // where a capital begins a word
+        {"down", {"Down", "PgDn"}, "2 keys"},          // "down arrow", "page down"
+        {"+", {"Num+", "=+key"}, "2 keys"},            // a sign begins a word of its own
+        {"ow", {}, "No key matches"},                  // inside "arrow", "down"
+        {"1", {"1", "F1", "F10", "F11", "F12", "Home", "Num1"}, "7 keys"},  // Home: "pos1"
+    };
+    for (const auto& c : kCases) {
+        chooser.Search(c.search);
+        EXPECT_EQ(names(), c.found) << c.search;
+        EXPECT_EQ(chooser.CountText(), c.count) << c.search;
+    }
+    chooser.Search("");
+    EXPECT_EQ(chooser.CountText(), wxString::Format("%zu keys", chooser.ListedKeys().size()));
+}
+
 // A person searches by the names a keyboard prints and by the usual long
 // names; each key is listed once, told apart from its namesake.
 TEST_F(SlotCaptureTest, KeyChooserFindsKeysByTheirLongNamesAndCommonNames) {

@@ -22,6 +22,7 @@ constexpr unsigned kX11LeftCtrl = 29 + 8;
 constexpr unsigned kX11PageUp = 104 + 8;
 constexpr unsigned kX11PageDown = 109 + 8;
 constexpr unsigned kX11Delete = 111 + 8;
+constexpr unsigned kX11PrintScreen = 99 + 8;
 
 class TestPageTest : public FrameTest {
 protected:
@@ -59,6 +60,8 @@ TEST_F(TestPageTest, NamesEachStrokeWithTheSlotsThatSendIt) {
         {{WXK_F1, kX11F1}, "F1 \u2192 Module 3, DOWN/Off"},
         {{'A', kX11A}, "A \u2192 Module 1, UP/On + Switch 17, On (same key in more than one slot: a mistake?)"},
         {{'A', kX11A, wxMOD_CONTROL}, "ctl+A \u2192 not in this configuration"},
+        // A key the tables have no name for is still named: by its code.
+        {{WXK_PRINT, kX11PrintScreen, wxMOD_SHIFT}, "shft+unnamed key 44 \u2192 not in this configuration"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.shown);
@@ -68,7 +71,7 @@ TEST_F(TestPageTest, NamesEachStrokeWithTheSlotsThatSendIt) {
     }
     EXPECT_FALSE(PressKey({WXK_CONTROL, kX11LeftCtrl, wxMOD_CONTROL})) << "a modifier alone is no stroke";
     ASSERT_EQ(Tester().History()->GetCount(), std::size(kCases));
-    EXPECT_TRUE(Tester().History()->GetString(0).EndsWith("ctl+A \u2192 not in this configuration"));
+    EXPECT_TRUE(Tester().History()->GetString(0).EndsWith("shft+unnamed key 44 \u2192 not in this configuration"));
     EXPECT_TRUE(frame->Image() == before) << "testing writes nothing to the image";
 }
 

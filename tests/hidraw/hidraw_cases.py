@@ -30,6 +30,8 @@ from dataclasses import dataclass, field
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import other_user  # noqa: E402
 from emulated_boards import (BOARD_PRODUCT, BOARD_VENDOR, MEMORY_SIZE, REPORT_PAYLOADS, Device,  # noqa: E402
                              EmulatedBus)
 
@@ -693,6 +695,14 @@ def main():
             os.environ["VELKOR_XVFB"] = "1"
             # -ac: a window run as nobody may use the display too.
             os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-ac -screen 0 1024x768x24", sys.executable] + sys.argv)
+    if os.geteuid() == 0 and any(getattr(step, "as_nobody", False) for step in CASES[options.case].steps):
+        # The test bed holds what nobody runs and reads: it goes where nobody reaches.
+        nobody = pwd.getpwnam("nobody")
+        folder = other_user.temporary_folder_for(nobody)
+        if folder is None:
+            print(other_user.skip_reason(nobody))
+            return SKIP
+        os.environ["TMPDIR"] = folder
     if PRELOAD not in os.environ.get("LD_PRELOAD", ""):
         os.execvp("umockdev-wrapper", ["umockdev-wrapper", sys.executable] + sys.argv)
     shutil.rmtree(options.work, ignore_errors=True)

@@ -1,8 +1,9 @@
 """Runs the cases as an ordinary user when started as root.
 
 sway will not run as root.  Started as root, the cases run again as nobody,
-from copies in a folder of nobody's under /tmp (the checkout and the build
-folder may be closed to other users); what they leave for the reader (logs,
+from copies in a folder of nobody's in a folder for temporary files that
+nobody can reach (the checkout, the build folder and TMPDIR may be closed to
+other users); what they leave for the reader (logs,
 screenshots) is copied back into the work folder afterwards.
 """
 
@@ -15,7 +16,11 @@ import tempfile
 
 import session
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import other_user  # noqa: E402
+
 USER = "nobody"
+SKIP = 77
 
 
 def needed():
@@ -25,11 +30,16 @@ def needed():
 def rerun(script, program, boards, work, passed_on):
     """Runs script as USER with copies of itself, program and boards; returns its exit code."""
     user = pwd.getpwnam(USER)
-    bed = tempfile.mkdtemp(prefix="velkor-wayland-user-")
+    folder = other_user.temporary_folder_for(user)
+    if folder is None:
+        print(other_user.skip_reason(user))
+        return SKIP
+    bed = tempfile.mkdtemp(prefix="velkor-wayland-user-", dir=folder)
     try:
         here = os.path.dirname(os.path.abspath(script))
         copies = os.path.join(bed, "cases")
         shutil.copytree(here, copies, ignore=shutil.ignore_patterns("__pycache__", "CMakeLists.txt"))
+        shutil.copy2(other_user.__file__, copies)  # which the copies import too
         shutil.copy2(program, os.path.join(bed, os.path.basename(program)))
         shutil.copytree(boards, os.path.join(bed, "boards"))
         out = os.path.join(bed, "work")

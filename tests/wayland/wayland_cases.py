@@ -288,7 +288,7 @@ def slot_menu(run):
 
 
 def choose_f7_with_ctrl(run):
-    run.dialog("Choose key")
+    run.dialog("Choose key for Module 1, UP/On")  # the slot it is for
     run.context.keyboard.type_text("f7")
     ctrl = run.tab_to("Ctrl")
     run.press("space")

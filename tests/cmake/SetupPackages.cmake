@@ -1,0 +1,41 @@
+# What scripts/setup-machine would install: for scripts/start (--run) only
+# what building and running velkor needs, none of the test tools, and all of
+# it again for scripts/test.
+# Called as: cmake -DTOP=<checkout> -P SetupPackages.cmake
+cmake_minimum_required(VERSION 3.25)
+function(packages_of out)
+  execute_process(COMMAND sh "${TOP}/scripts/setup-machine" --list ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE listed ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "setup-machine --list ${ARGN} failed (${result}): ${err}")
+  endif()
+  string(REGEX REPLACE "\n$" "" listed "${listed}")
+  string(REPLACE "\n" ";" listed "${listed}")
+  set(${out} "${listed}" PARENT_SCOPE)
+endfunction()
+
+packages_of(run --run)
+packages_of(tests --test)  # what scripts/test installs
+set(failures)
+foreach(needed IN ITEMS build-essential cmake libwxgtk3.2-dev libhidapi-dev gettext wx3.2-i18n)
+  if(NOT needed IN_LIST run)
+    list(APPEND failures "--run lacks ${needed}, which the build needs")
+  endif()
+endforeach()
+foreach(testTool IN ITEMS googletest libgtest-dev xvfb umockdev sway orca xdotool at-spi2-core locales)
+  if(testTool IN_LIST run)
+    list(APPEND failures "--run installs ${testTool}, which only the tests use")
+  endif()
+  if(NOT testTool IN_LIST tests)
+    list(APPEND failures "the tests' list lacks ${testTool}")
+  endif()
+endforeach()
+foreach(package IN LISTS run)
+  if(NOT package IN_LIST tests)
+    list(APPEND failures "the tests' list lacks ${package}, which building needs")
+  endif()
+endforeach()
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "setup-machine:\n  ${text}")
+endif()
