@@ -322,7 +322,17 @@ protected:
         frame->Show();
         Activate();
     }
-    void TellBoardsChanged() { tell_(); }
+    // The window gathers what its watcher tells for a moment, then relists:
+    // runs the event loop until it has.
+    void TellBoardsChanged() {
+        const wxString before = Status();
+        tell_();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(BoardPlugging::kGatherMs * 20);
+        while (Status() == before && std::chrono::steady_clock::now() < giveUp) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+    }
 
 private:
     class ToldWatcher final : public BoardWatcher {
