@@ -166,6 +166,24 @@ TEST_F(AccessibilityTest, ObjectsMadeOnAScreenReadersAskCarryAndAnnounceWhatIsSa
     EXPECT_EQ(announced.back(), Status().Strip(wxString::both).utf8_string());
 }
 
+// A page is named by its tab: a panel of the tab's own name, the tab's one
+// child, makes a screen reader take the tab for mere layout and say nothing.
+TEST_F(AccessibilityTest, APageTabIsNotNamedTwice) {
+    Start();
+    frame->BuildAllPages();
+    AtkObject* tabs = gtk_widget_get_accessible(Find(ids::Notebook)->GetHandle());
+    ASSERT_EQ(atk_object_get_n_accessible_children(tabs), 4);
+    for (int i = 0; i < 4; ++i) {
+        AtkObject* tab = atk_object_ref_accessible_child(tabs, i);
+        AtkObject* panel = atk_object_ref_accessible_child(tab, 0);
+        ASSERT_TRUE(panel);
+        EXPECT_STRNE(atk_object_get_name(tab), "");
+        EXPECT_STRNE(atk_object_get_name(panel) ? atk_object_get_name(panel) : "", atk_object_get_name(tab));
+        g_object_unref(panel);
+        g_object_unref(tab);
+    }
+}
+
 // What a screen reader reads for a control when a text is related to it.
 std::vector<std::string> RelatedTexts(AtkObject* accessible, AtkRelationType type) {
     std::vector<std::string> texts;
@@ -232,10 +250,10 @@ TEST_F(AccessibilityTest, EachResultIsAnnouncedAsANotification) {
         {"refresh", [&] { Click(ids::WxButton5); }, "1 device present"},
         {"refused value", [&] { TypeInto(ids::WxEdit1, "300"); }, "Length must be 1 to 250 ms"},
         {"corrected", [&] { TypeInto(ids::WxEdit1, "25"); }, "Length 25 ms"},
-        {"test page stroke", [&] {
-             ShowPage(3);
-             PressKey({WXK_F1, 59 + 8, wxMOD_CONTROL});  // F1's evdev code + 8
-         }, "ctl+F1 \u2192 Module 3, UP/On"},
+        {"test page shown", [&] { ShowPage(3); },
+         "Test page: every key is a test stroke; Ctrl+PageUp or Ctrl+PageDown leaves"},
+        {"test page stroke", [&] { PressKey({WXK_F1, 59 + 8, wxMOD_CONTROL}); }, "ctl+F1 \u2192 Module 3, UP/On"},  // F1's evdev code + 8
+        {"test page cleared", [&] { PressKey({WXK_DELETE, 111 + 8, wxMOD_CONTROL}); }, "List and counters cleared"},
         {"failed write", [&] {
              ShowPage(0);
              platform.RefuseReadBack(board);

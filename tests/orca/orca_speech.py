@@ -221,6 +221,38 @@ def main():
         print("Refused Write:", press("refused Write", ("F9",), "Length must be 1 to 250 ms"))
         print("Corrected:", press("corrected", ("ctrl+a",), "Length 20 ms", text="20"))
         print("Write:", press("Write", ("F9",), "Configuration download complete"))
+
+        def heard_all(step, said, *wanted):
+            """Each wanted text was part of what was said."""
+            for text in wanted:
+                if not any(text in s for s in said):
+                    failures.append(f"{step}: '{text}' was not spoken; heard {said}")
+
+        def switch_page(step, keys, page, control):
+            """A page key: the page and the control that has the focus then are named."""
+            said = press(step, keys, control)
+            orca.wait_for_quiet(said)
+            print(f"{step}:", said)
+            heard_all(step, said, page + " page")
+            return said
+
+        # The pages by their keys, from the Length field on.  The Test page
+        # says what its keys do as it is shown.
+        switch_page("to Test", ("ctrl+Next",), "Test", "every key is a test stroke; Ctrl+PageUp or Ctrl+PageDown leaves")
+        # Ctrl+Delete says that it cleared the list and the counters.
+        print("Clear:", press("clear", ("ctrl+Delete",), "List and counters cleared"))
+        switch_page("to Encoders", ("ctrl+Next",), "Encoder 1 ... 8 / Switches 1 ... 16", "Module 1 ratio combo box")
+        switch_page("to Switches", ("ctrl+Next",), "Switches 17 ... 32", "Switch 17 function combo box")
+        switch_page("back to Encoders", ("ctrl+Prior",), "Encoder 1 ... 8 / Switches 1 ... 16", "Module 1 ratio combo box")
+
+        # The tab strip: each tab is spoken as it is reached.
+        said = press("to the tabs", ("shift+Tab",), "Encoder 1 ... 8 / Switches 1 ... 16 page tab")
+        print("To the tabs:", said)
+        for page in ("Switches 17 ... 32", "Parameter"):
+            print("Right:", press("Right", ("Right",), page + " page tab"))
+        said = press("Right", ("Right",), "every key is a test stroke")
+        print("Right:", said)
+        heard_all("Right", said, "Test page tab")
     finally:
         for process in reversed(processes):
             process.send_signal(signal.SIGTERM)
