@@ -187,10 +187,13 @@ AtkObject* Describe(wxWindow* control, Change change) {
 }
 
 // A list's focus is on the tree view inside its scrolled window: that is
-// what a screen reader names when the user reaches the list.
+// what a screen reader names when the user reaches the list.  A table's
+// tree view is the scrolled window's child without being its connect widget.
 GtkWidget* FocusedPartOf(wxWindow* control) {
+    GtkWidget* outer = WidgetOf(control);
     GtkWidget* inner = control ? control->GetConnectWidget() : nullptr;
-    return inner && inner != WidgetOf(control) && GTK_IS_TREE_VIEW(inner) ? inner : nullptr;
+    if ((!inner || inner == outer) && outer && GTK_IS_SCROLLED_WINDOW(outer)) inner = gtk_bin_get_child(GTK_BIN(outer));
+    return inner && inner != outer && GTK_IS_TREE_VIEW(inner) ? inner : nullptr;
 }
 
 }  // namespace
