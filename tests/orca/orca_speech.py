@@ -308,6 +308,13 @@ def main():
         switch_page("to Switches", ("ctrl+Next",), "Switches 17 ... 32", "Switch 17 function combo box")
         switch_page("back to Encoders", ("ctrl+Prior",), "Encoder 1 ... 8 / Switches 1 ... 16", "Module 1 ratio combo box")
 
+        # A Read that changes most controls: the board in use now holds the
+        # other board's configuration, written behind the window's back.
+        changed = os.path.join(args.work, "changed.xml")
+        shutil.copy(os.path.join(args.boards, "VK0001A7.xml"), changed)
+        os.replace(changed, os.path.join(boards, "VK0002B3.xml"))
+        print("Read of another configuration:", press("Read", ("F8",), "Configuration upload complete"))
+
         # The tab strip: each tab is spoken as it is reached.
         said = press("to the tabs", ("shift+Tab",), "Encoder 1 ... 8 / Switches 1 ... 16 page tab")
         print("To the tabs:", said)
