@@ -2,6 +2,8 @@
 
 #include <wx/notebook.h>
 
+#include "frame/pages/TestPage.h"
+
 namespace velkor {
 namespace {
 
@@ -42,12 +44,17 @@ void TurnPage(wxNotebook* notebook, PageKey key) {
     const int count = static_cast<int>(notebook->GetPageCount());
     const int current = notebook->GetSelection();
     if (count == 0 || current == wxNOT_FOUND || (key != PageKey::Previous && key != PageKey::Next)) return;
-    wxWindow* hidden = notebook->GetPage(static_cast<std::size_t>(current));
-    const wxWindow* focus = wxWindow::FindFocus();
-    const bool focusOnHiddenPage = focus && (focus == hidden || hidden->IsDescendant(const_cast<wxWindow*>(focus)));
     const int step = key == PageKey::Next ? 1 : count - 1;
     notebook->SetSelection(static_cast<std::size_t>((current + step) % count));  // sends the page-change events
-    if (focusOnHiddenPage) notebook->SetFocus();
+    // The focus goes into the page, so that a screen reader names the page
+    // and the control it lands on.  On the Test page every key is a stroke
+    // wherever the focus is: its tab takes it, and the page says what its
+    // keys do.
+    wxWindow* shown = notebook->GetCurrentPage();
+    if (dynamic_cast<TestPage*>(shown))
+        notebook->SetFocus();
+    else
+        shown->SetFocus();
 }
 
 }  // namespace velkor

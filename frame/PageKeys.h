@@ -29,7 +29,7 @@ PageKey PageKeyOf(const KeyStroke& stroke);
 std::vector<int> SlotsHoldingPageKeys(const ConfigImage& image);
 
 // Shows the previous or next page, round the ends, as a click on its tab
-// would.  A focus left on the page that was hidden moves to the tabs.
+// would, and takes the focus into it (to the tabs on the Test page).
 void TurnPage(wxNotebook* notebook, PageKey key);
 
 }  // namespace velkor

@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -98,16 +99,79 @@ AtkStateSet* RefStateSetDescribed(AtkObject* accessible) {
     return states;
 }
 
+// GTK tells of a new name whenever a choice's selection changes, although
+// a named choice keeps its name: after a Read, a screen reader heard of two
+// dozen names that had not changed, and the events that mattered drowned in
+// them.  A name is told only when it differs from the one told last.
+using Notify = void (*)(GObject*, GParamSpec*);
+std::map<GType, Notify>& ToolkitNotifyWays() {
+    static std::map<GType, Notify> ways;
+    return ways;
+}
+
+GQuark ToldNameQuark() {
+    static const GQuark quark = g_quark_from_static_string("velkor-told-name");
+    return quark;
+}
+
+// As with the states: a toolkit function that calls its parent class's
+// goes on to the toolkit function of the class above the one running.
+struct NotifyCall {
+    GObject* object;
+    GType from;
+};
+std::vector<NotifyCall>& NotifyCalls() {
+    static std::vector<NotifyCall> calls;
+    return calls;
+}
+
+// Whether the name is the one told last; it is the told one from now on.
+// ATK tells nothing of the first name an object is given: that one counts
+// as told.
+bool NameToldAlready(GObject* object) {
+    const char* now = atk_object_get_name(ATK_OBJECT(object));
+    const std::string name = now ? now : "";
+    const auto* told = static_cast<const std::string*>(g_object_get_qdata(object, ToldNameQuark()));
+    if (told && *told == name) return true;
+    g_object_set_qdata_full(object, ToldNameQuark(), new std::string(name),
+                            [](gpointer kept) { delete static_cast<std::string*>(kept); });
+    return false;
+}
+
+void SetFirstName(AtkObject* accessible, const char* name) {
+    atk_object_set_name(accessible, name);
+    NameToldAlready(G_OBJECT(accessible));
+}
+
+void NotifyChangedNames(GObject* object, GParamSpec* property) {
+    std::vector<NotifyCall>& calls = NotifyCalls();
+    const bool chained = !calls.empty() && calls.back().object == object;
+    if (!chained && std::string(property->name) == "accessible-name" && NameToldAlready(object)) return;
+    const auto [from, toolkitWay] =
+        ToolkitWay(ToolkitNotifyWays(), chained ? g_type_parent(calls.back().from) : G_OBJECT_TYPE(object));
+    calls.push_back({object, from});
+    if (toolkitWay) toolkitWay(object, property);
+    calls.pop_back();
+}
+
+// A class inherits what this file set in its parent's, unless it has a
+// function of its own.
 void AddDescribedStates(AtkObject* accessible) {
     AtkObjectClass* type = ATK_OBJECT_GET_CLASS(accessible);
-    if (type->ref_state_set == RefStateSetDescribed) return;
-    ToolkitStateWays()[G_OBJECT_TYPE(accessible)] = type->ref_state_set;
-    type->ref_state_set = RefStateSetDescribed;
+    if (type->ref_state_set != RefStateSetDescribed) {
+        ToolkitStateWays()[G_OBJECT_TYPE(accessible)] = type->ref_state_set;
+        type->ref_state_set = RefStateSetDescribed;
+    }
+    GObjectClass* objects = G_OBJECT_CLASS(type);
+    if (objects->notify != NotifyChangedNames) {
+        ToolkitNotifyWays()[G_OBJECT_TYPE(accessible)] = objects->notify;
+        objects->notify = NotifyChangedNames;
+    }
 }
 
 void Apply(const Described& described, AtkObject* accessible) {
     AddDescribedStates(accessible);
-    if (described.name) atk_object_set_name(accessible, described.name->c_str());
+    if (described.name) SetFirstName(accessible, described.name->c_str());
     if (described.description) atk_object_set_description(accessible, described.description->c_str());
     if (described.role != ATK_ROLE_INVALID) atk_object_set_role(accessible, described.role);
     if (described.toggle) atk_object_set_role(accessible, ATK_ROLE_TOGGLE_BUTTON);
@@ -170,7 +234,6 @@ AtkObject* DescribeWidget(GtkWidget* widget, Change change) {
 // relates the two (labelled-by, label-for), and a screen reader reads the
 // label instead of the control's name.  A label without a mnemonic of its
 // own is let go of its widget as soon as it is given one.
-using Notify = void (*)(GObject*, GParamSpec*);
 Notify g_toolkitLabelNotify = nullptr;
 
 void LabelNotify(GObject* object, GParamSpec* property) {
@@ -187,10 +250,13 @@ AtkObject* Describe(wxWindow* control, Change change) {
 }
 
 // A list's focus is on the tree view inside its scrolled window: that is
-// what a screen reader names when the user reaches the list.
+// what a screen reader names when the user reaches the list.  A table's
+// tree view is the scrolled window's child without being its connect widget.
 GtkWidget* FocusedPartOf(wxWindow* control) {
+    GtkWidget* outer = WidgetOf(control);
     GtkWidget* inner = control ? control->GetConnectWidget() : nullptr;
-    return inner && inner != WidgetOf(control) && GTK_IS_TREE_VIEW(inner) ? inner : nullptr;
+    if ((!inner || inner == outer) && outer && GTK_IS_SCROLLED_WINDOW(outer)) inner = gtk_bin_get_child(GTK_BIN(outer));
+    return inner && inner != outer && GTK_IS_TREE_VIEW(inner) ? inner : nullptr;
 }
 
 }  // namespace
@@ -280,7 +346,99 @@ void SetAccessibleProblem(wxWindow* field, const wxString& problem) {
 
 bool AccessibleInvalid(wxWindow* field) { return HasAccessibleState(field, ATK_STATE_INVALID_ENTRY); }
 
+// A screen reader works through the events of a window in turn, and drops
+// what it takes for noise while more than about a hundred wait (Orca calls
+// it a deluge): a notification raised amid the names and states that a Read
+// changed was never spoken.  The events of the latest burst are counted as
+// they are raised, and a notification after many of them waits until a
+// screen reader has had the time to take them in: a few milliseconds each,
+// as Orca takes about three, and two seconds at most.
+namespace {
+
+constexpr gint64 kBurstGapUs = 100 * 1000;  // events closer than this belong to one burst
+constexpr int kEventsHeardAtOnce = 30;      // a burst no larger is no reason to wait
+constexpr guint kMsPerEvent = 5;
+constexpr guint kLongestWaitMs = 2000;
+
+struct Burst {
+    gint64 lastAt = 0;
+    int events = 0;
+};
+
+Burst& LatestBurst() {
+    static Burst burst;
+    return burst;
+}
+
+gboolean CountEvent(GSignalInvocationHint*, guint, const GValue*, gpointer) {
+    Burst& burst = LatestBurst();
+    const gint64 now = g_get_monotonic_time();
+    if (now - burst.lastAt > kBurstGapUs) burst.events = 0;
+    burst.lastAt = now;
+    ++burst.events;
+    return TRUE;  // stays hooked
+}
+
+// The signals that the accessibility bridge carries to a screen reader.
+void CountAccessibleEvents() {
+    static bool counting = false;
+    if (counting) return;
+    counting = true;
+    const std::pair<const char*, GType> kSignals[] = {
+        {"state-change", ATK_TYPE_OBJECT},
+        {"property-change", ATK_TYPE_OBJECT},
+        {"children-changed", ATK_TYPE_OBJECT},
+        {"active-descendant-changed", ATK_TYPE_OBJECT},
+        {"visible-data-changed", ATK_TYPE_OBJECT},
+        {"selection-changed", ATK_TYPE_SELECTION},
+        {"text-insert", ATK_TYPE_TEXT},
+        {"text-remove", ATK_TYPE_TEXT},
+        {"text-caret-moved", ATK_TYPE_TEXT},
+    };
+    for (const auto& [name, type] : kSignals) {
+        gpointer interface = G_TYPE_IS_INTERFACE(type) ? g_type_default_interface_ref(type) : nullptr;
+        if (const guint signal = g_signal_lookup(name, type)) g_signal_add_emission_hook(signal, 0, CountEvent, nullptr, nullptr);
+        if (interface) g_type_default_interface_unref(interface);
+    }
+}
+
+// What the status line has yet to announce, and the label whose
+// notification announces it, which is never shown and lives as long as the
+// status line.
+struct Announcer {
+    GtkWidget* label = nullptr;
+    std::string pending;
+    guint timer = 0;
+
+    Announcer() : label(GTK_WIDGET(g_object_ref_sink(gtk_label_new(nullptr)))) {}
+    ~Announcer() {
+        if (timer) g_source_remove(timer);
+        gtk_widget_destroy(label);
+        g_object_unref(label);
+    }
+
+    void Announce() {
+        AtkObject* notification = gtk_widget_get_accessible(label);
+        atk_object_set_role(notification, ATK_ROLE_NOTIFICATION);
+        atk_object_set_name(notification, pending.c_str());
+        atk_object_notify_state_change(notification, ATK_STATE_SHOWING, TRUE);
+    }
+};
+
+Announcer& AnnouncerOf(GtkWidget* statusLine) {
+    auto* announcer = static_cast<Announcer*>(g_object_get_qdata(G_OBJECT(statusLine), AnnouncerQuark()));
+    if (!announcer) {
+        announcer = new Announcer;
+        g_object_set_qdata_full(G_OBJECT(statusLine), AnnouncerQuark(), announcer,
+                                [](gpointer kept) { delete static_cast<Announcer*>(kept); });
+    }
+    return *announcer;
+}
+
+}  // namespace
+
 void MakeAccessibleStatusLine(wxWindow* statusLine) {
+    CountAccessibleEvents();
     if (AtkObject* made = Describe(statusLine, [](Described& described) { described.role = ATK_ROLE_STATUSBAR; }))
         atk_object_set_role(made, ATK_ROLE_STATUSBAR);
 }
@@ -293,22 +451,28 @@ void AnnounceStatus(wxWindow* statusLine, const wxString& text) {
     // A change of that name is spoken only while the status bar has the
     // focus, which it never takes.  Orca 43 (Debian 12) has no ear for ATK's
     // announcement signal either; what it speaks wherever the focus is, is a
-    // notification that appears.  Each new text is one, made by a label that
-    // is never shown and lives as long as the status line.
+    // notification that appears.
     GtkWidget* widget = WidgetOf(statusLine);
     if (!widget || said.empty()) return;
-    auto* announcer = static_cast<GtkWidget*>(g_object_get_qdata(G_OBJECT(widget), AnnouncerQuark()));
-    if (!announcer) {
-        announcer = GTK_WIDGET(g_object_ref_sink(gtk_label_new(nullptr)));
-        g_object_set_qdata_full(G_OBJECT(widget), AnnouncerQuark(), announcer, [](gpointer kept) {
-            gtk_widget_destroy(static_cast<GtkWidget*>(kept));
-            g_object_unref(kept);
-        });
+    Announcer& announcer = AnnouncerOf(widget);
+    announcer.pending = said.utf8_string();
+    const Burst& burst = LatestBurst();
+    const bool inBurst = g_get_monotonic_time() - burst.lastAt <= kBurstGapUs && burst.events > kEventsHeardAtOnce;
+    if (!inBurst) {
+        if (!announcer.timer) announcer.Announce();  // else the waiting notification says the newest text
+        return;
     }
-    AtkObject* notification = gtk_widget_get_accessible(announcer);
-    atk_object_set_role(notification, ATK_ROLE_NOTIFICATION);
-    atk_object_set_name(notification, said.utf8_str());
-    atk_object_notify_state_change(notification, ATK_STATE_SHOWING, TRUE);
+    if (announcer.timer) g_source_remove(announcer.timer);
+    const guint wait = std::min(kLongestWaitMs, kMsPerEvent * static_cast<guint>(burst.events));
+    announcer.timer = g_timeout_add(
+        wait,
+        [](gpointer kept) -> gboolean {
+            auto* waiting = static_cast<Announcer*>(kept);
+            waiting->timer = 0;
+            waiting->Announce();
+            return G_SOURCE_REMOVE;
+        },
+        &announcer);
 }
 
 }  // namespace velkor

@@ -1,5 +1,6 @@
 #include "frame/CounterTable.h"
 
+#include <gtk/gtk.h>
 #include <wx/dataview.h>
 
 #include "frame/Accessibility.h"
@@ -22,7 +23,18 @@ wxWindow* MakeCounterTable(wxWindow* parent, const wxPoint& at, const wxSize& si
 }
 
 void SetCounterCell(wxWindow* table, int row, int column, const wxString& text) {
-    static_cast<wxDataViewListCtrl*>(table)->SetTextValue(text, static_cast<unsigned>(row), static_cast<unsigned>(column));
+    auto* list = static_cast<wxDataViewListCtrl*>(table);
+    list->SetTextValue(text, static_cast<unsigned>(row), static_cast<unsigned>(column));
+    // wxWidgets only redraws the cell; the tree view's accessible cells,
+    // which a screen reader reads, keep their first text until the model
+    // tells of a changed row.
+    GtkTreeView* view = GTK_TREE_VIEW(list->GtkGetTreeView());
+    GtkTreeModel* model = view ? gtk_tree_view_get_model(view) : nullptr;
+    GtkTreeIter iter;
+    if (!model || !gtk_tree_model_iter_nth_child(model, &iter, nullptr, row)) return;
+    GtkTreePath* path = gtk_tree_model_get_path(model, &iter);
+    gtk_tree_model_row_changed(model, path, &iter);
+    gtk_tree_path_free(path);
 }
 
 wxString CounterCell(wxWindow* table, int row, int column) {

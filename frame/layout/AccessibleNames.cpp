@@ -45,8 +45,11 @@ std::string AccessibleNameOf(const Control& c, const std::string& shown) {
         case Role::CheckStrokes:
         case Role::Write: case Role::Load: case Role::Read: case Role::Exit: case Role::Refresh: case Role::Save:
         case Role::PrintSheet: case Role::ExportSheet:
-        case Role::EncoderPage: case Role::SwitchPage: case Role::ParameterPage: case Role::NamesPage: case Role::TestPage:
             return Translated(c.text);  // named by their own text, which a neighbour must not replace
+        // A page is named by its tab.  Its panel, the tab's one child, named
+        // as the tab too made a screen reader take the tab for mere layout
+        // and say nothing of it.
+        case Role::EncoderPage: case Role::SwitchPage: case Role::ParameterPage: case Role::NamesPage: case Role::TestPage:
         case Role::Decoration: case Role::StatusBar: case Role::Notebook:
         case Role::FirmwareVersion: case Role::ProgramVersion:  // texts read as what they show
             break;

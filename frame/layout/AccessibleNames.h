@@ -18,9 +18,9 @@ std::string SlotName(int slot);
 std::string SlotNameWithLabel(int slot, const std::string& label);
 
 // The control's name, or nothing when its own text already says it (boxes,
-// fixed texts, the notebook) or it is named by what it shows (the status
-// line).  shown: what the control shows now, which names a slot and the
-// key-set button.
+// fixed texts, the notebook, a page, which its tab names) or it is named by
+// what it shows (the status line).  shown: what the control shows now,
+// which names a slot and the key-set button.
 std::string AccessibleNameOf(const Control& control, const std::string& shown);
 
 // The key-set button's name: what its click does (its label without the

@@ -37,6 +37,9 @@ const char* const kMatchHint = N_("Press keys on the board: each stroke is named
 const char* const kFixedKeySetNotice =
     N_("The board uses the HIDMacros key set: it sends its own keys, not the slots shown, so strokes are not matched.");
 const char* const kPageKeysHint = N_("Ctrl+PageUp, Ctrl+PageDown or Ctrl+Tab: leave this page.   Ctrl+Delete: Clear.");
+// Said as the page is shown: a screen reader's user cannot see that the keys have changed their meaning.
+const char* const kShownNotice = N_("Test page: every key is a test stroke; Ctrl+PageUp or Ctrl+PageDown leaves");
+const char* const kClearedNotice = N_("List and counters cleared");
 // %s: the slots, "Module 3, UP/On (ctl+PgDn)".
 const char* const kSlotsHoldPageKeysNotice = N_("Not tested here, as they leave or clear the page: %s.");
 const char* const kCounterFormat = N_("%s: %d, %d/s");
@@ -154,6 +157,7 @@ void TestPage::Restart(const ConfigImage& image) {
     BuildControls();
     Clear();
     ShowNotice(image);
+    if (announce_) announce_(wxGetTranslation(kShownNotice));
 }
 
 void TestPage::ShowNotice(const ConfigImage& image) {
@@ -181,7 +185,7 @@ void TestPage::TakeKey(const wxKeyEvent& event, const ConfigImage& image, const 
     switch (PageKeyOf(stroke.stroke)) {
         case PageKey::Previous:
         case PageKey::Next: TurnPage(wxDynamicCast(GetParent(), wxNotebook), PageKeyOf(stroke.stroke)); return;
-        case PageKey::ClearTest: Clear(); return;
+        case PageKey::ClearTest: ClearAsAsked(); return;
         case PageKey::None: break;
     }
     if (!stroke.modifierAlone) Take(image, notes, stroke);
@@ -233,7 +237,13 @@ void TestPage::Clear() {
     ShowCounters();
 }
 
-void TestPage::OnClear(wxCommandEvent&) { Clear(); }
+void TestPage::ClearAsAsked() {
+    Clear();
+    // The status said the last stroke, which is gone now.
+    if (announce_) announce_(wxGetTranslation(kClearedNotice));
+}
+
+void TestPage::OnClear(wxCommandEvent&) { ClearAsAsked(); }
 
 void TestPage::OnTick(wxTimerEvent&) { ShowCounters(); }
 

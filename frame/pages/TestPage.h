@@ -28,13 +28,15 @@ class TestPage : public wxPanel {
 public:
     using Clock = KeyStrokeTester::Clock;
     TestPage(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style);
-    // Says the newest stroke the way the window says its results.
+    // Says the newest stroke, what the page's keys do as it is shown, and
+    // that it was cleared, the way the window says its results.
     void SetAnnouncer(std::function<void(const wxString&)> announce) { announce_ = std::move(announce); }
 
     // The page's own controls, built once: by the window while it is idle,
     // or when the page is first shown.
     void BuildControls();
-    // A new test: the history and counters start empty.  Called when the page is shown.
+    // A new test: the history and counters start empty, and the page says
+    // what its keys do.  Called when the page is shown.
     void Restart(const ConfigImage& image);
     // A key pressed while the page is shown: a stroke to name, or a page key.
     // Each slot that sends the stroke is named with its note.
@@ -57,6 +59,8 @@ public:
     int CounterColumnWidth(int column) const;
 
 private:
+    // Clear by the button or Ctrl+Delete, which says so.
+    void ClearAsAsked();
     void OnClear(wxCommandEvent& event);
     void OnTick(wxTimerEvent& event);
     void ShowNotice(const ConfigImage& image);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -166,6 +167,104 @@ TEST_F(AccessibilityTest, ObjectsMadeOnAScreenReadersAskCarryAndAnnounceWhatIsSa
     EXPECT_EQ(announced.back(), Status().Strip(wxString::both).utf8_string());
 }
 
+// Runs the event loop until something was announced, or for longer than
+// any announcement waits.
+void WaitForAnnouncement(const std::vector<std::string>& heard) {
+    const wxStopWatch clock;
+    while (heard.empty() && clock.Time() < 5000) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+// The names a screen reader is told of, by the control that tells them.
+struct ToldNames {
+    std::map<AtkObject*, int> told;
+    gulong hook = 0;
+    ToldNames() {
+        const guint signal = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
+        hook = g_signal_add_emission_hook(
+            signal, g_quark_from_static_string("accessible-name"),
+            +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
+                ++static_cast<ToldNames*>(data)->told[ATK_OBJECT(g_value_get_object(&values[0]))];
+                return TRUE;
+            },
+            this, nullptr);
+    }
+    ~ToldNames() { g_signal_remove_emission_hook(g_signal_lookup("property-change", ATK_TYPE_OBJECT), hook); }
+    int Of(wxWindow* control) { return told[gtk_widget_get_accessible(control->GetHandle())]; }
+};
+
+// A Read that changes every function and slot: each slot tells its new
+// name once; a choice keeps its name while its selection changes, and
+// tells none.
+TEST_F(AccessibilityTest, OnlyNamesThatChangedAreTold) {
+    PlugBoard(0, "VK1", TestImage().EveryModule(1).EverySwitch(16));
+    Start();
+    frame->BuildAllPages();
+    std::vector<wxWindow*> slots, choices;
+    for (int slot = 1; slot <= kSlotCount; ++slot) slots.push_back(frame->SlotButton(slot));
+    for (int m = 1; m <= kModuleCount; ++m) choices.push_back(ModuleFunctionChoice(*frame, m));
+    for (int sw = kFirstSwitch; sw <= kLastSwitch; ++sw) choices.push_back(SwitchFunctionChoice(*frame, sw));
+    for (wxWindow* control : slots) gtk_widget_get_accessible(control->GetHandle());  // as a screen reader walks them
+    for (wxWindow* control : choices) gtk_widget_get_accessible(control->GetHandle());
+
+    ToldNames names;
+    ReadBoardHolding(TestImage().EveryModule(2).EverySwitch(32).Keys(1));
+    for (wxWindow* choice : choices) EXPECT_EQ(names.Of(choice), 0) << choice->GetName();
+    for (wxWindow* slot : slots) EXPECT_EQ(names.Of(slot), 1) << slot->GetName();
+}
+
+// A result that follows a burst of accessible events is announced once a
+// screen reader had the time to take them in (it drops what arrives while
+// more than about a hundred wait); after a single change, at once.
+TEST_F(AccessibilityTest, AResultAfterManyChangesIsAnnouncedAfterThem) {
+    PlugBoard(0, "VK1", TestImage().EveryModule(1).EverySwitch(16));
+    Start();
+    frame->BuildAllPages();
+    for (int slot = 1; slot <= kSlotCount; ++slot) gtk_widget_get_accessible(frame->SlotButton(slot)->GetHandle());
+    std::vector<std::string> heard;
+    const guint signal = g_signal_lookup("state-change", ATK_TYPE_OBJECT);
+    const gulong hook = g_signal_add_emission_hook(
+        signal, g_quark_from_static_string("showing"),
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
+            auto* object = ATK_OBJECT(g_value_get_object(&values[0]));
+            if (atk_object_get_role(object) == ATK_ROLE_NOTIFICATION && g_value_get_boolean(&values[2]))
+                static_cast<std::vector<std::string>*>(data)->emplace_back(atk_object_get_name(object));
+            return TRUE;
+        },
+        &heard, nullptr);
+
+    ReadBoardHolding(TestImage().EveryModule(2).EverySwitch(32).Keys(1));
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "announced amid the changes";
+    WaitForAnnouncement(heard);
+    EXPECT_EQ(heard, std::vector<std::string>{"Configuration upload complete"});
+
+    wxMilliSleep(200);  // the burst is over
+    heard.clear();
+    Click(ids::WxButton72);
+    EXPECT_EQ(heard, std::vector<std::string>{Status().Strip(wxString::both).utf8_string()}) << "a single change waits for nothing";
+    g_signal_remove_emission_hook(signal, hook);
+}
+
+// A page is named by its tab: a panel of the tab's own name, the tab's one
+// child, makes a screen reader take the tab for mere layout and say nothing.
+TEST_F(AccessibilityTest, APageTabIsNotNamedTwice) {
+    Start();
+    frame->BuildAllPages();
+    AtkObject* tabs = gtk_widget_get_accessible(Find(ids::Notebook)->GetHandle());
+    ASSERT_EQ(atk_object_get_n_accessible_children(tabs), 4);
+    for (int i = 0; i < 4; ++i) {
+        AtkObject* tab = atk_object_ref_accessible_child(tabs, i);
+        AtkObject* panel = atk_object_ref_accessible_child(tab, 0);
+        ASSERT_TRUE(panel);
+        EXPECT_STRNE(atk_object_get_name(tab), "");
+        EXPECT_STRNE(atk_object_get_name(panel) ? atk_object_get_name(panel) : "", atk_object_get_name(tab));
+        g_object_unref(panel);
+        g_object_unref(tab);
+    }
+}
+
 // What a screen reader reads for a control when a text is related to it.
 std::vector<std::string> RelatedTexts(AtkObject* accessible, AtkRelationType type) {
     std::vector<std::string> texts;
@@ -232,10 +331,10 @@ TEST_F(AccessibilityTest, EachResultIsAnnouncedAsANotification) {
         {"refresh", [&] { Click(ids::WxButton5); }, "1 device present"},
         {"refused value", [&] { TypeInto(ids::WxEdit1, "300"); }, "Length must be 1 to 250 ms"},
         {"corrected", [&] { TypeInto(ids::WxEdit1, "25"); }, "Length 25 ms"},
-        {"test page stroke", [&] {
-             ShowPage(3);
-             PressKey({WXK_F1, 59 + 8, wxMOD_CONTROL});  // F1's evdev code + 8
-         }, "ctl+F1 \u2192 Module 3, UP/On"},
+        {"test page shown", [&] { ShowPage(3); },
+         "Test page: every key is a test stroke; Ctrl+PageUp or Ctrl+PageDown leaves"},
+        {"test page stroke", [&] { PressKey({WXK_F1, 59 + 8, wxMOD_CONTROL}); }, "ctl+F1 \u2192 Module 3, UP/On"},  // F1's evdev code + 8
+        {"test page cleared", [&] { PressKey({WXK_DELETE, 111 + 8, wxMOD_CONTROL}); }, "List and counters cleared"},
         {"failed write", [&] {
              ShowPage(0);
              platform.RefuseReadBack(board);
@@ -245,6 +344,7 @@ TEST_F(AccessibilityTest, EachResultIsAnnouncedAsANotification) {
     for (const Step& step : kSteps) {
         heard.clear();
         step.act();
+        WaitForAnnouncement(heard);  // a page shown is a burst of changes to wait for
         EXPECT_EQ(heard, std::vector<std::string>{step.said}) << step.name;
     }
     g_signal_remove_emission_hook(signal, hook);

@@ -193,6 +193,24 @@ TEST_F(KeyCaptureRealEventsTest, ShortcutsClickTheirButtonsButNotWhileASlotIsArm
     EXPECT_EQ(frame->ArmedSlot(), 2);
 }
 
+// A page key takes the focus into the page it shows, where a screen reader
+// names the page and the control; on the Test page, where every key is a
+// stroke, to its tab.
+TEST_F(KeyCaptureRealEventsTest, PageKeysTakeTheFocusToThePageTheyShow) {
+    ASSERT_TRUE(FocusOn(Find(ids::Selection)));
+    const SyntheticKey next{WXK_PAGEDOWN, 109 + 8, wxMOD_CONTROL}, previous{WXK_PAGEUP, 104 + 8, wxMOD_CONTROL};
+    const std::pair<SyntheticKey, wxWindow*> kSteps[] = {
+        {next, SwitchFunctionChoice(*frame, 17)}, {next, Find(ids::WxEdit1)},      {next, Find(ids::Notebook)},
+        {next, RatioChoice(*frame, 1)},           {previous, Find(ids::Notebook)}, {previous, Find(ids::WxEdit1)},
+    };
+    for (const auto& [key, focus] : kSteps) {
+        SCOPED_TRACE(focus->GetName());
+        PressKey(key);
+        EXPECT_TRUE(WaitUntil([focus = focus] { return wxWindow::FindFocus() == focus; }))
+            << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetName() : wxString("nothing"));
+    }
+}
+
 // Refresh renews the board list the focus is on; the keys go on working.
 TEST_F(KeyCaptureRealEventsTest, ShortcutsGoOnWorkingAfterRefreshRenewsTheList) {
     PlugBoard(0, "VK1");

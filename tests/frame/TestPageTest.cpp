@@ -5,6 +5,11 @@
 
 #include <iterator>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#include <wx/dataview.h>
+#endif
+
 #include "FrameFixture.h"
 #include "frame/pages/TestPage.h"
 #include "frame/VelkorIds.h"
@@ -101,6 +106,36 @@ TEST_F(TestPageTest, CountsStrokesPerInputWithTheirRate) {
     Tester().ShowCounters();
     EXPECT_EQ(Tester().CounterText(3), "Mod 3: 4, 0/s");
 }
+
+#ifdef __WXGTK__
+// What a screen reader reads in a counter's cell.
+std::string AccessibleCounter(wxWindow* counters, int row, int column) {
+    GtkWidget* view = static_cast<wxDataViewCtrl*>(counters)->GtkGetTreeView();
+    AtkObject* cell = atk_table_ref_at(ATK_TABLE(gtk_widget_get_accessible(view)), row, column);
+    const std::string name = cell && atk_object_get_name(cell) ? atk_object_get_name(cell) : "";
+    if (cell) g_object_unref(cell);
+    return name;
+}
+
+// A screen reader finds the counters by their name, and one that walked
+// them before the strokes reads each as it is shown afterwards.
+TEST_F(TestPageTest, EachCounterReadsAsShown) {
+    StartWithKeys();
+    ShowPage(ids::TestPage);
+    AtkObject* table = gtk_widget_get_accessible(static_cast<wxDataViewCtrl*>(Tester().Counters())->GtkGetTreeView());
+    EXPECT_STREQ(atk_object_get_name(table), "Strokes and strokes per second of each input");
+    EXPECT_EQ(AccessibleCounter(Tester().Counters(), 2, 0), "Mod 3: 0, 0/s");
+    EXPECT_EQ(AccessibleCounter(Tester().Counters(), 0, 1), "Sw 17: 0, 0/s");
+    for (int i = 0; i < 3; ++i) PressKey({WXK_F1, kX11F1, wxMOD_CONTROL});
+    PressKey({'A', kX11A});
+    EXPECT_EQ(AccessibleCounter(Tester().Counters(), 2, 0), Tester().CounterText(3).utf8_string());
+    EXPECT_EQ(AccessibleCounter(Tester().Counters(), 0, 1), Tester().CounterText(17).utf8_string());
+    EXPECT_TRUE(Tester().CounterText(17).StartsWith("Sw 17: 1, "));
+    PressKey({WXK_DELETE, kX11Delete, wxMOD_CONTROL});
+    EXPECT_EQ(AccessibleCounter(Tester().Counters(), 2, 0), "Mod 3: 0, 0/s");
+    EXPECT_EQ(Status(), " List and counters cleared") << "the status said the last stroke, which is gone";
+}
+#endif
 
 TEST_F(TestPageTest, WithTheFixedKeySetSaysSoInsteadOfMatching) {
     StartWithKeys();

@@ -20,6 +20,11 @@ import sys
 import tempfile
 import time
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
 SKIP = 77
 # How long a key's speech may take to appear in the log; a generous bound so
 # that a loaded machine only makes the run slower, never failing.
@@ -79,6 +84,51 @@ class Orca:
                 return True
             time.sleep(0.1)
         return False
+
+
+def accessible_window(pid):
+    """The program's accessible application, as a screen reader finds it on the bus."""
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        try:
+            if app and app.get_process_id() == pid:
+                return app
+        except GLib.Error:  # an application that ended meanwhile
+            continue
+    return None
+
+
+def find_accessible(root, roles, name):
+    """The first descendant of one of the roles and of the name, read afresh."""
+    root.clear_cache()
+    for i in range(root.get_child_count()):
+        child = root.get_child_at_index(i)
+        if not child:
+            continue
+        if child.get_role_name() in roles and (child.get_name() or "") == name:
+            return child
+        found = find_accessible(child, roles, name)
+        if found:
+            return found
+    return None
+
+
+def cell_text(table, row, column):
+    """What a screen reader reads in a table's cell: its name, which is its text."""
+    table.clear_cache()
+    cell = Atspi.Table.get_accessible_at(table, row, column)
+    cell.clear_cache()
+    return cell.get_name() or ""
+
+
+def wait_until(condition, longest=SPEECH_WAIT):
+    deadline = time.monotonic() + longest
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return condition()
 
 
 def key(*names):
@@ -222,9 +272,62 @@ def main():
         print("Corrected:", press("corrected", ("ctrl+a",), "Length 20 ms", text="20"))
         print("Write:", press("Write", ("F9",), "Configuration download complete"))
 
+        def heard_all(step, said, *wanted):
+            """Each wanted text was part of what was said."""
+            for text in wanted:
+                if not any(text in s for s in said):
+                    failures.append(f"{step}: '{text}' was not spoken; heard {said}")
+
+        def switch_page(step, keys, page, control):
+            """A page key: the page and the control that has the focus then are named."""
+            said = press(step, keys, control)
+            orca.wait_for_quiet(said)
+            print(f"{step}:", said)
+            heard_all(step, said, page + " page")
+            return said
+
+        # The pages by their keys, from the Length field on.  The Test page
+        # says what its keys do as it is shown.
+        switch_page("to Test", ("ctrl+Next",), "Test", "every key is a test stroke; Ctrl+PageUp or Ctrl+PageDown leaves")
+        # Each counter reads to a screen reader as it shows, and Ctrl+Delete
+        # says that it cleared them.
+        app = accessible_window(processes[-1].pid)
+        counters = app and find_accessible(app, ("table", "tree table"), "Strokes and strokes per second of each input")
+        if not counters:
+            failures.append("Test page: the counters' table is not on the bus")
+        elif cell_text(counters, 0, 0) != "Mod 1: 0, 0/s":  # read once before, as a screen reader walks the table
+            failures.append(f"Test page: module 1's counter reads '{cell_text(counters, 0, 0)}' before any stroke")
+        for _ in range(3):
+            press("stroke", ("a",), "A \u2192 Module 1, UP/On")
+        if counters and not wait_until(lambda: cell_text(counters, 0, 0).startswith("Mod 1: 3, ")):
+            failures.append(f"Test page: module 1's counter reads '{cell_text(counters, 0, 0)}' after three strokes")
+        print("Clear:", press("clear", ("ctrl+Delete",), "List and counters cleared"))
+        if counters and not wait_until(lambda: cell_text(counters, 0, 0) == "Mod 1: 0, 0/s"):
+            failures.append(f"Test page: module 1's counter reads '{cell_text(counters, 0, 0)}' once cleared")
+        switch_page("to Encoders", ("ctrl+Next",), "Encoder 1 ... 8 / Switches 1 ... 16", "Module 1 ratio combo box")
+        switch_page("to Switches", ("ctrl+Next",), "Switches 17 ... 32", "Switch 17 function combo box")
+        switch_page("back to Encoders", ("ctrl+Prior",), "Encoder 1 ... 8 / Switches 1 ... 16", "Module 1 ratio combo box")
+
+        # A Read that changes most controls: the board in use now holds the
+        # other board's configuration, written behind the window's back.
+        changed = os.path.join(args.work, "changed.xml")
+        shutil.copy(os.path.join(args.boards, "VK0001A7.xml"), changed)
+        os.replace(changed, os.path.join(boards, "VK0002B3.xml"))
+        print("Read of another configuration:", press("Read", ("F8",), "Configuration upload complete"))
+
+        # The tab strip: each tab is spoken as it is reached.
+        said = press("to the tabs", ("shift+Tab",), "Encoder 1 ... 8 / Switches 1 ... 16 page tab")
+        print("To the tabs:", said)
+        for page in ("Switches 17 ... 32", "Parameter"):
+            print("Right:", press("Right", ("Right",), page + " page tab"))
+        said = press("Right", ("Right",), "every key is a test stroke")
+        print("Right:", said)
+        heard_all("Right", said, "Test page tab")
+
         # A note kept for Module 1's UP slot is heard where the slot is reached.
-        press("Names page", ("ctrl+Next",))  # through the Test page, which lets these keys pass
-        press("Names page", ("ctrl+Next",))
+        for _ in range(3):  # the last page; the Test page lets these keys pass
+            if any("Names page" in s for s in press("Names page", ("ctrl+Next",))):
+                break
         for _ in range(10):
             if any(s.startswith("Inputs in use and their slots") for s in press("Tab", ("Tab",))):
                 break
