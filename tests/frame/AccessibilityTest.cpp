@@ -253,8 +253,8 @@ TEST_F(AccessibilityTest, APageTabIsNotNamedTwice) {
     Start();
     frame->BuildAllPages();
     AtkObject* tabs = gtk_widget_get_accessible(Find(ids::Notebook)->GetHandle());
-    ASSERT_EQ(atk_object_get_n_accessible_children(tabs), 4);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(atk_object_get_n_accessible_children(tabs), 5);
+    for (int i = 0; i < 5; ++i) {
         AtkObject* tab = atk_object_ref_accessible_child(tabs, i);
         AtkObject* panel = atk_object_ref_accessible_child(tab, 0);
         ASSERT_TRUE(panel);

@@ -200,8 +200,9 @@ TEST_F(KeyCaptureRealEventsTest, PageKeysTakeTheFocusToThePageTheyShow) {
     ASSERT_TRUE(FocusOn(Find(ids::Selection)));
     const SyntheticKey next{WXK_PAGEDOWN, 109 + 8, wxMOD_CONTROL}, previous{WXK_PAGEUP, 104 + 8, wxMOD_CONTROL};
     const std::pair<SyntheticKey, wxWindow*> kSteps[] = {
-        {next, SwitchFunctionChoice(*frame, 17)}, {next, Find(ids::WxEdit1)},      {next, Find(ids::Notebook)},
-        {next, RatioChoice(*frame, 1)},           {previous, Find(ids::Notebook)}, {previous, Find(ids::WxEdit1)},
+        {next, SwitchFunctionChoice(*frame, 17)}, {next, Find(ids::WxEdit1)},         {next, Find(ids::Notebook)},
+        {next, Find(ids::NamesTitle)},            {next, RatioChoice(*frame, 1)},     {previous, Find(ids::NamesTitle)},
+        {previous, Find(ids::Notebook)},          {previous, Find(ids::WxEdit1)},
     };
     for (const auto& [key, focus] : kSteps) {
         SCOPED_TRACE(focus->GetName());
