@@ -304,6 +304,7 @@ def main():
         print("Clear:", press("clear", ("ctrl+Delete",), "List and counters cleared"))
         if counters and not wait_until(lambda: cell_text(counters, 0, 0) == "Mod 1: 0, 0/s"):
             failures.append(f"Test page: module 1's counter reads '{cell_text(counters, 0, 0)}' once cleared")
+        switch_page("to Names", ("ctrl+Next",), "Names", "Title of this configuration")
         switch_page("to Encoders", ("ctrl+Next",), "Encoder 1 ... 8 / Switches 1 ... 16", "Module 1 ratio combo box")
         switch_page("to Switches", ("ctrl+Next",), "Switches 17 ... 32", "Switch 17 function combo box")
         switch_page("back to Encoders", ("ctrl+Prior",), "Encoder 1 ... 8 / Switches 1 ... 16", "Module 1 ratio combo box")
@@ -324,18 +325,20 @@ def main():
         print("Right:", said)
         heard_all("Right", said, "Test page tab")
 
-        # A note kept for Module 1's UP slot is heard where the slot is reached.
-        for _ in range(3):  # the last page; the Test page lets these keys pass
-            if any("Names page" in s for s in press("Names page", ("ctrl+Next",))):
-                break
+        # A note kept for Module 1's UP slot is heard where the slot is
+        # reached.  First the board's own configuration again, whose slots
+        # take the focus (the one read above uses the macro program's keys).
+        print("Names page:", press("Names page", ("ctrl+Next",), "Names page tab"))
+        shutil.copy(os.path.join(args.boards, "VK0002B3.xml"), changed)
+        os.replace(changed, os.path.join(boards, "VK0002B3.xml"))
+        print("Read of the board's own:", press("Read", ("F8",), "Configuration upload complete"))
         for _ in range(10):
             if any(s.startswith("Inputs in use and their slots") for s in press("Tab", ("Tab",))):
                 break
         else:
             failures.append("Names: the list of inputs was not reached")
         print("Slot row:", press("slot row", ("Down",), "UP/On"))
-        editor = press("Tab", ("Tab",), "Note for Module 1, UP/On")
-        print("Note field:", editor)
+        print("Note field:", press("Tab", ("Tab",), "Note for Module 1, UP/On"))
         press("typing", ("End",), text="heading bug")
         for _ in range(4):
             press("back to the first page", ("ctrl+Prior",))
@@ -347,6 +350,7 @@ def main():
         print("Noted slot:", slot)
         if not any("heading bug" in s for s in slot):
             failures.append(f"Names: the slot's note was not spoken; heard {slot}")
+
     finally:
         for process in reversed(processes):
             process.send_signal(signal.SIGTERM)
