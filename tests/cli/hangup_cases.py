@@ -13,7 +13,6 @@ written to it, so the board itself raises nothing).
 Exit 0: passed, 1: failed.
 """
 
-import argparse
 import errno
 import filecmp
 import os
@@ -24,6 +23,8 @@ import subprocess
 import sys
 import time
 from dataclasses import dataclass
+
+from case_options import parse_case_options
 
 BOARD_FILE = "board-a.xml"
 BACKUP_FILE = "board-a-read.xml"    # what a backup of BOARD_FILE holds
@@ -140,15 +141,7 @@ def run_case(case, options):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("case", nargs="?")
-    parser.add_argument("--names", action="store_true")
-    for option in ("cli", "data", "work"):
-        parser.add_argument("--" + option)
-    options = parser.parse_args()
-    if options.names:
-        print(";".join(CASES))
-        return 0
+    options = parse_case_options(CASES)
     return run_case(CASES[options.case], options)
 
 

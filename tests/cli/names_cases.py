@@ -10,13 +10,14 @@ Each case runs in its own work folder, with simulated boards, state, home
 and runtime folders of its own.  Exit 0: passed, 1: failed.
 """
 
-import argparse
 import filecmp
 import json
 import os
 import shutil
 import subprocess
 import sys
+
+from case_options import parse_case_options
 
 PLAIN = "config-x.xml"   # a configuration without names
 NAMED = "named-x.xml"    # PLAIN with the names and notes of NAMED_TEXTS, as note writes it
@@ -290,15 +291,7 @@ CASES = {f.__name__: f for f in (note_round_trip, note_refusals, note_unwritable
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("case", nargs="?")
-    parser.add_argument("--names", action="store_true")
-    for option in ("cli", "data", "work"):
-        parser.add_argument("--" + option)
-    options = parser.parse_args()
-    if options.names:
-        print(";".join(CASES))
-        return 0
+    options = parse_case_options(CASES)
     case = Case(options)
     CASES[options.case](case)
     return case.result()

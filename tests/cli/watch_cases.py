@@ -11,7 +11,6 @@ stopped) and checks each step's lines, then ends it as the case says.
 Exit 0: passed, 1: failed.
 """
 
-import argparse
 import fcntl
 import os
 import re
@@ -22,6 +21,8 @@ import subprocess
 import sys
 import time
 from dataclasses import dataclass, field
+
+from case_options import parse_case_options
 
 BOARD_FILE = "board-a.xml"
 STEP_LIMIT = 20  # seconds: a watcher that never tells fails instead of hanging
@@ -446,15 +447,7 @@ def run_loop_case(serials, options):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("case", nargs="?")
-    parser.add_argument("--names", action="store_true")
-    for option in ("cli", "data", "work"):
-        parser.add_argument("--" + option)
-    options = parser.parse_args()
-    if options.names:
-        print(";".join([*CASES, *FULL_OUTPUT_CASES, *LOOP_CASES, *FOLDER_CASES]))
-        return 0
+    options = parse_case_options([*CASES, *FULL_OUTPUT_CASES, *LOOP_CASES, *FOLDER_CASES])
     if options.case in LOOP_CASES:
         return run_loop_case(LOOP_CASES[options.case], options)
     if options.case in FULL_OUTPUT_CASES:
