@@ -44,7 +44,7 @@ wxColour MainWindowColour() { return Plain(layout::kWindowColour); }
 BareFrame::BareFrame(Pages built) : wxFrame(nullptr, wxID_ANY, layout::kTitle, wxDefaultPosition, wxDefaultSize, kFrameStyle) {
     KeepCompact(this);  // as velkor's window is
     wxNotebook* notebook = nullptr;
-    wxWindow* pages[4] = {};
+    wxWindow* pages[5] = {};  // in the table's order: Encoder, Switches, Parameter, Test, Names
     wxStatusBar* statusBar = nullptr;
     const auto parentOf = [&](layout::Parent parent) -> wxWindow* {
         switch (parent) {
@@ -54,6 +54,7 @@ BareFrame::BareFrame(Pages built) : wxFrame(nullptr, wxID_ANY, layout::kTitle, w
             case layout::Parent::SwitchPage: return pages[1];
             case layout::Parent::ParameterPage: return pages[2];
             case layout::Parent::TestPage: return pages[3];
+            case layout::Parent::NamesPage: return pages[4];
         }
         return nullptr;
     };

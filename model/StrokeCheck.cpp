@@ -64,6 +64,20 @@ bool Matches(const StrokeRule& rule, Stroke stroke, const CheckedLayout& layout,
     return false;
 }
 
+// A finding of rule about slots, which send stroke, where it applies.  Made
+// member by member: GCC 12 at -O2 takes a brace-made one's empty strings
+// for unset ones.
+StrokeFinding Found(const StrokeRule& rule, const std::vector<int>& slots, Stroke stroke, SystemSet where) {
+    StrokeFinding finding;
+    finding.rule = &rule;
+    finding.slots = slots;
+    finding.modifiers = stroke.modifiers;
+    finding.usage = stroke.usage;
+    finding.systems = where;
+    finding.key = KeyOf(rule, slots, stroke);
+    return finding;
+}
+
 // The text with each "{name}" replaced by its value, in one pass: a value
 // is never read for blanks of its own.
 std::string Filled(const std::string& text, const std::map<std::string, std::string>& blanks) {
@@ -100,7 +114,7 @@ StrokeCheck CheckStrokes(const ConfigImage& image, SystemSet systems, const Chec
         if (where == 0) continue;
         if (rule.match == StrokeMatch::SentTwice) {
             for (const auto& [stroke, slots] : slotsOfStroke)
-                if (slots.size() > 1) check.findings.push_back({&rule, slots, stroke.modifiers, stroke.usage, where, {}, {}, KeyOf(rule, slots, stroke)});
+                if (slots.size() > 1) check.findings.push_back(Found(rule, slots, stroke, where));
             continue;
         }
         // With its own key set the board sends none of the slots' strokes.
@@ -110,7 +124,10 @@ StrokeCheck CheckStrokes(const ConfigImage& image, SystemSet systems, const Chec
             TypedText typed;
             if (!Matches(rule, stroke, layout, typed)) continue;
             const std::string layoutName = typed.kind == TypedText::Kind::Nothing ? std::string() : layout.name;
-            check.findings.push_back({&rule, {slot}, stroke.modifiers, stroke.usage, where, typed, layoutName, KeyOf(rule, {slot}, stroke)});
+            StrokeFinding finding = Found(rule, {slot}, stroke, where);
+            finding.typed = std::move(typed);
+            finding.layout = layoutName;
+            check.findings.push_back(std::move(finding));
         }
     }
     // Rules first were only for finding; a reader goes by slot.
