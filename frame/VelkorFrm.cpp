@@ -22,7 +22,11 @@ VelkorFrm::VelkorFrm(const FrameServices& services, wxWindow* parent, wxWindowID
               // The icon, which the window manager shows beside the window and
               // not in it, is drawn from its SVG at several sizes: a few
               // milliseconds that need not delay the window's first frame.
-              [this] { SetWindowIcon(this); }}) {
+              // So are the marks of strokes that may not arrive.
+              [this] {
+                  SetWindowIcon(this);
+                  slots_.ShowMarks(looks_.slots);
+              }}) {
     NameControlsOnlyByTheirOwnNames();
     Create(parent, id, title, position, size, style, "frame");
     KeepCompact(this);
@@ -50,6 +54,8 @@ void VelkorFrm::ShowLooks() {
     }
     looks_ = LooksOf(image_, notes_, state_, armed, words_.Get(), SlotFindingsOf(CheckShownStrokes(), notes_, words_.Get()));
     slots_.Show(looks_.slots);
+    // Anything after the start (a Read, a Load, an edit) shows them at once.
+    if (InitFlag && !startingUp_) slots_.ShowMarks(looks_.slots);
     inputs_.Show(looks_);
     parameters_.Show(looks_);
     if (NamesPage* names = book_.Names()) names->ShowLook(looks_.names);
@@ -107,6 +113,7 @@ void VelkorFrm::FirstActivation() {
     if (InitFlag) return;
     HIDInit();
     InitFlag = 1;
+    startingUp_ = true;
     // The image is all zero before the first discovery; a found board sets
     // the length as the board would until its own values arrive.
     image_.Configuration.fill(0);
@@ -123,6 +130,7 @@ void VelkorFrm::FirstActivation() {
     // Whatever the start left in the image, the user has changed nothing yet.
     edits_.Settle(Shown());
     StartHistoryAfresh();
+    startingUp_ = false;
 }
 
 void VelkorFrm::ShutDown() {

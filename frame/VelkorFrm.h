@@ -201,6 +201,7 @@ private:
     std::optional<TitleSource> titleSource_;
 
     unsigned char InitFlag = 0;
+    bool startingUp_ = false;  // inside the first activation, whose looks hold back the marks
     SlotArming KeyButton;  // the armed slot (1..64, 0 for none) and the key it just took
     WindowState state_;
     WindowWords words_;

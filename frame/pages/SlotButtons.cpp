@@ -46,6 +46,19 @@ void SlotButtons::Show(const std::array<SlotLook, kSlotCount>& looks) {
         if (buttons_[Index(slot)] && shown_[Index(slot)] != looks[Index(slot)]) Write(slot, looks[Index(slot)]);
 }
 
+void SlotButtons::ShowMarks(const std::array<SlotLook, kSlotCount>& looks) {
+    marksHeld_ = false;
+    for (int slot = kSlotCount; slot >= 1; --slot)
+        if (buttons_[Index(slot)]) WriteMark(slot, looks[Index(slot)]);
+}
+
+void SlotButtons::WriteMark(int slot, const SlotLook& look) {
+    std::string& shown = markShown_[Index(slot)];
+    if (marksHeld_ || shown == look.finding) return;
+    ShowFindingMark(buttons_[Index(slot)], wxString::FromUTF8(look.finding));
+    shown = look.finding;
+}
+
 void SlotButtons::Write(int slot, const SlotLook& look) {
     wxButton* button = buttons_[Index(slot)];
     SlotLook& shown = shown_[Index(slot)];
@@ -58,7 +71,7 @@ void SlotButtons::Write(int slot, const SlotLook& look) {
     }
     if (shown.label != look.label) SetButtonText(button, wxString::FromUTF8(look.label));
     if (shown.name != look.name) SetAccessibleName(button, wxString::FromUTF8(look.name));
-    if (shown.finding != look.finding) ShowFindingMark(button, wxString::FromUTF8(look.finding));
+    WriteMark(slot, look);
     if (shown.tooltip != look.tooltip) {
         const wxString tooltip = wxString::FromUTF8(look.tooltip);
         button->SetToolTip(tooltip);

@@ -1,9 +1,11 @@
 // The strokes that may not reach the program, in the window: the marked
 // slots, what a screen reader hears of them, the status after a Read or a
 // Load, and the list from which a finding is dismissed and stays so.
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
 
+#include <chrono>
 #include <string>
 
 #include "FrameFixture.h"
@@ -67,13 +69,19 @@ TEST_F(StrokeFindingsTest, MarkedSlotsSayWhyAndADismissedFindingStaysQuietAfterS
     PlugBoard(0, "VK1", DemoWithFindings());
     Start();
     EXPECT_EQ(Status(), " Configuration upload complete; 3 strokes may not reach the program: Check strokes on the Parameter page says why");
+    // The marks follow the window's first frame, in the event loop's next turns.
+    wxButton* closing = frame->SlotButton(5);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!closing->GetBitmap().IsOk() && std::chrono::steady_clock::now() < giveUp) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
 
     // The duplicate marks both its slots; the labels stay as they are.
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const bool found = slot == 3 || slot == 5 || slot == 11 || slot == 12;
         EXPECT_EQ(Marked(slot), found) << "slot " << slot;
     }
-    wxButton* closing = frame->SlotButton(5);
     EXPECT_EQ(closing->GetLabel(), " alt+F4");
     EXPECT_TRUE(closing->GetBitmap().IsOk());
     const wxString reason = "Linux desktops close the focused window, the program itself, instead of passing the stroke on";
