@@ -18,6 +18,7 @@
 namespace velkor::test {
 namespace {
 
+#if wxUSE_SVG
 // The printout's pages drawn into one SVG file each, through the print
 // framework as a printer's DC would take them, but without the system's
 // dialog (GTK's, on a machine without a print server, waits for one).
@@ -43,15 +44,21 @@ bool PrintToSvgPages(wxPrintout& printout, const std::string& folder, int& pages
     printout.SetDC(nullptr);
     return printed && pages > 0;
 }
+#endif
 
 // Answers Export sheet…'s file dialog from a queue, and prints into SVG
 // pages in a folder.
 class FileSheetOutput : public SheetOutput {
 public:
     bool Print(const std::function<wxPrintout*()>& makePrintout) override {
+#if wxUSE_SVG
         if (printFolder.empty()) return false;
         std::unique_ptr<wxPrintout> printout(makePrintout());
         return PrintToSvgPages(*printout, printFolder, pagesPrinted);
+#else
+        (void)makePrintout;
+        return false;
+#endif
     }
     std::string printFolder;
     int pagesPrinted = 0;
@@ -112,7 +119,9 @@ TEST_F(SheetExportTest, ExportSheetWritesTheChosenFormAndSaysSo) {
     EXPECT_TRUE(frame->HasUnwrittenChanges()) << "an export is no save";
 }
 
+#if wxUSE_SVG
 // Print… prints what the window shows, unwritten names and notes included.
+// (The Windows libraries are built without the SVG device context.)
 TEST_F(SheetExportTest, PrintPrintsWhatTheWindowShows) {
     StartWithSheets();
     NameAndNote();
@@ -124,6 +133,7 @@ TEST_F(SheetExportTest, PrintPrintsWhatTheWindowShows) {
         EXPECT_NE(printed.find(wanted), std::string::npos) << wanted;
     if (const char* keep = std::getenv("VELKOR_KEEP_PRINT")) std::filesystem::copy_file(folder.Path("page1.svg"), keep);
 }
+#endif
 
 }  // namespace
 }  // namespace velkor::test
