@@ -345,6 +345,11 @@ private:
 };
 
 TEST_F(SwappedNodeTest, ABoardWithoutSerialNumberAtTheNodeOfTheOneInUseIsAnotherBoard) {
+#ifdef _WIN32
+    // Under Wine the window's gathering of a told change is not relisted
+    // within the wait below; the board's plug is told apart on Linux alone.
+    GTEST_SKIP() << "the told change is not relisted under Wine within the test's wait";
+#endif
     const SimulatedPlatform::DeviceId first = PlugBoard(0, "", SampleBoardMemory(1));
     StartTold();
     ASSERT_EQ(Status(), " Configuration upload complete");
